@@ -1,0 +1,249 @@
+#include "EAGLContext.h"
+
+#include "EAGLLayer.h"
+
+#include <EGL/eglext.h>
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+void logEglError(const char* what) {
+    std::fprintf(stderr, "%s failed: EGL error 0x%04x\n", what, eglGetError());
+}
+
+bool hasExtension(const char* extensions, const char* name) {
+    if (!extensions)
+        return false;
+    const std::size_t length = std::strlen(name);
+    for (const char* at = std::strstr(extensions, name); at; at = std::strstr(at + 1, name)) {
+        const bool startsWord = at == extensions || at[-1] == ' ';
+        const bool endsWord = at[length] == ' ' || at[length] == '\0';
+        if (startsWord && endsWord)
+            return true;
+    }
+    return false;
+}
+
+EGLDisplay initializedDisplay(EGLDisplay display) {
+    if (display == EGL_NO_DISPLAY)
+        return EGL_NO_DISPLAY;
+    EGLint major = 0;
+    EGLint minor = 0;
+    if (!eglInitialize(display, &major, &minor)) {
+        logEglError("eglInitialize");
+        return EGL_NO_DISPLAY;
+    }
+    return display;
+}
+
+EGLDisplay deviceDisplay() {
+    auto queryDevices =
+        reinterpret_cast<PFNEGLQUERYDEVICESEXTPROC>(eglGetProcAddress("eglQueryDevicesEXT"));
+    if (!queryDevices)
+        return EGL_NO_DISPLAY;
+    EGLDeviceEXT devices[8];
+    EGLint count = 0;
+    if (!queryDevices(8, devices, &count) || count < 1)
+        return EGL_NO_DISPLAY;
+    return initializedDisplay(eglGetPlatformDisplay(EGL_PLATFORM_DEVICE_EXT, devices[0], nullptr));
+}
+
+// Mesa's surfaceless platform first, then the first EGL device, then the default display.
+EGLDisplay openDisplay() {
+    const char* clientExtensions = eglQueryString(EGL_NO_DISPLAY, EGL_EXTENSIONS);
+    EGLDisplay display = EGL_NO_DISPLAY;
+    if (hasExtension(clientExtensions, "EGL_MESA_platform_surfaceless"))
+        display = initializedDisplay(
+            eglGetPlatformDisplay(EGL_PLATFORM_SURFACELESS_MESA, EGL_DEFAULT_DISPLAY, nullptr));
+    if (display == EGL_NO_DISPLAY && hasExtension(clientExtensions, "EGL_EXT_platform_device"))
+        display = deviceDisplay();
+    if (display == EGL_NO_DISPLAY)
+        display = initializedDisplay(eglGetDisplay(EGL_DEFAULT_DISPLAY));
+    return display;
+}
+
+EGLContext createES1Context(EGLDisplay display) {
+    if (!eglBindAPI(EGL_OPENGL_ES_API)) {
+        logEglError("eglBindAPI");
+        return EGL_NO_CONTEXT;
+    }
+    const EGLint configAttributes[] = {EGL_RENDERABLE_TYPE, EGL_OPENGL_ES_BIT, EGL_SURFACE_TYPE, 0,
+                                       EGL_NONE};
+    EGLConfig config = nullptr;
+    EGLint configCount = 0;
+    if (!eglChooseConfig(display, configAttributes, &config, 1, &configCount) || configCount < 1)
+        config = EGL_NO_CONFIG_KHR; // a configless context still renders into our own FBOs
+    const EGLint contextAttributes[] = {EGL_CONTEXT_CLIENT_VERSION, 1, EGL_NONE};
+    EGLContext context = eglCreateContext(display, config, EGL_NO_CONTEXT, contextAttributes);
+    if (context == EGL_NO_CONTEXT)
+        logEglError("eglCreateContext");
+    return context;
+}
+
+template <typename Function> bool load(Function& function, const char* name) {
+    function = reinterpret_cast<Function>(eglGetProcAddress(name));
+    return function != nullptr;
+}
+
+} // namespace
+
+std::unique_ptr<EAGLContext> EAGLContext::createWithAPI(int api) {
+    if (api != kOpenGLES1)
+        return {};
+    EGLDisplay display = openDisplay();
+    if (display == EGL_NO_DISPLAY) {
+        std::fprintf(stderr, "No EGL display is available\n");
+        return {};
+    }
+    EGLContext context = createES1Context(display);
+    if (context == EGL_NO_CONTEXT)
+        return {};
+    auto result = std::make_unique<EAGLContext>(Key{}, display, context);
+    if (!result->loadEntryPoints()) {
+        std::fprintf(stderr, "The OpenGL ES 1 library lacks OES_framebuffer_object\n");
+        return {};
+    }
+    return result;
+}
+
+EAGLContext::EAGLContext(Key, EGLDisplay display, EGLContext context)
+    : display_(display), context_(context) {}
+
+EAGLContext::~EAGLContext() {
+    if (readFramebuffer_ != 0) {
+        const Binding previous = Binding::current();
+        if (setCurrentContext(this))
+            oes_.glDeleteFramebuffersOES(1, &readFramebuffer_);
+        readFramebuffer_ = 0;
+        if (!previous.isOf(this))
+            previous.restore();
+    }
+    if (isCurrent())
+        eglMakeCurrent(display_, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
+    eglDestroyContext(display_, context_);
+    context_ = EGL_NO_CONTEXT;
+}
+
+bool EAGLContext::loadEntryPoints() {
+    return load(oes_.glGenRenderbuffersOES, "glGenRenderbuffersOES") &&
+           load(oes_.glBindRenderbufferOES, "glBindRenderbufferOES") &&
+           load(oes_.glRenderbufferStorageOES, "glRenderbufferStorageOES") &&
+           load(oes_.glDeleteRenderbuffersOES, "glDeleteRenderbuffersOES") &&
+           load(oes_.glIsRenderbufferOES, "glIsRenderbufferOES") &&
+           load(oes_.glGenFramebuffersOES, "glGenFramebuffersOES") &&
+           load(oes_.glBindFramebufferOES, "glBindFramebufferOES") &&
+           load(oes_.glFramebufferRenderbufferOES, "glFramebufferRenderbufferOES") &&
+           load(oes_.glDeleteFramebuffersOES, "glDeleteFramebuffersOES") &&
+           load(oes_.glIsFramebufferOES, "glIsFramebufferOES") &&
+           load(oes_.glCheckFramebufferStatusOES, "glCheckFramebufferStatusOES") &&
+           load(oes_.glGetFramebufferAttachmentParameterivOES,
+                "glGetFramebufferAttachmentParameterivOES");
+}
+
+bool EAGLContext::setCurrentContext(EAGLContext* context) {
+    EGLDisplay display = context ? context->display_ : eglGetCurrentDisplay();
+    if (!context && display == EGL_NO_DISPLAY)
+        return true; // nothing is current
+    const bool ok = eglMakeCurrent(display, EGL_NO_SURFACE, EGL_NO_SURFACE,
+                                   context ? context->context_ : EGL_NO_CONTEXT);
+    if (!ok)
+        eglGetError(); // the callers report the failure in their own words
+    return ok;
+}
+
+bool EAGLContext::isCurrent() const {
+    return eglGetCurrentContext() == context_;
+}
+
+EAGLContext::Binding EAGLContext::Binding::current() {
+    Binding binding;
+    binding.display_ = eglGetCurrentDisplay();
+    binding.context_ = eglGetCurrentContext();
+    binding.draw_ = eglGetCurrentSurface(EGL_DRAW);
+    binding.read_ = eglGetCurrentSurface(EGL_READ);
+    return binding;
+}
+
+bool EAGLContext::Binding::isOf(const EAGLContext* context) const {
+    return context ? context_ == context->context_ : context_ == EGL_NO_CONTEXT;
+}
+
+bool EAGLContext::Binding::restore() const {
+    if (context_ == EGL_NO_CONTEXT)
+        return setCurrentContext(nullptr);
+    return eglMakeCurrent(display_, draw_, read_, context_);
+}
+
+bool EAGLContext::renderbufferStorageFromDrawable(GLenum target, EAGLLayer* layer) {
+    if (!layer || target != GL_RENDERBUFFER_OES || !isCurrent())
+        return false;
+    const QSize size = layer->drawableSize();
+    GLint maximum = 0;
+    glGetIntegerv(GL_MAX_RENDERBUFFER_SIZE_OES, &maximum);
+    if (size.width() < 1 || size.height() < 1 || size.width() > maximum || size.height() > maximum)
+        return false;
+    GLint renderbuffer = 0;
+    glGetIntegerv(GL_RENDERBUFFER_BINDING_OES, &renderbuffer);
+    if (renderbuffer == 0)
+        return false;
+    while (glGetError() != GL_NO_ERROR) {
+    }
+    oes_.glRenderbufferStorageOES(target, GL_RGBA8_OES, size.width(), size.height());
+    if (glGetError() != GL_NO_ERROR)
+        return false;
+    layer->attachStorage(size);
+    drawables_[static_cast<GLuint>(renderbuffer)] = {layer, size.width(), size.height()};
+    return true;
+}
+
+bool EAGLContext::presentRenderbuffer(GLenum target) {
+    if (target != GL_RENDERBUFFER_OES || !isCurrent())
+        return false;
+    GLint renderbuffer = 0;
+    glGetIntegerv(GL_RENDERBUFFER_BINDING_OES, &renderbuffer);
+    const auto found = drawables_.find(static_cast<GLuint>(renderbuffer));
+    if (found == drawables_.end() || !oes_.glIsRenderbufferOES(found->first))
+        return false;
+    const Drawable& drawable = found->second;
+    if (!readRenderbuffer(found->first, drawable.width, drawable.height))
+        return false;
+    drawable.layer->present(pixels_.data(), {drawable.width, drawable.height});
+    return true;
+}
+
+GLuint EAGLContext::ensureReadFramebuffer() {
+    if (readFramebuffer_ == 0)
+        oes_.glGenFramebuffersOES(1, &readFramebuffer_);
+    return readFramebuffer_;
+}
+
+// Reads from the bound framebuffer when the renderbuffer is its colour buffer, otherwise through a
+// framebuffer of our own, leaving the caller's binding as it was.
+bool EAGLContext::readRenderbuffer(GLuint renderbuffer, int width, int height) {
+    GLint bound = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING_OES, &bound);
+    GLint attached = 0;
+    if (bound != 0)
+        oes_.glGetFramebufferAttachmentParameterivOES(GL_FRAMEBUFFER_OES, GL_COLOR_ATTACHMENT0_OES,
+                                                      GL_FRAMEBUFFER_ATTACHMENT_OBJECT_NAME_OES,
+                                                      &attached);
+    const bool direct = bound != 0 && static_cast<GLuint>(attached) == renderbuffer;
+    if (!direct) {
+        oes_.glBindFramebufferOES(GL_FRAMEBUFFER_OES, ensureReadFramebuffer());
+        oes_.glFramebufferRenderbufferOES(GL_FRAMEBUFFER_OES, GL_COLOR_ATTACHMENT0_OES,
+                                          GL_RENDERBUFFER_OES, renderbuffer);
+    }
+    pixels_.resize(static_cast<std::size_t>(width) * height * 4);
+    while (glGetError() != GL_NO_ERROR) {
+    }
+    glPixelStorei(GL_PACK_ALIGNMENT, 4);
+    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels_.data());
+    const bool ok = glGetError() == GL_NO_ERROR;
+    if (!direct) {
+        oes_.glFramebufferRenderbufferOES(GL_FRAMEBUFFER_OES, GL_COLOR_ATTACHMENT0_OES,
+                                          GL_RENDERBUFFER_OES, 0);
+        oes_.glBindFramebufferOES(GL_FRAMEBUFFER_OES, static_cast<GLuint>(bound));
+    }
+    return ok;
+}

@@ -1,0 +1,96 @@
+#pragma once
+
+// An OpenGL ES 1 rendering context on EGL with no window surface: it is made current per thread,
+// gives renderbuffers storage for a layer and presents them into the layer's image. Works headless
+// on Mesa's surfaceless platform and uses the GPU when Mesa has one.
+
+#include <EGL/egl.h>
+#include <GLES/gl.h>
+#include <GLES/glext.h>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <vector>
+
+class EAGLLayer;
+
+// Entry points of OES_framebuffer_object, which the ES 1 library does not export.
+struct OESFramebufferFunctions {
+    PFNGLGENRENDERBUFFERSOESPROC glGenRenderbuffersOES = nullptr;
+    PFNGLBINDRENDERBUFFEROESPROC glBindRenderbufferOES = nullptr;
+    PFNGLRENDERBUFFERSTORAGEOESPROC glRenderbufferStorageOES = nullptr;
+    PFNGLDELETERENDERBUFFERSOESPROC glDeleteRenderbuffersOES = nullptr;
+    PFNGLISRENDERBUFFEROESPROC glIsRenderbufferOES = nullptr;
+    PFNGLGENFRAMEBUFFERSOESPROC glGenFramebuffersOES = nullptr;
+    PFNGLBINDFRAMEBUFFEROESPROC glBindFramebufferOES = nullptr;
+    PFNGLFRAMEBUFFERRENDERBUFFEROESPROC glFramebufferRenderbufferOES = nullptr;
+    PFNGLDELETEFRAMEBUFFERSOESPROC glDeleteFramebuffersOES = nullptr;
+    PFNGLISFRAMEBUFFEROESPROC glIsFramebufferOES = nullptr;
+    PFNGLCHECKFRAMEBUFFERSTATUSOESPROC glCheckFramebufferStatusOES = nullptr;
+    PFNGLGETFRAMEBUFFERATTACHMENTPARAMETERIVOESPROC glGetFramebufferAttachmentParameterivOES =
+        nullptr;
+};
+
+class EAGLContext {
+public:
+    static constexpr int kOpenGLES1 = 1;
+
+    // Empty when no EGL display or no context for that API can be had.
+    static std::unique_ptr<EAGLContext> createWithAPI(int api);
+    ~EAGLContext();
+    EAGLContext(const EAGLContext&) = delete;
+    EAGLContext& operator=(const EAGLContext&) = delete;
+
+    // Binds context to the calling thread, or unbinds the current one for nullptr.
+    static bool setCurrentContext(EAGLContext* context);
+    bool isCurrent() const;
+
+    // Whichever context is current on this thread, ours or not, so that it can be made current
+    // again after a temporary switch.
+    class Binding {
+    public:
+        static Binding current();
+        bool isOf(const EAGLContext* context) const;
+        bool restore() const;
+
+    private:
+        EGLDisplay display_ = EGL_NO_DISPLAY;
+        EGLContext context_ = EGL_NO_CONTEXT;
+        EGLSurface draw_ = EGL_NO_SURFACE;
+        EGLSurface read_ = EGL_NO_SURFACE;
+    };
+
+    // Gives the renderbuffer bound to target 8-bit RGBA storage at the layer's size. Refused for
+    // an empty size or one above the GL's maximum. Needs this context current.
+    bool renderbufferStorageFromDrawable(GLenum target, EAGLLayer* layer);
+    // Copies the renderbuffer bound to target into its layer's image. Needs this context current.
+    bool presentRenderbuffer(GLenum target);
+
+    const OESFramebufferFunctions& oes() const { return oes_; }
+
+private:
+    struct Key {
+        explicit Key() = default;
+    };
+
+public:
+    EAGLContext(Key, EGLDisplay display, EGLContext context);
+
+private:
+    bool loadEntryPoints();
+    GLuint ensureReadFramebuffer();
+    bool readRenderbuffer(GLuint renderbuffer, int width, int height);
+
+    struct Drawable {
+        EAGLLayer* layer = nullptr;
+        int width = 0;
+        int height = 0;
+    };
+
+    EGLDisplay display_ = EGL_NO_DISPLAY;
+    EGLContext context_ = EGL_NO_CONTEXT;
+    OESFramebufferFunctions oes_;
+    std::map<GLuint, Drawable> drawables_;
+    GLuint readFramebuffer_ = 0;
+    std::vector<std::uint8_t> pixels_;
+};

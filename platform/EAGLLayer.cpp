@@ -1,0 +1,30 @@
+#include "EAGLLayer.h"
+
+#include <cmath>
+#include <cstring>
+
+void EAGLLayer::setDrawableProperties(bool retainedBacking, DrawableColorFormat colorFormat) {
+    retainedBacking_ = retainedBacking;
+    colorFormat_ = colorFormat;
+}
+
+QSize EAGLLayer::drawableSize() const {
+    return {static_cast<int>(std::round(bounds_.width())),
+            static_cast<int>(std::round(bounds_.height()))};
+}
+
+void EAGLLayer::attachStorage(QSize size) {
+    storageSize_ = size;
+}
+
+void EAGLLayer::present(const std::uint8_t* bottomUpRgba, QSize size) {
+    if (image_.size() != size)
+        image_ = QImage(size, QImage::Format_RGBA8888);
+    const auto rowBytes = static_cast<std::size_t>(size.width()) * 4;
+    for (int row = 0; row < size.height(); ++row)
+        std::memcpy(image_.scanLine(size.height() - 1 - row), bottomUpRgba + row * rowBytes,
+                    rowBytes);
+    ++presentCount_;
+    if (displayHandler_)
+        displayHandler_();
+}

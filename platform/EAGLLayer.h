@@ -1,0 +1,46 @@
+#pragma once
+
+// The drawable behind a GL surface view: it holds the image that was presented last and tells its
+// view to repaint. A present is a snapshot; GL drawing after it shows only at the next present.
+
+#include <QImage>
+#include <QRectF>
+#include <QSize>
+#include <cstdint>
+#include <functional>
+
+enum class DrawableColorFormat { RGBA8 };
+
+class EAGLLayer {
+public:
+    QRectF bounds() const { return bounds_; }
+    void setBounds(const QRectF& bounds) { bounds_ = bounds; }
+
+    void setDrawableProperties(bool retainedBacking, DrawableColorFormat colorFormat);
+    bool retainedBacking() const { return retainedBacking_; }
+    DrawableColorFormat colorFormat() const { return colorFormat_; }
+
+    // The size in pixels that storage taken from this layer has: the rounded bounds.
+    QSize drawableSize() const;
+
+    // What was presented last, top row first; null before the first present.
+    const QImage& image() const { return image_; }
+    std::uint64_t presentCount() const { return presentCount_; }
+
+    // Called after every present, so the view can schedule a repaint.
+    void setDisplayHandler(std::function<void()> handler) { displayHandler_ = std::move(handler); }
+
+    // Used by the context: the storage it gave a renderbuffer, and the pixels of a present.
+    void attachStorage(QSize size);
+    // GL rows run bottom-up; fills the image from such rows and flips them.
+    void present(const std::uint8_t* bottomUpRgba, QSize size);
+
+private:
+    QRectF bounds_;
+    bool retainedBacking_ = true;
+    DrawableColorFormat colorFormat_ = DrawableColorFormat::RGBA8;
+    QSize storageSize_;
+    QImage image_;
+    std::uint64_t presentCount_ = 0;
+    std::function<void()> displayHandler_;
+};

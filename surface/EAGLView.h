@@ -1,0 +1,99 @@
+#pragma once
+
+// A widget whose whole content is drawn with OpenGL ES 1.1: it owns the context, one framebuffer
+// with a colour renderbuffer (and an optional depth buffer), makes the context current and
+// presents the colour buffer through its layer. It knows nothing of what is drawn.
+
+#include "EAGLContext.h"
+#include "EAGLLayer.h"
+#include "EAGLViewDelegate.h"
+#include "Geometry.h"
+#include "Point.h"
+
+#include <QWidget>
+#include <memory>
+
+class EAGLView : public QWidget {
+    Q_OBJECT
+
+protected:
+    struct Key {
+        explicit Key() = default;
+    };
+
+public:
+    static constexpr GLenum kDefaultPixelFormat = GL_RGB565_OES;
+
+    EAGLView(Key, QWidget* parent);
+    ~EAGLView() override;
+
+    // Each gives an empty pointer when no context or no surface can be made.
+    static std::unique_ptr<EAGLView> createWithFrame(Rect frame, QWidget* parent = nullptr);
+    static std::unique_ptr<EAGLView> createWithFramePixelFormat(Rect frame, GLenum format,
+                                                                QWidget* parent = nullptr);
+    static std::unique_ptr<EAGLView> createWithFramePixelFormatDepthFormatPreserveBackbuffer(
+        Rect frame, GLenum format, GLenum depth, bool retained, QWidget* parent = nullptr);
+
+    // Geometry in points; the widget's own geometry is these values rounded.
+    Rect frame() const { return frame_; }
+    void setFrame(Rect frame);
+    Rect bounds() const { return bounds_; }
+    void setBounds(Rect bounds);
+    void setOpaque(bool opaque);
+
+    void layoutSubviews();
+    void setAutoresizesEAGLSurface(bool autoresize);
+
+    void setCurrentContext();
+    bool isCurrentContext() const;
+    void clearCurrentContext();
+    void swapBuffers();
+
+    Point convertPointFromViewToSurface(Point point) const;
+    Rect convertRectFromViewToSurface(Rect rect) const;
+
+    EAGLContext* context() const { return _context.get(); }
+    GLenum pixelFormat() const { return _format; }
+    GLenum depthFormat() const { return _depthFormat; }
+    GLuint framebuffer() const { return _framebuffer; }
+    Size surfaceSize() const { return _size; }
+    bool autoresizesSurface() const { return _autoresize; }
+    void setAutoresizesSurface(bool autoresize) { _autoresize = autoresize; }
+    EAGLViewDelegate* delegate() const { return _delegate; }
+    void setDelegate(EAGLViewDelegate* delegate) { _delegate = delegate; }
+
+    EAGLLayer& layer() { return layer_; }
+    const EAGLLayer& layer() const { return layer_; }
+    GLuint renderbuffer() const { return _renderbuffer; }
+    GLuint depthBuffer() const { return _depthBuffer; }
+
+protected:
+    // The designated initialiser's work, for this class and its subclasses' create functions.
+    bool initWithFramePixelFormatDepthFormatPreserveBackbuffer(Rect frame, GLenum format,
+                                                               GLenum depth, bool retained);
+    // Where the context comes from; a test may hand in one that cannot be made current.
+    virtual std::unique_ptr<EAGLContext> makeContext();
+
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    bool _createSurface();
+    void _destroySurface();
+    void syncWidgetGeometry();
+
+    GLenum _format = 0;
+    GLenum _depthFormat = 0;
+    bool _autoresize = false;
+    std::unique_ptr<EAGLContext> _context;
+    GLuint _framebuffer = 0;
+    GLuint _renderbuffer = 0;
+    GLuint _depthBuffer = 0;
+    Size _size;
+    bool _hasBeenCurrent = false;
+    EAGLViewDelegate* _delegate = nullptr;
+
+    EAGLLayer layer_;
+    Rect frame_;
+    Rect bounds_;
+};
