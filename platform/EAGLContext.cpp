@@ -131,6 +131,7 @@ bool EAGLContext::loadEntryPoints() {
            load(oes_.glRenderbufferStorageOES, "glRenderbufferStorageOES") &&
            load(oes_.glDeleteRenderbuffersOES, "glDeleteRenderbuffersOES") &&
            load(oes_.glIsRenderbufferOES, "glIsRenderbufferOES") &&
+           load(oes_.glGetRenderbufferParameterivOES, "glGetRenderbufferParameterivOES") &&
            load(oes_.glGenFramebuffersOES, "glGenFramebuffersOES") &&
            load(oes_.glBindFramebufferOES, "glBindFramebufferOES") &&
            load(oes_.glFramebufferRenderbufferOES, "glFramebufferRenderbufferOES") &&

@@ -21,6 +21,7 @@ struct OESFramebufferFunctions {
     PFNGLRENDERBUFFERSTORAGEOESPROC glRenderbufferStorageOES = nullptr;
     PFNGLDELETERENDERBUFFERSOESPROC glDeleteRenderbuffersOES = nullptr;
     PFNGLISRENDERBUFFEROESPROC glIsRenderbufferOES = nullptr;
+    PFNGLGETRENDERBUFFERPARAMETERIVOESPROC glGetRenderbufferParameterivOES = nullptr;
     PFNGLGENFRAMEBUFFERSOESPROC glGenFramebuffersOES = nullptr;
     PFNGLBINDFRAMEBUFFEROESPROC glBindFramebufferOES = nullptr;
     PFNGLFRAMEBUFFERRENDERBUFFEROESPROC glFramebufferRenderbufferOES = nullptr;
