@@ -84,7 +84,8 @@ std::int32_t checkWaveFile(const QString& path) {
     if (!QFileInfo(path).isFile())
         return SystemSoundService::kFileNotFoundError;
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    // Unbuffered, so that only the header chunks are read, not the samples after them.
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
         return SystemSoundService::kPermissionsError;
     std::array<char, 12> riff{};
     if (file.read(riff.data(), riff.size()) != qint64(riff.size()) || !hasId(riff.data(), "RIFF") ||

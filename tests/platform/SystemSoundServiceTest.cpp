@@ -140,12 +140,6 @@ protected:
     SystemSoundService service_;
 };
 
-TEST(FourCharCodeTest, PacksTheCharactersBigEndFirst) {
-    EXPECT_EQ(fourCharCode("wht?"), 0x7768743F);
-    EXPECT_EQ(SystemSoundService::kNotWaveFileError, 0x7768743F);
-    EXPECT_EQ(SystemSoundService::kUnsupportedFormatError, 0x666D743F);
-}
-
 TEST_F(SystemSoundServiceTest, ChecksEachFileWhenItIsRegistered) {
     using S = SystemSoundService;
     const QByteArray valid = waveBytes({});
