@@ -1,9 +1,8 @@
 #pragma once
 
 // The system-sound service: registers short WAV files, checking each at once so that a file that
-// is no playable sound is refused with a status, and plays them without waiting. Without an audio
-// device, playing does nothing and fails nothing. UI thread only, once the application object
-// exists.
+// is no playable sound is refused with a status, and plays them without waiting (doing nothing
+// when there is no audio device). UI thread only, once the application object exists.
 
 #include <QString>
 #include <cstdint>
