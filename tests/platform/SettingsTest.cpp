@@ -1,0 +1,148 @@
+#include "Settings.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSettings>
+#include <QStringList>
+#include <QVariant>
+#include <cstdint>
+#include <gtest/gtest.h>
+#include <limits>
+
+namespace {
+
+// Starts every test with an empty store in the temporary HOME.
+class SettingsTest : public testing::Test {
+protected:
+    void SetUp() override {
+        QSettings store("Murvale", "Murvale");
+        store.clear();
+        store.sync();
+    }
+
+    static QString storeFile() { return QSettings("Murvale", "Murvale").fileName(); }
+
+    static QString storeText() {
+        QFile file(storeFile());
+        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+    }
+
+    // Writes the store's file as another program, or an earlier run, would have left it. QSettings
+    // keeps files it has read in a process-wide cache and reads one again only when its size or
+    // time has changed, so every file written here is longer than the one before.
+    void writeStoreText(const QByteArray& text) {
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(storeFile()).absolutePath()));
+        QFile file(storeFile());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write("[Padding]\nfill=" + QByteArray(++writes_, 'x') + "\n" + text);
+    }
+
+    int writes_ = 0;
+};
+
+TEST_F(SettingsTest, KeysNeverWrittenGiveZeroAndTheDefaults) {
+    const Settings settings;
+    EXPECT_EQ(settings.integerForKey("penIndex"), 0);
+    EXPECT_TRUE(settings.boolForKey("soundsEnabled", true));
+    EXPECT_FALSE(settings.boolForKey("soundsEnabled", false));
+    EXPECT_EQ(settings.stringForKey("website", "https://example.invalid/"),
+              "https://example.invalid/");
+}
+
+TEST_F(SettingsTest, IntegersReachTheFileAtOnceAndReadBackInANewObject) {
+    for (const std::int64_t value :
+         {std::int64_t{4}, std::int64_t{-3}, std::int64_t{0},
+          std::numeric_limits<std::int64_t>::max(), std::numeric_limits<std::int64_t>::min()}) {
+        SCOPED_TRACE(value);
+        Settings settings;
+        settings.setIntegerForKey(value, "penIndex");
+        EXPECT_TRUE(storeText().contains(QString("penIndex=%1").arg(value)))
+            << storeText().toStdString();
+        EXPECT_EQ(Settings().integerForKey("penIndex"), value);
+    }
+}
+
+TEST_F(SettingsTest, IntegersWrittenByAnEarlierRunAreRead) {
+    writeStoreText("[General]\npenIndex=7\n");
+    EXPECT_EQ(Settings().integerForKey("penIndex"), 7);
+}
+
+TEST_F(SettingsTest, ValuesThatAreNoWholeNumberReadAsZero) {
+    struct Row {
+        const char* name;
+        QByteArray fileValue;
+    };
+    const Row fileRows[] = {
+        {"letters", "abc"},
+        {"decimal fraction", "1.5"},
+        {"empty", ""},
+        {"trailing letters", "12abc"},
+        {"beyond 64 bits", "99999999999999999999"},
+        {"boolean", "true"},
+        {"list", "1, 2"},
+    };
+    for (const Row& row : fileRows) {
+        SCOPED_TRACE(row.name);
+        writeStoreText("[General]\npenIndex=" + row.fileValue + "\n");
+        EXPECT_EQ(Settings().integerForKey("penIndex"), 0);
+    }
+
+    // Values written in this process are held with their own type until the next run.
+    const std::pair<const char*, QVariant> heldRows[] = {
+        {"held fraction", 1.5},
+        {"held list", QStringList{"1", "2"}},
+        {"held boolean", true},
+    };
+    for (const auto& [name, value] : heldRows) {
+        SCOPED_TRACE(name);
+        QSettings("Murvale", "Murvale").setValue("penIndex", value);
+        EXPECT_EQ(Settings().integerForKey("penIndex"), 0);
+    }
+}
+
+TEST_F(SettingsTest, AStoreThatCannotBeReadGivesZeroAndDefaults) {
+    // A malformed section line: QSettings still hands out penIndex but reports a format error.
+    writeStoreText("[General]\npenIndex=4\nwebsite=https://a.invalid/\n[broken\n");
+    const Settings settings;
+    EXPECT_EQ(settings.integerForKey("penIndex"), 0);
+    EXPECT_EQ(settings.stringForKey("website", "fallback"), "fallback");
+    EXPECT_TRUE(settings.boolForKey("soundsEnabled", true));
+    EXPECT_EQ(QSettings("Murvale", "Murvale").value("penIndex").toString(), "4")
+        << "the value is there; only the store's status tells it apart";
+}
+
+TEST_F(SettingsTest, BooleansReadBackAndUnclearValuesGiveTheDefault) {
+    Settings settings;
+    settings.setBoolForKey(false, "soundsEnabled");
+    EXPECT_FALSE(Settings().boolForKey("soundsEnabled", true));
+    settings.setBoolForKey(true, "soundsEnabled");
+    EXPECT_TRUE(Settings().boolForKey("soundsEnabled", false));
+
+    struct Row {
+        const char* fileValue;
+        bool expectedWithDefaultTrue;
+        bool expectedWithDefaultFalse;
+    };
+    const Row rows[] = {
+        {"TRUE", true, true}, {"False", false, false}, {"0", false, false},
+        {"1", true, true},    {"maybe", true, false},  {"", true, false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.fileValue);
+        writeStoreText(QByteArray("[General]\nsoundsEnabled=") + row.fileValue + "\n");
+        const Settings reader;
+        EXPECT_EQ(reader.boolForKey("soundsEnabled", true), row.expectedWithDefaultTrue);
+        EXPECT_EQ(reader.boolForKey("soundsEnabled", false), row.expectedWithDefaultFalse);
+    }
+}
+
+TEST_F(SettingsTest, StringsReadBack) {
+    Settings().setStringForKey("https://murvale.example/", "website");
+    EXPECT_EQ(Settings().stringForKey("website", "fallback"), "https://murvale.example/");
+
+    writeStoreText("[General]\nwebsite=\"https://other.example/a,b\"\n");
+    EXPECT_EQ(Settings().stringForKey("website", "fallback"), "https://other.example/a,b");
+}
+
+} // namespace
