@@ -18,8 +18,9 @@ void EAGLLayer::attachStorage(QSize size) {
 }
 
 void EAGLLayer::present(const std::uint8_t* bottomUpRgba, QSize size) {
+    // The framebuffer holds premultiplied colour, as a compositor takes a GL drawable's pixels.
     if (image_.size() != size)
-        image_ = QImage(size, QImage::Format_RGBA8888);
+        image_ = QImage(size, QImage::Format_RGBA8888_Premultiplied);
     const auto rowBytes = static_cast<std::size_t>(size.width()) * 4;
     for (int row = 0; row < size.height(); ++row)
         std::memcpy(image_.scanLine(size.height() - 1 - row), bottomUpRgba + row * rowBytes,

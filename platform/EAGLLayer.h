@@ -23,7 +23,7 @@ public:
     // The size in pixels that storage taken from this layer has: the rounded bounds.
     QSize drawableSize() const;
 
-    // What was presented last, top row first; null before the first present.
+    // What was presented last, top row first, premultiplied; null before the first present.
     const QImage& image() const { return image_; }
     std::uint64_t presentCount() const { return presentCount_; }
 

@@ -24,6 +24,7 @@ void printMessage(const char* format, const void* context, const char* operation
 
 EAGLView::EAGLView(Key, QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_NoSystemBackground);
+    setAttribute(Qt::WA_AcceptTouchEvents);
     layer_.setDisplayHandler([this] { update(); });
 }
 
@@ -231,4 +232,34 @@ void EAGLView::paintEvent(QPaintEvent*) {
 void EAGLView::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     layoutSubviews();
+}
+
+bool EAGLView::event(QEvent* event) {
+    // Widget pixels to view points: they differ when the window is shown scaled.
+    const qreal scale = width() > 0 ? bounds_.width / width() : 1.0;
+    const auto change = touches_.handle(event, scale);
+    const bool isTouch = event->type() == QEvent::TouchBegin ||
+                         event->type() == QEvent::TouchUpdate ||
+                         event->type() == QEvent::TouchEnd || event->type() == QEvent::TouchCancel;
+    if (!change && !isTouch)
+        return QWidget::event(event);
+    // Touches are taken whole, extra fingers included, so Qt makes no mouse events of them.
+    event->accept();
+    if (!change)
+        return true;
+    switch (change->phase) {
+    case TouchPhase::Began:
+        touchesBeganWithEvent(change->touch);
+        break;
+    case TouchPhase::Moved:
+        touchesMovedWithEvent(change->touch);
+        break;
+    case TouchPhase::Ended:
+        touchesEndedWithEvent(change->touch);
+        break;
+    case TouchPhase::Cancelled:
+        touchesCancelledWithEvent(change->touch);
+        break;
+    }
+    return true;
 }

@@ -9,6 +9,8 @@
 #include "EAGLViewDelegate.h"
 #include "Geometry.h"
 #include "Point.h"
+#include "Touch.h"
+#include "TouchTracker.h"
 
 #include <QWidget>
 #include <memory>
@@ -67,7 +69,15 @@ public:
     GLuint renderbuffer() const { return _renderbuffer; }
     GLuint depthBuffer() const { return _depthBuffer; }
 
+    // The touch callbacks: one followed touch, positions in view points.
+    virtual void touchesBeganWithEvent(const Touch&) {}
+    virtual void touchesMovedWithEvent(const Touch&) {}
+    virtual void touchesEndedWithEvent(const Touch&) {}
+    virtual void touchesCancelledWithEvent(const Touch&) {}
+
 protected:
+    bool event(QEvent* event) override;
+
     // The designated initialiser's work, for this class and its subclasses' create functions.
     bool initWithFramePixelFormatDepthFormatPreserveBackbuffer(Rect frame, GLenum format,
                                                                GLenum depth, bool retained);
@@ -94,6 +104,7 @@ private:
     EAGLViewDelegate* _delegate = nullptr;
 
     EAGLLayer layer_;
+    TouchTracker touches_;
     Rect frame_;
     Rect bounds_;
 };

@@ -1,6 +1,7 @@
 #include "EAGLView.h"
 
 #include "GLReadBack.h"
+#include "ShownColor.h"
 
 #include <QColor>
 #include <condition_variable>
@@ -94,7 +95,7 @@ GLint renderbufferParameter(const EAGLView& view, GLenum name) {
 }
 
 QColor imagePixel(const EAGLView& view, int x, int yFromTop) {
-    return view.layer().image().pixelColor(x, yFromTop);
+    return shownColor(view.layer().image(), x, yFromTop);
 }
 
 } // namespace
