@@ -1,21 +1,155 @@
 #include "PaintingView.h"
 
+#include "Bundle.h"
+
 #include <GLES/gl.h>
+#include <GLES/glext.h>
 
 SpriteBuffer PaintingView::renderLineBuffer_;
 SpriteBuffer PaintingView::renderSketchLineBuffer_;
 
 namespace {
-constexpr Rect kBoardFrame{0.0f, 0.0f, 320.0f, 480.0f};
+
+constexpr Rect kBoardFrame{0.0f, 0.0f, PaintingView::kBoardWidth, PaintingView::kBoardHeight};
+// The board starts on this number, which selects no pen and so changes no drawing state.
+constexpr std::int32_t kStartPen = 11;
+
+} // namespace
+
+PaintingView::PaintingView(Key key, QWidget* parent, BoardEnvironment environment)
+    : EAGLView(key, parent), environment_(std::move(environment)),
+      files_(environment_.documentsDirectory) {}
+
+PaintingView::~PaintingView() {
+    if (environment_.runLoop) {
+        environment_.runLoop->cancelPreviousPerformRequestsWithTarget(this);
+        stopColorFantasyTimer();
+    }
+    if (brushTexture != 0 && context()) {
+        const auto previous = EAGLContext::Binding::current();
+        if (EAGLContext::setCurrentContext(context()))
+            glDeleteTextures(1, &brushTexture);
+        previous.restore();
+    }
 }
 
-std::unique_ptr<PaintingView> PaintingView::create(QWidget* parent) {
-    auto view = std::make_unique<PaintingView>(Key{}, parent);
-    if (!view->initWithFramePixelFormatDepthFormatPreserveBackbuffer(kBoardFrame, GL_RGB565_OES, 0,
-                                                                     true))
+std::unique_ptr<PaintingView> PaintingView::initWithCoder(BoardEnvironment environment,
+                                                          QWidget* parent) {
+    auto view = std::make_unique<PaintingView>(Key{}, parent, std::move(environment));
+    if (!view->setUp())
         return {};
-    view->setCurrentContext();
     return view;
+}
+
+bool PaintingView::setUp() {
+    // The frame stored with the interface is ignored: the board is always 320 x 480.
+    if (!initWithFramePixelFormatDepthFormatPreserveBackbuffer(kBoardFrame, GL_RGB565_OES, 0, true))
+        return false;
+    setCurrentContext();
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxTextureSize_);
+    canDraw = true;
+    isEraser = false;
+    loadInitialBrush();
+    setUpGLState();
+    loadPenBrush();
+    setPen(kStartPen);
+    clearColorIndex = 0;
+    erase();
+    isReplaying = false;
+    resetnewPathArray();
+    loadSounds();
+    record_.currentStrokeArray.clear();
+    return true;
+}
+
+void PaintingView::setUpGLState() {
+    glDisable(GL_DITHER);
+    glMatrixMode(GL_PROJECTION);
+    glOrthof(0, kBoardWidth, 0, kBoardHeight, -1, 1);
+    glMatrixMode(GL_MODELVIEW);
+    glEnable(GL_TEXTURE_2D);
+    glEnableClientState(GL_VERTEX_ARRAY);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE);
+    // Each point becomes a square sprite covering the whole brush texture.
+    glEnable(GL_POINT_SPRITE_OES);
+    glTexEnvf(GL_POINT_SPRITE_OES, GL_COORD_REPLACE_OES, GL_TRUE);
+}
+
+void PaintingView::loadSounds() {
+    tickSound = loadSound("chalk2");
+    eraseSound = loadSound("erase3");
+    pickChalkSound = loadSound("pickupChalk5");
+    pickEraserSound = loadSound("puckupDuster");
+}
+
+std::unique_ptr<Sound> PaintingView::loadSound(const char* name) {
+    if (!environment_.loadSound)
+        return {};
+    std::optional<QString> path;
+    if (environment_.bundle)
+        path = environment_.bundle->pathForResourceOfType(name, "wav");
+    return environment_.loadSound(path.value_or(QString()));
+}
+
+void PaintingView::playTickSound() {
+    if (tickSound)
+        tickSound->play();
+}
+
+void PaintingView::playPickChalkSound() {
+    if (pickChalkSound)
+        pickChalkSound->play();
+}
+
+// Touch positions come with y running down the view; the board's y runs up.
+Point PaintingView::boardPoint(QPointF viewPoint) const {
+    const float h = bounds().height;
+    return {static_cast<float>(viewPoint.x()), h - static_cast<float>(viewPoint.y())};
+}
+
+void PaintingView::touchesBeganWithEvent(const Touch& touch) {
+    if (mainAppDelegate)
+        mainAppDelegate->hidePanel();
+    if (!canDraw)
+        return;
+    firstTouch = true;
+    location_ = boardPoint(touch.location);
+    record_.beginStroke(penIndex);
+    playTickSound();
+}
+
+void PaintingView::touchesMovedWithEvent(const Touch& touch) {
+    if (!canDraw)
+        return;
+    location_ = boardPoint(touch.location);
+    previousLocation_ = boardPoint(touch.previousLocation);
+    renderSketchLineFromPointToPoint(previousLocation_, location_);
+    record_.addPoint(previousLocation_);
+    firstTouch = false;
+}
+
+void PaintingView::touchesEndedWithEvent(const Touch& touch) {
+    if (canDraw) {
+        if (firstTouch) {
+            // A tap: show a short mark between the reported previous position and the touch.
+            firstTouch = false;
+            previousLocation_ = boardPoint(touch.previousLocation);
+            renderSketchLineFromPointToPoint(previousLocation_, location_);
+            record_.addPoint(previousLocation_);
+        }
+        record_.addPoint(location_);
+        record_.finishStroke();
+    }
+    if (mainAppDelegate)
+        mainAppDelegate->showPanel();
+}
+
+void PaintingView::touchesCancelledWithEvent(const Touch&) {
+    // What was drawn before the platform took the touch back is kept as a stroke.
+    record_.cancelStroke(location_);
+    if (mainAppDelegate)
+        mainAppDelegate->showPanel();
 }
 
 void PaintingView::drawSprites(SpriteBuffer& buffer, Point start, Point end) {
@@ -32,11 +166,5 @@ void PaintingView::renderLineFromPointToPoint(Point start, Point end) {
 
 void PaintingView::renderSketchLineFromPointToPoint(Point start, Point end) {
     drawSprites(renderSketchLineBuffer_, start, end);
-    swapBuffers();
-}
-
-void PaintingView::erase() {
-    glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
-    glClear(GL_COLOR_BUFFER_BIT);
     swapBuffers();
 }

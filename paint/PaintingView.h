@@ -1,45 +1,159 @@
 #pragma once
 
 // The board: a GL surface on which touches become live marks and recorded strokes. It owns the
-// stroke record, the brush and pen state, the glow replay, undo and the colour cycle.
+// stroke record, the brush and pen state, the glow replay, undo, the colour cycle and its sounds.
 
+#include "ColorFantasy.h"
+#include "DrawingFiles.h"
 #include "EAGLView.h"
 #include "MainAppDelegate.h"
+#include "PenTable.h"
 #include "Point.h"
+#include "RunLoop.h"
+#include "Sound.h"
 #include "SpriteBuffer.h"
 #include "StrokeRecord.h"
 
+#include <cstdint>
 #include <memory>
+#include <optional>
+#include <string_view>
+
+class Bundle;
+class ImageCache;
+
+// What the board needs from the application around it; none of it is owned by the board.
+struct BoardEnvironment {
+    RunLoop* runLoop = nullptr;
+    const Bundle* bundle = nullptr;
+    ImageCache* images = nullptr;
+    SoundLoader loadSound; // may be empty: the board is then silent
+    DrawingFiles::DocumentsLookup documentsDirectory;
+};
 
 class PaintingView : public EAGLView {
     Q_OBJECT
 
 public:
-    using EAGLView::EAGLView;
+    static constexpr float kBoardWidth = 320.0f;
+    static constexpr float kBoardHeight = 480.0f;
 
-    // The board is always 320 x 480 units; empty when its GL surface cannot be made.
-    static std::unique_ptr<PaintingView> create(QWidget* parent = nullptr);
+    PaintingView(Key key, QWidget* parent, BoardEnvironment environment);
+    ~PaintingView() override;
 
-    // Draws the sprites of a segment with whatever pen is set; nothing is presented.
+    // Sets up the surface, the GL state, the brush, the sounds and an empty record; empty when
+    // the GL surface cannot be made.
+    static std::unique_ptr<PaintingView> initWithCoder(BoardEnvironment environment,
+                                                       QWidget* parent = nullptr);
+
+    // Touches, in view points with y down as the platform reports them.
+    void touchesBeganWithEvent(const Touch& touch) override;
+    void touchesMovedWithEvent(const Touch& touch) override;
+    void touchesEndedWithEvent(const Touch& touch) override;
+    void touchesCancelledWithEvent(const Touch& touch) override;
+
+    // Segments (sprite rasterizer).
     void renderLineFromPointToPoint(Point start, Point end);
-    // The same with its own buffer, then presents the frame.
     void renderSketchLineFromPointToPoint(Point start, Point end);
-
-    // The two process-wide vertex buffers, one per entry point.
     static const SpriteBuffer& renderLineBuffer() { return renderLineBuffer_; }
     static const SpriteBuffer& renderSketchLineBuffer() { return renderSketchLineBuffer_; }
 
-    // Wipes the board to black and presents it; the clear colour is black afterwards.
+    // Brushes.
+    void loadPenBrush();
+    void loadPenBrush5px();
+    void loadGlowBrush();
+    void loadEraserBrush();
+
+    // Pens, glow passes, board colour.
+    void setPen(std::int32_t pen);
+    void setGlow(std::int32_t pass);
+    void storeUserPenIndex(std::int32_t pen) { storedPenIndex = pen; }
+    void setBoardColorWithIndex(std::int32_t index);
     void erase();
+
+    // Colour cycle.
+    void startColorFantasyTimer();
+    void stopColorFantasyTimer();
+    void colorFantasyFunc();
+    bool isColorFantasyRunning() const { return colorFantasyTimer.has_value(); }
+
+    // Glow replay and undo.
+    void redrawNewPath();
+    void playback(PathList& list);
+    void cancelReplay();
+    void undoLastStroke();
+
+    // The record and its files.
+    void resetnewPathArray() { record_.resetnewPathArray(); }
+    bool writeApplicationDataToFile(const PathList& list, std::string_view fileName);
+    bool writeApplicationDataToFile(const ColorList& list, std::string_view fileName);
+    void saveDrawingToFile(std::string_view fileName);
+    void loadDrawingFromFile(std::string_view fileName);
+
+    // Sound hooks.
+    void playTickSound();
+    void playPickChalkSound();
+
+    void setCanDraw(bool canDraw) { this->canDraw = canDraw; }
+    Point location() const { return location_; }
+    void setLocation(Point location) { location_ = location; }
+    Point previousLocation() const { return previousLocation_; }
+    void setPreviousLocation(Point location) { previousLocation_ = location; }
 
     StrokeRecord& record() { return record_; }
     const StrokeRecord& record() const { return record_; }
+    const PathList& replayPathArray() const { return replayPathArray_; }
+
+    // Pen and board state, read by the controller and by tests.
+    std::int32_t penIndex = 0;
+    std::int32_t storedPenIndex = 0;
+    float currentR = 0.0f, currentG = 0.0f, currentB = 0.0f, currentA = 0.0f;
+    bool isEraser = false;
+    bool isReplaying = false;
+    std::int32_t clearColorIndex = 0;
+    bool canDraw = false;
+    bool firstTouch = false;
+    GLuint brushTexture = 0;
+    MainAppDelegate* mainAppDelegate = nullptr;
+
+    std::optional<RunLoop::TimerId> colorFantasyTimer;
+    double colorFantasyTimeInterval = 0.0;
+    float cyclicFreq = 0.0f;
+    RollingColor rollingColor;
+
+    std::unique_ptr<Sound> tickSound;
+    std::unique_ptr<Sound> eraseSound;
+    std::unique_ptr<Sound> pickChalkSound;
+    std::unique_ptr<Sound> pickEraserSound;
 
 private:
+    struct BrushSpec;
+
+    bool setUp();
+    void setUpGLState();
+    void loadSounds();
+    std::unique_ptr<Sound> loadSound(const char* name);
+    void loadBrush(const BrushSpec& spec);
+    void loadInitialBrush();
+    void loadBrush(Brush brush);
+    bool uploadBrushTexture(int width, int height, const std::uint8_t* bytes);
+    void applyPenLook(const PenLook& look);
+    void applyGlowLook(const GlowLook& look);
+    void setBlendAdditive(bool additive);
+    void setBrushFilters(GLint minFilter, GLint magFilter);
+    Point boardPoint(QPointF viewPoint) const;
+    void drawStrokeSegments(const StrokeBytes& stroke);
+    void scheduleNextPlayback(double delay);
     static void drawSprites(SpriteBuffer& buffer, Point start, Point end);
 
     static SpriteBuffer renderLineBuffer_;
     static SpriteBuffer renderSketchLineBuffer_;
 
+    BoardEnvironment environment_;
+    DrawingFiles files_;
     StrokeRecord record_;
+    PathList replayPathArray_;
+    Point location_;
+    Point previousLocation_;
+    GLint maxTextureSize_ = 0;
 };

@@ -3,6 +3,7 @@
 
 #include "GLReadBack.h"
 #include "PaintingView.h"
+#include "QtRunLoop.h"
 
 #include <benchmark/benchmark.h>
 
@@ -26,7 +27,8 @@ void BM_LayOutSegment(benchmark::State& state) {
 BENCHMARK(BM_LayOutSegment)->Arg(1)->Arg(10)->Arg(100)->Arg(1000);
 
 void BM_RenderLineWithDraw(benchmark::State& state) {
-    auto board = PaintingView::create();
+    QtRunLoop runLoop;
+    auto board = PaintingView::initWithCoder({&runLoop, nullptr, nullptr, {}, {}});
     if (!board) {
         state.SkipWithError("no GL context");
         return;

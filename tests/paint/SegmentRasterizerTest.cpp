@@ -1,5 +1,4 @@
-#include "GLReadBack.h"
-#include "PaintingView.h"
+#include "BoardFixture.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -61,14 +60,7 @@ std::string describe(const std::vector<Point>& points) {
     return text.str();
 }
 
-class SegmentRasterizer : public testing::Test {
-protected:
-    void SetUp() override {
-        board = PaintingView::create();
-        ASSERT_TRUE(board);
-    }
-    std::unique_ptr<PaintingView> board;
-};
+class SegmentRasterizer : public BoardFixture {};
 
 } // namespace
 
@@ -165,7 +157,7 @@ TEST_F(SegmentRasterizer, BuffersGrowByDoublingAndAreReused) {
 
 TEST_F(SegmentRasterizer, BuffersAreSharedByEveryBoard) {
     board->renderSketchLineFromPointToPoint({0, 0}, {300, 0});
-    auto second = PaintingView::create();
+    auto second = makeBoard(bundle);
     ASSERT_TRUE(second);
     const Point* shared = PaintingView::renderSketchLineBuffer().data();
     second->renderSketchLineFromPointToPoint({0, 0}, {100, 0});

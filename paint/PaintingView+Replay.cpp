@@ -1,0 +1,103 @@
+// The glow replay, undo and the drawing files of the board.
+
+#include "PaintingView.h"
+
+#include <GLES/gl.h>
+
+namespace {
+
+constexpr double kFirstStrokeDelay = 0.2;
+constexpr double kNextStrokeDelay = 0.02;
+
+} // namespace
+
+void PaintingView::redrawNewPath() {
+    if (!record_.newPathArray)
+        return;
+    cancelReplay();
+    if (record_.newPathArray->empty())
+        return;
+    if (mainAppDelegate)
+        mainAppDelegate->showProgressView();
+    // Nothing is presented: the screen keeps its old picture until the replay ends.
+    glClear(GL_COLOR_BUFFER_BIT);
+    replayPathArray_ = record_.copyForReplay();
+    isReplaying = true;
+    scheduleNextPlayback(kFirstStrokeDelay);
+}
+
+void PaintingView::scheduleNextPlayback(double delay) {
+    environment_.runLoop->performAfterDelay(this, delay, [this] { playback(replayPathArray_); });
+}
+
+void PaintingView::playback(PathList& list) {
+    if (list.empty())
+        return;
+    const StrokeBytes stroke = list.back();
+    const std::size_t index = list.size() - 1;
+    // A stroke without a colour entry (its colour file was missing) keeps the current pen.
+    const auto& colours = record_.newPathColorArray;
+    if (colours && index < colours->size()) {
+        penIndex = (*colours)[index];
+        setPen(penIndex);
+    }
+    playTickSound();
+    for (const auto pass : {GlowPass::Halo, GlowPass::Body, GlowPass::Core}) {
+        setGlow(static_cast<std::int32_t>(pass));
+        drawStrokeSegments(stroke);
+    }
+    list.pop_back();
+    if (!list.empty()) {
+        scheduleNextPlayback(kNextStrokeDelay);
+        return;
+    }
+    isReplaying = false;
+    if (mainAppDelegate)
+        mainAppDelegate->hideProgressView();
+    swapBuffers();
+    setPen(storedPenIndex);
+}
+
+void PaintingView::drawStrokeSegments(const StrokeBytes& stroke) {
+    const std::size_t count = stroke.pointCount();
+    for (std::size_t i = 0; i + 1 < count; ++i)
+        renderLineFromPointToPoint(stroke.pointAt(i), stroke.pointAt(i + 1));
+}
+
+void PaintingView::cancelReplay() {
+    if (!isReplaying)
+        return;
+    environment_.runLoop->cancelPreviousPerformRequestsWithTarget(this);
+    isReplaying = false;
+}
+
+void PaintingView::undoLastStroke() {
+    if (record_.newPathArray && !record_.newPathArray->empty()) {
+        const StrokeBytes stroke = record_.newPathArray->front();
+        setPen(kEraserPen);
+        const std::size_t count = stroke.pointCount();
+        for (std::size_t i = 0; i + 1 < count; ++i) {
+            renderSketchLineFromPointToPoint(stroke.pointAt(i), stroke.pointAt(i + 1));
+            previousLocation_ = stroke.pointAt(i);
+            location_ = stroke.pointAt(i + 1);
+        }
+        record_.removeNewest();
+    }
+    setPen(storedPenIndex);
+}
+
+bool PaintingView::writeApplicationDataToFile(const PathList& list, std::string_view fileName) {
+    return files_.writeApplicationDataToFile(list, fileName);
+}
+
+bool PaintingView::writeApplicationDataToFile(const ColorList& list, std::string_view fileName) {
+    return files_.writeApplicationDataToFile(list, fileName);
+}
+
+void PaintingView::saveDrawingToFile(std::string_view fileName) {
+    files_.saveDrawingToFile(record_, fileName);
+}
+
+void PaintingView::loadDrawingFromFile(std::string_view fileName) {
+    files_.loadDrawingFromFile(record_, fileName);
+}
