@@ -291,11 +291,11 @@ def hard_brush_alpha(distance, radius, rim):
 
 
 def glow_alpha(distance, radius):
-    """A gaussian falloff shifted and scaled to be 1 at the centre and 0 at the radius."""
+    """A wide soft falloff, 1 at the centre and 0 at the radius, flat at both ends. Wide enough
+    that the faint halo pass still adds up to a visible glow far from the stroke."""
     if distance >= radius:
         return 0.0
-    floor = math.exp(-4.0)
-    return (math.exp(-4.0 * (distance / radius) ** 2) - floor) / (1.0 - floor)
+    return (1.0 - (distance / radius) ** 2) ** 2
 
 
 def make_hard_brush(rim):

@@ -1,5 +1,6 @@
 // Runs every test binary with a temporary HOME, so settings, documents and pictures are real
-// files that no test run shares, and with Qt's offscreen platform unless told otherwise.
+// files that no test run shares, with the build tree's bundle, and with Qt's offscreen platform
+// unless told otherwise.
 
 #include <QApplication>
 #include <QTemporaryDir>
@@ -16,6 +17,8 @@ int main(int argc, char** argv) {
         qunsetenv(name);
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (qEnvironmentVariableIsEmpty("MURVALE_RESOURCES"))
+        qputenv("MURVALE_RESOURCES", MURVALE_TEST_RESOURCES_DIR);
     if (qEnvironmentVariableIsEmpty("EGL_PLATFORM"))
         qputenv("EGL_PLATFORM", "surfaceless");
 

@@ -1,0 +1,485 @@
+#include "MurvaleAppDelegate.h"
+
+#include "Bundle.h"
+#include "DocumentsDirectory.h"
+#include "ImageCache.h"
+#include "Log.h"
+#include "PhotoAlbum.h"
+#include "ScrollIndicator.h"
+#include "Settings.h"
+#include "TransitionView.h"
+#include "ui_MurvaleWindow.h"
+
+#include <QCloseEvent>
+#include <QEasingCurve>
+#include <QInputDevice>
+#include <QLabel>
+#include <QMessageBox>
+#include <QProgressBar>
+#include <QPropertyAnimation>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QScroller>
+#include <QShortcut>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int kPanelSlideMilliseconds = 500;
+constexpr int kScrollMilliseconds = 300;
+constexpr double kFadeSeconds = 0.8;
+constexpr int kLandscapeRight = 3;
+
+// The view system's default curve: ease in, ease out.
+bool hasTouchScreen() {
+    const auto devices = QInputDevice::devices();
+    return std::any_of(devices.begin(), devices.end(), [](const QInputDevice* device) {
+        return device->type() == QInputDevice::DeviceType::TouchScreen;
+    });
+}
+
+QEasingCurve easeInEaseOut() {
+    QEasingCurve curve(QEasingCurve::BezierSpline);
+    curve.addCubicBezierSegment(QPointF(0.42, 0.0), QPointF(0.58, 1.0), QPointF(1.0, 1.0));
+    return curve;
+}
+
+} // namespace
+
+std::unique_ptr<MurvaleAppDelegate> MurvaleAppDelegate::create(AppServices services) {
+    auto controller = std::make_unique<MurvaleAppDelegate>(std::move(services));
+    if (!controller->makeBoard())
+        return {};
+    return controller;
+}
+
+MurvaleAppDelegate::MurvaleAppDelegate(AppServices services)
+    : services_(std::move(services)), ui_(std::make_unique<Ui::MurvaleWindow>()),
+      window_(std::make_unique<QWidget>()) {
+    ui_->setupUi(window_.get());
+    murvaleContainerView = ui_->murvaleContainerView;
+    toolImageView1 = ui_->toolImageView1;
+    toolImageView2 = ui_->toolImageView2;
+    toolImageView3 = ui_->toolImageView3;
+    toolImageView4 = ui_->toolImageView4;
+    toolImageView6 = ui_->toolImageView6;
+    toolImageView7 = ui_->toolImageView7;
+    toolImageView8 = ui_->toolImageView8;
+    scrollView1 = ui_->scrollView1;
+    subViewForScrollView1 = ui_->subViewForScrollView1;
+    GLContainerView = ui_->GLContainerView;
+    mainToolView = ui_->mainToolView;
+    progressView = ui_->progressView;
+    launchView = ui_->launchView;
+    keptViews_ = {progressView, launchView, GLContainerView, mainToolView, subViewForScrollView1};
+
+    window_->installEventFilter(this);
+    connectActions();
+    addShortcuts();
+    setUpButtonImages();
+    setUpProgressView();
+    setUpLongPressOnWhitePen();
+    // The layout's views join the container in the launch's order.
+    for (QWidget* view : {GLContainerView, mainToolView, progressView, launchView})
+        view->setParent(nullptr);
+}
+
+MurvaleAppDelegate::~MurvaleAppDelegate() {
+    if (services_.runLoop)
+        services_.runLoop->cancelPreviousPerformRequestsWithTarget(this);
+    if (QScroller::hasScroller(scrollView1->viewport()))
+        QScroller::ungrabGesture(scrollView1->viewport());
+    // Views taken out of the window go back under it, so that it deletes them with itself.
+    for (const QPointer<QWidget>& view : keptViews_)
+        if (view && !view->parentWidget())
+            view->setParent(window_.get());
+}
+
+bool MurvaleAppDelegate::makeBoard() {
+    BoardEnvironment environment{services_.runLoop, services_.bundle, services_.images,
+                                 services_.loadSound, &DocumentsDirectory::lookup};
+    auto board = PaintingView::initWithCoder(std::move(environment), GLContainerView);
+    if (!board)
+        return false;
+    board->mainAppDelegate = this;
+    _drawingView = board.release(); // owned by its container from here on
+    return true;
+}
+
+struct MurvaleAppDelegate::PenButton {
+    std::int32_t pen;
+    QLabel* indicator;
+    const char* imageName; // the selected image adds "Sel" before ".png"
+};
+
+void MurvaleAppDelegate::connectActions() {
+    const std::pair<QPushButton*, void (MurvaleAppDelegate::*)(QObject*)> actions[] = {
+        {ui_->colorWhiteButton, &MurvaleAppDelegate::colorWhiteButton},
+        {ui_->colorYellowButton, &MurvaleAppDelegate::colorYellowButton},
+        {ui_->colorRedButton, &MurvaleAppDelegate::colorRedButton},
+        {ui_->colorBlueButton, &MurvaleAppDelegate::colorBlueButton},
+        {ui_->colorGreenButton, &MurvaleAppDelegate::colorGreenButton},
+        {ui_->colorPinkButton, &MurvaleAppDelegate::colorPinkButton},
+        {ui_->colorOrangeButton, &MurvaleAppDelegate::colorOrangeButton},
+        {ui_->eraserButton, &MurvaleAppDelegate::eraserButton},
+        {ui_->clearButton, &MurvaleAppDelegate::clearButton},
+        {ui_->replayButton, &MurvaleAppDelegate::replayButton},
+        {ui_->saveButton, &MurvaleAppDelegate::saveButton},
+        {ui_->vexloButton, &MurvaleAppDelegate::vexloButton},
+    };
+    for (const auto& [button, action] : actions)
+        connect(button, &QPushButton::clicked, this,
+                [this, button, action = action] { (this->*action)(button); });
+}
+
+void MurvaleAppDelegate::addShortcuts() {
+    const std::pair<QKeySequence, std::function<void()>> shortcuts[] = {
+        {QKeySequence(Qt::Key_W), [this] { colorWhiteButton(); }},
+        {QKeySequence(Qt::Key_Y), [this] { colorYellowButton(); }},
+        {QKeySequence(Qt::Key_R), [this] { colorRedButton(); }},
+        {QKeySequence(Qt::Key_B), [this] { colorBlueButton(); }},
+        {QKeySequence(Qt::Key_G), [this] { colorGreenButton(); }},
+        {QKeySequence(Qt::Key_P), [this] { colorPinkButton(); }},
+        {QKeySequence(Qt::Key_O), [this] { colorOrangeButton(); }},
+        {QKeySequence(Qt::SHIFT | Qt::Key_W), [this] { _drawingView->startColorFantasyTimer(); }},
+        {QKeySequence::Undo, [this] { eraserButton(); }},
+        {QKeySequence(Qt::Key_Delete), [this] { clearButton(); }},
+        {QKeySequence(Qt::Key_Space), [this] { replayButton(); }},
+        {QKeySequence::Save, [this] { saveButton(); }},
+        {QKeySequence(Qt::Key_F1), [this] { vexloButton(); }},
+    };
+    for (const auto& [keys, action] : shortcuts) {
+        auto* shortcut = new QShortcut(keys, window_.get());
+        connect(shortcut, &QShortcut::activated, this, action);
+    }
+}
+
+void MurvaleAppDelegate::setUpButtonImages() {
+    const std::pair<QPushButton*, const char*> icons[] = {
+        {ui_->eraserButton, "undo.png"},   {ui_->clearButton, "clear.png"},
+        {ui_->replayButton, "replay.png"}, {ui_->saveButton, "save.png"},
+        {ui_->vexloButton, "website.png"},
+    };
+    for (const auto& [button, name] : icons) {
+        QIcon icon;
+        const QImage image = services_.images ? services_.images->imageForView(name) : QImage();
+        if (!image.isNull())
+            icon.addPixmap(QPixmap::fromImage(image));
+        const QString large = QString(name).replace(".png", "@2x.png");
+        const QImage sharp = services_.images ? services_.images->imageForView(large) : QImage();
+        if (!sharp.isNull())
+            icon.addPixmap(QPixmap::fromImage(sharp));
+        button->setIcon(icon);
+    }
+    for (QPushButton* button : subViewForScrollView1->findChildren<QPushButton*>())
+        button->setStyleSheet("QPushButton { border: none; background: transparent; }"
+                              "QPushButton:pressed { background: rgba(255, 255, 255, 40); "
+                              "border-radius: 8px; }");
+    const QImage launch =
+        services_.images ? services_.images->imageForView("launch.png") : QImage();
+    if (auto* picture = qobject_cast<QLabel*>(launchView); picture && !launch.isNull())
+        picture->setPixmap(QPixmap::fromImage(launch));
+    launchView->setStyleSheet("background: black;");
+    mainToolView->setStyleSheet("#mainToolView { background: rgba(24, 24, 28, 190); }");
+    mainToolView->setAttribute(Qt::WA_StyledBackground);
+    scrollView1->setStyleSheet("background: transparent;");
+    subViewForScrollView1->setStyleSheet("background: transparent;");
+    GLContainerView->setStyleSheet("background: black;");
+    GLContainerView->setAttribute(Qt::WA_StyledBackground);
+}
+
+void MurvaleAppDelegate::setUpProgressView() {
+    progressView->setAttribute(Qt::WA_StyledBackground);
+    progressView->setStyleSheet("#progressView { background: rgba(0, 0, 0, 120); }");
+    auto* layout = new QVBoxLayout(progressView);
+    auto* spinner = new QProgressBar(progressView);
+    spinner->setRange(0, 0); // busy: an endless animation
+    spinner->setTextVisible(false);
+    spinner->setFixedSize(120, 6);
+    layout->addWidget(spinner, 0, Qt::AlignCenter);
+}
+
+void MurvaleAppDelegate::setUpLongPressOnWhitePen() {
+    // Holding the white pen for a while starts the colour cycle.
+    QPushButton* white = ui_->colorWhiteButton;
+    connect(white, &QPushButton::pressed, this, [this, white] {
+        services_.runLoop->performAfterDelay(white, 0.6,
+                                             [this] { _drawingView->startColorFantasyTimer(); });
+    });
+    connect(white, &QPushButton::released, this,
+            [this, white] { services_.runLoop->cancelPreviousPerformRequestsWithTarget(white); });
+}
+
+bool MurvaleAppDelegate::eventFilter(QObject* watched, QEvent* event) {
+    // Closing the window saves the drawing, so quitting never loses it.
+    if (watched == window_.get() && event->type() == QEvent::Close)
+        saveNewPainting();
+    return QObject::eventFilter(watched, event);
+}
+
+void MurvaleAppDelegate::addToContainer(QWidget* view) {
+    murvaleContainerView->insertSubviewAtIndex(view, INT_MAX);
+}
+
+void MurvaleAppDelegate::applicationDidFinishLaunching() {
+    statusBarOrientation = kLandscapeRight; // no status bar here: recorded, nothing rotates
+    loadiPhoneSettings();
+    GLContainerView->setGeometry(0, 0, 320, 480);
+    GLContainerView->setAttribute(Qt::WA_PaintOnScreen, false); // children are clipped anyway
+    addToContainer(GLContainerView);
+    _drawingView->setOpaque(false);
+    _drawingView->setBoardColorWithIndex(boardColorIndex);
+    _drawingView->erase();
+    loadUserSettings();
+    _drawingView->setCanDraw(true);
+    addToContainer(mainToolView);
+    panelHome_ = mainToolView->pos();
+    selectedFileIndex = 0;
+    scrollCancelsContentTouches = false;
+    scrollView1->setWidget(subViewForScrollView1);
+    subViewForScrollView1->resize(subViewForScrollView1->size());
+    scrollView1->verticalScrollBar()->setEnabled(true);
+    if (hasTouchScreen()) // flicks are for fingers; a mouse wheel scrolls anyway
+        QScroller::grabGesture(scrollView1->viewport(), QScroller::TouchGesture);
+    scrollIndicator_ = new ScrollIndicator(scrollView1);
+    scrollIndicator_->setInsets(0, 0, 10);
+    addToContainer(launchView);
+    window_->show();
+    window_->activateWindow();
+    _drawingView->erase();
+
+    services_.runLoop->performAfterDelay(this, 0.5, [this] { fadeOutLaunchView(); });
+    services_.runLoop->performAfterDelay(this, 1.5, [this] { scrollToYOffset(98.0); });
+    services_.runLoop->performAfterDelay(this, 2.0, [this] { scrollToYOffset(0.0); });
+    services_.runLoop->performAfterDelay(this, 2.5, [this] { flashScrollBar(); });
+}
+
+void MurvaleAppDelegate::fadeOutLaunchView() {
+    murvaleContainerView->replaceSubviewWithSubviewTransitionDirectionDuration(
+        launchView, nullptr, TransitionType::Fade, std::nullopt, kFadeSeconds);
+}
+
+void MurvaleAppDelegate::scrollToYOffset(double y) {
+    QScrollBar* bar = scrollView1->verticalScrollBar();
+    if (!scrollAnimation_) {
+        scrollAnimation_ = new QPropertyAnimation(bar, "value", this);
+        scrollAnimation_->setDuration(kScrollMilliseconds);
+        scrollAnimation_->setEasingCurve(easeInEaseOut());
+    }
+    scrollAnimation_->stop();
+    scrollAnimation_->setStartValue(bar->value());
+    scrollAnimation_->setEndValue(static_cast<int>(static_cast<float>(y)));
+    scrollAnimation_->start();
+}
+
+void MurvaleAppDelegate::flashScrollBar() {
+    if (scrollIndicator_)
+        scrollIndicator_->flash();
+}
+
+void MurvaleAppDelegate::slidePanelTo(QPoint target) {
+    if (!panelAnimation_) {
+        panelAnimation_ = new QPropertyAnimation(mainToolView, "pos", this);
+        panelAnimation_->setDuration(kPanelSlideMilliseconds);
+        panelAnimation_->setEasingCurve(easeInEaseOut());
+    }
+    // The target is absolute, so repeated slides do not add up.
+    panelAnimation_->stop();
+    panelAnimation_->setStartValue(mainToolView->pos());
+    panelAnimation_->setEndValue(target);
+    panelAnimation_->start();
+}
+
+void MurvaleAppDelegate::hidePanel() {
+    slidePanelTo(panelHome_ - QPoint(mainToolView->width(), 0));
+}
+
+void MurvaleAppDelegate::showPanel() {
+    slidePanelTo(panelHome_);
+}
+
+void MurvaleAppDelegate::showProgressView() {
+    progressView->setParent(murvaleContainerView);
+    progressView->raise();
+    progressView->show();
+}
+
+void MurvaleAppDelegate::hideProgressView() {
+    if (progressView->parentWidget())
+        progressView->setParent(nullptr);
+}
+
+void MurvaleAppDelegate::loadUserSettings() {
+    const std::int64_t stored = services_.settings->integerForKey(kPenIndexKey);
+    userPenIndex = stored >= 1 && stored <= 8 ? static_cast<std::int32_t>(stored) : 0;
+    if (stored == 0) {
+        userPenIndex = 2;
+        services_.settings->setIntegerForKey(2, kPenIndexKey);
+    }
+    switch (userPenIndex) {
+    case 1:
+        colorWhiteButton(this);
+        break;
+    case 3:
+        colorRedButton(this);
+        break;
+    case 4:
+        colorBlueButton(this);
+        break;
+    case 6:
+        colorGreenButton(this);
+        break;
+    case 7:
+        colorPinkButton(this);
+        break;
+    case 8:
+        colorOrangeButton(this);
+        break;
+    default:
+        colorYellowButton(this);
+        break; // 2, the eraser's 5, and anything else
+    }
+}
+
+void MurvaleAppDelegate::setIndicatorImage(QLabel* indicator, const QString& imageName) {
+    indicator->setProperty("imageName", imageName);
+    const QImage image = services_.images ? services_.images->imageForView(imageName) : QImage();
+    // A missing image leaves the indicator empty; the pen is selected all the same.
+    indicator->setPixmap(image.isNull() ? QPixmap() : QPixmap::fromImage(image));
+}
+
+void MurvaleAppDelegate::selectPen(std::int32_t pen, bool pickSound) {
+    const PenButton buttons[] = {
+        {1, toolImageView1, "Blue Button"},   {2, toolImageView2, "Yellow Button"},
+        {3, toolImageView3, "Red Button"},    {4, toolImageView4, "Blue Button"},
+        {6, toolImageView6, "Green Button"},  {7, toolImageView7, "pink button"},
+        {8, toolImageView8, "orange button"},
+    };
+    for (const PenButton& button : buttons)
+        setIndicatorImage(button.indicator,
+                          QString(button.imageName) + (button.pen == pen ? "Sel.png" : ".png"));
+    if (pickSound)
+        _drawingView->playPickChalkSound();
+    _drawingView->setPen(pen);
+    userPenIndex = pen;
+    _drawingView->storeUserPenIndex(userPenIndex);
+    services_.settings->setIntegerForKey(userPenIndex, kPenIndexKey);
+}
+
+// Every pen button plays the pick-up sound, green included.
+void MurvaleAppDelegate::colorWhiteButton(QObject*) {
+    selectPen(1, true);
+}
+void MurvaleAppDelegate::colorYellowButton(QObject*) {
+    selectPen(2, true);
+}
+void MurvaleAppDelegate::colorRedButton(QObject*) {
+    selectPen(3, true);
+}
+void MurvaleAppDelegate::colorBlueButton(QObject*) {
+    selectPen(4, true);
+}
+void MurvaleAppDelegate::colorGreenButton(QObject*) {
+    selectPen(6, true);
+}
+void MurvaleAppDelegate::colorPinkButton(QObject*) {
+    selectPen(7, true);
+}
+void MurvaleAppDelegate::colorOrangeButton(QObject*) {
+    selectPen(8, true);
+}
+
+void MurvaleAppDelegate::eraserButton(QObject*) {
+    _drawingView->undoLastStroke();
+}
+
+void MurvaleAppDelegate::clearButton(QObject*) {
+    _drawingView->resetnewPathArray();
+    _drawingView->cancelReplay();
+    _drawingView->erase();
+    _drawingView->setPen(userPenIndex);
+    // A clear that cut a replay short would otherwise leave the board covered.
+    hideProgressView();
+}
+
+void MurvaleAppDelegate::replayButton(QObject*) {
+    _drawingView->saveDrawingToFile(kDrawingFile);
+    _drawingView->resetnewPathArray();
+    _drawingView->swapBuffers();
+    _drawingView->loadDrawingFromFile(kDrawingFile);
+    _drawingView->redrawNewPath();
+}
+
+void MurvaleAppDelegate::saveNewPainting() {
+    _drawingView->saveDrawingToFile(kDrawingFile);
+}
+
+void MurvaleAppDelegate::vexloButton(QObject*) {
+    const QUrl address(services_.settings->stringForKey(kWebsiteKey, kDefaultWebsite));
+    // Only web addresses are opened: the setting must not start other programs or open files.
+    const bool isWeb =
+        address.isValid() && (address.scheme() == "https" || address.scheme() == "http");
+    if (isWeb && services_.openURL)
+        services_.openURL(address);
+}
+
+void MurvaleAppDelegate::saveButton(QObject*) {
+    hidePanel();
+    // The capture waits for the panel's slide to finish, so the picture shows the board alone.
+    services_.runLoop->performAfterDelay(this, 0.5, [this] { saveViewToPhotoLibrary(); });
+}
+
+void MurvaleAppDelegate::saveViewToPhotoLibrary() {
+    const QImage capture = window_->grab().toImage();
+    showProgressView();
+    if (!services_.album) {
+        imageDidFinishSavingWithErrorContextInfo(capture, QString("There is no picture folder."),
+                                                 nullptr);
+        return;
+    }
+    services_.album->writeImageToSavedPhotosAlbum(
+        capture, [self = QPointer<MurvaleAppDelegate>(this)](const QImage& image,
+                                                             std::optional<QString> error) {
+            if (self)
+                self->imageDidFinishSavingWithErrorContextInfo(image, error, nullptr);
+        });
+}
+
+void MurvaleAppDelegate::imageDidFinishSavingWithErrorContextInfo(
+    const QImage&, const std::optional<QString>& error, void*) {
+    if (!error)
+        logLine("OK");
+    showPanel();
+    hideProgressView();
+    if (!error) {
+        showCustomAlertWithTitleWithText(
+            "DONE",
+            "Your doodle has been saved to the Photos album. You may also press the Sleep & "
+            "Home buttons at the same time to save your doodle in higher quality.");
+        return;
+    }
+    // A failed save is never reported as saved.
+    showCustomAlertWithTitleWithText(
+        "NOT SAVED", "Your doodle could not be saved to the Pictures folder. " + *error);
+}
+
+void MurvaleAppDelegate::showCustomAlertWithTitleWithText(const QString& title,
+                                                          const QString& text) {
+    auto* alert =
+        new QMessageBox(QMessageBox::NoIcon, title, text, QMessageBox::NoButton, window_.get());
+    alert->setWindowModality(Qt::NonModal);
+    alert->setAttribute(Qt::WA_DeleteOnClose);
+    QPushButton* ok = alert->addButton("OK", QMessageBox::RejectRole);
+    alert->setDefaultButton(ok);
+    connect(alert, &QMessageBox::buttonClicked, this, [this, alert, ok](QAbstractButton* button) {
+        alertViewClickedButtonAtIndex(alert, button == ok ? 0 : 1);
+    });
+    alert_ = alert;
+    alert->show();
+}
+
+void MurvaleAppDelegate::alertViewClickedButtonAtIndex(QMessageBox*, std::int32_t buttonIndex) {
+    if (buttonIndex == 0 || buttonIndex == 1)
+        logLine(std::to_string(buttonIndex));
+}

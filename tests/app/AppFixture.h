@@ -1,0 +1,107 @@
+#pragma once
+
+// The whole application on a manual run loop, with real settings, files and pictures in the
+// test's temporary HOME, sounds that count their plays, and a browser that only records.
+
+#include "Bundle.h"
+#include "DocumentsDirectory.h"
+#include "ImageCache.h"
+#include "ManualRunLoop.h"
+#include "MurvaleAppDelegate.h"
+#include "PhotoAlbum.h"
+#include "Settings.h"
+#include "TransitionView.h"
+
+#include <QAbstractAnimation>
+#include <QApplication>
+#include <QFileInfo>
+#include <QPropertyAnimation>
+#include <gtest/gtest.h>
+#include <map>
+#include <vector>
+
+// Brings a running or pending animation to its end.
+inline void finish(QAbstractAnimation* animation) {
+    if (!animation)
+        return;
+    if (animation->state() != QAbstractAnimation::Running)
+        QCoreApplication::processEvents();
+    if (animation->state() == QAbstractAnimation::Running)
+        animation->setCurrentTime(animation->totalDuration());
+}
+
+class AppFixture : public testing::Test {
+protected:
+    void SetUp() override { launch(); }
+
+    void launch() {
+        controller.reset();
+        AppServices services;
+        services.runLoop = &runLoop;
+        services.settings = &settings;
+        services.bundle = &bundle;
+        services.images = &images;
+        services.album = &album;
+        services.loadSound = [this](const QString& path) -> std::unique_ptr<Sound> {
+            if (path.isEmpty())
+                return {};
+            return std::make_unique<CountingSound>(this, QFileInfo(path).completeBaseName());
+        };
+        services.openURL = [this](const QUrl& address) {
+            opened.push_back(address);
+            return true;
+        };
+        controller = MurvaleAppDelegate::create(std::move(services));
+        ASSERT_TRUE(controller);
+        controller->applicationDidFinishLaunching();
+        board = controller->drawingView();
+    }
+
+    // Runs the launch's delayed calls and lets the fade and the scrolls finish.
+    void settleLaunch() {
+        runLoop.advanceBy(3.0);
+        finishTransition();
+        finish(controller->scrollAnimation());
+        finish(controller->panelAnimation());
+    }
+
+    void finishTransition() {
+        QCoreApplication::processEvents();
+        if (const auto* held =
+                controller->murvaleContainerView->animationForKey(TransitionView::kAnimationKey))
+            finish(held->animation);
+    }
+
+    // A stroke drawn through the board's touch handlers, in view points.
+    void drawStroke(std::vector<QPointF> points) {
+        board->touchesBeganWithEvent({points.front(), points.front()});
+        for (std::size_t i = 1; i < points.size(); ++i)
+            board->touchesMovedWithEvent({points[i], points[i - 1]});
+        board->touchesEndedWithEvent(
+            {points.back(), points[points.size() > 1 ? points.size() - 2 : 0]});
+    }
+
+    void runReplayToEnd() {
+        for (int i = 0; i < 10000 && board->isReplaying; ++i)
+            runLoop.runNext();
+    }
+
+    std::filesystem::path documents() const { return *DocumentsDirectory::lookup(); }
+
+    struct CountingSound : Sound {
+        CountingSound(AppFixture* owner, QString name) : owner(owner), name(std::move(name)) {}
+        void play() override { ++owner->plays[name]; }
+        AppFixture* owner;
+        QString name;
+    };
+
+    ManualRunLoop runLoop;
+    Settings settings;
+    Bundle bundle = Bundle::mainBundle();
+    ImageCache images{bundle};
+    PhotoAlbum album;
+    std::map<QString, int> plays;
+    std::vector<QUrl> opened;
+    std::unique_ptr<MurvaleAppDelegate> controller;
+    PaintingView* board = nullptr;
+};
