@@ -95,7 +95,8 @@ WholeFile::ReadResult WholeFile::read(const std::filesystem::path& path, std::si
 
 bool WholeFile::write(const std::filesystem::path& path, std::string_view bytes) {
     const std::filesystem::path directory = path.parent_path();
-    std::string temporary = (directory / ("." + path.filename().string() + ".XXXXXX")).string();
+    const std::string name = std::string(".").append(path.filename().string()).append(".XXXXXX");
+    std::string temporary = (directory / name).string();
     FileDescriptor fd(::mkostemp(temporary.data(), O_CLOEXEC));
     if (!fd.isValid())
         return false;

@@ -1,6 +1,7 @@
 #include "XmlPlistGuard.h"
 
 #include <algorithm>
+#include <cassert>
 #include <charconv>
 #include <limits>
 
@@ -103,9 +104,9 @@ XmlPlistGuard::Step XmlPlistGuard::element(std::string_view name, bool isEmpty) 
         return closePlist();
     hasContent_ = true;
     if (name == "array")
-        return addNode(true, Container::Array, isEmpty);
+        return addContainer(Container::Array, isEmpty);
     if (name == "dict")
-        return addNode(true, Container::Dict, isEmpty);
+        return addContainer(Container::Dict, isEmpty);
     if (!name.empty() && name.front() == '/')
         return closeContainer(name.substr(1));
     const bool isKey = name == "key";
@@ -126,7 +127,7 @@ XmlPlistGuard::Step XmlPlistGuard::element(std::string_view name, bool isEmpty) 
         keyPending_ = true;
         return Step::Continue;
     }
-    return addNode(false, Container::Array, isEmpty);
+    return addLeaf();
 }
 
 XmlPlistGuard::Step XmlPlistGuard::openPlist(bool isEmpty) {
@@ -160,32 +161,38 @@ XmlPlistGuard::Step XmlPlistGuard::closeContainer(std::string_view name) {
     return parents_.empty() ? Step::Finished : Step::Continue;
 }
 
-XmlPlistGuard::Step XmlPlistGuard::addNode(bool isContainer, Container kind, bool isEmpty) {
+// Counts a new node; false where libplist would refuse to hang it where it is.
+bool XmlPlistGuard::attach() {
     const bool wasKeyPending = keyPending_;
     keyPending_ = false;
     ++elements_;
     if (!hasRoot_) {
         hasRoot_ = true;
-        if (!isContainer)
-            return Step::Finished;
-        // The root becomes the parent even when it is empty, as in libplist.
-        parents_.push_back(kind);
-        if (!isEmpty)
-            openTags_.push_back(kind);
-        depth_ = std::max<std::size_t>(depth_, 1);
-        return Step::Continue;
+        return true;
     }
     // Once the root is closed the parse has ended, so a parent is always open here.
-    if (parents_.empty() || (parents_.back() == Container::Dict && !wasKeyPending))
+    return !parents_.empty() && (parents_.back() != Container::Dict || wasKeyPending);
+}
+
+XmlPlistGuard::Step XmlPlistGuard::addLeaf() {
+    const bool isRoot = !hasRoot_;
+    if (!attach())
         return Step::Failed;
-    if (!isContainer)
-        return Step::Continue;
-    // An empty container nests a level deeper too, though it never becomes a parent.
+    // A root that is not a container is all libplist reads.
+    return isRoot ? Step::Finished : Step::Continue;
+}
+
+XmlPlistGuard::Step XmlPlistGuard::addContainer(Container kind, bool isEmpty) {
+    const bool isRoot = !hasRoot_;
+    if (!attach())
+        return Step::Failed;
+    // An empty container nests a level deeper too, though it never becomes a parent; only the
+    // root is made the parent even when empty, as libplist does.
     depth_ = std::max(depth_, parents_.size() + 1);
-    if (!isEmpty) {
-        openTags_.push_back(kind);
+    if (isRoot || !isEmpty)
         parents_.push_back(kind);
-    }
+    if (!isEmpty)
+        openTags_.push_back(kind);
     return Step::Continue;
 }
 
@@ -333,18 +340,12 @@ void XmlPlistGuard::normaliseInteger(std::size_t regionBegin, std::size_t region
     if (!parsePenNumber(trimmed(integerText_), value))
         value = 0;
     char digits[16];
-    const auto [last, error] = std::to_chars(std::begin(digits), std::end(digits), value);
-    const auto length = static_cast<std::size_t>(last - digits);
-    // The digits came out of this region, so their plain form never needs more room.
-    const std::size_t room = regionEnd - regionBegin;
-    if (error != std::errc() || length > room) {
-        text_.replace(regionBegin, room, room, ' ');
-        text_[regionBegin] = '0';
-        return;
-    }
-    text_.replace(regionBegin, length, digits, length);
-    std::fill(text_.begin() + static_cast<std::ptrdiff_t>(regionBegin + length),
-              text_.begin() + static_cast<std::ptrdiff_t>(regionEnd), ' ');
+    const char* last = std::to_chars(std::begin(digits), std::end(digits), value).ptr;
+    const auto first = text_.begin() + static_cast<std::ptrdiff_t>(regionBegin);
+    std::fill(first, text_.begin() + static_cast<std::ptrdiff_t>(regionEnd), ' ');
+    // The digits, or a lone 0, came out of this non-empty region, so their plain form fits.
+    assert(static_cast<std::size_t>(last - digits) <= regionEnd - regionBegin);
+    std::copy(std::cbegin(digits), last, first);
 }
 
 void XmlPlistGuard::skipSpace() {
@@ -391,5 +392,5 @@ void XmlPlistGuard::findAnyOf(std::string_view wanted, bool skipQuotes) {
 }
 
 bool XmlPlistGuard::startsWith(std::size_t at, std::string_view prefix) const {
-    return std::string_view(text_).substr(at).starts_with(prefix);
+    return at <= end_ && std::string_view(text_).substr(at).starts_with(prefix);
 }

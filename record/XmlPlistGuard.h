@@ -39,7 +39,9 @@ private:
     Step openPlist(bool isEmpty);
     Step closePlist();
     Step closeContainer(std::string_view name);
-    Step addNode(bool isContainer, Container kind, bool isEmpty);
+    bool attach();
+    Step addLeaf();
+    Step addContainer(Container kind, bool isEmpty);
     PlistVerdict checkLimits() const;
 
     bool skipProcessingInstruction();

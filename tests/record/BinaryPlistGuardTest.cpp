@@ -117,7 +117,11 @@ std::vector<Row> rows() {
         {"a long length after the marker",
          [] { return arrayOfOne(Builder::data(std::string(300, 'y'))); }, Accepted, 1, 2},
         {"a length field wider than eight bytes",
-         [] { return arrayOfOne("\x4F\x14" + Builder::bigEndian(3, 16) + "abc"); }, Accepted, 1, 2},
+         [] {
+             return arrayOfOne(
+                 std::string("\x4F\x14").append(Builder::bigEndian(3, 16)).append("abc"));
+         },
+         Accepted, 1, 2},
         {"a 128-bit integer root", [] { return oneRoot(Builder::integer(7, 16)); }, Accepted, 0, 1},
         {"nesting at the limit", [] { return nested(256); }, Accepted, 256, 256},
         {"nesting past the limit", [] { return nested(257); }, TooDeep},
@@ -157,12 +161,13 @@ std::vector<Row> rows() {
         {"no reference size", [] { return threeStrokes({.refSize = 0}); }, Unparsable},
         {"no offset size", [] { return threeStrokes({.offsetSize = 0}); }, Unparsable},
         {"a null object", [] { return arrayOfOne(std::string(1, '\0')); }, Unparsable},
-        {"a 32-byte integer", [] { return arrayOfOne("\x15" + std::string(32, '\1')); },
+        {"a 32-byte integer", [] { return arrayOfOne(std::string("\x15").append(32, '\1')); },
          Unparsable},
         {"a two-byte real", [] { return arrayOfOne("\x21\x01\x02"); }, Unparsable},
         {"a date of four bytes", [] { return arrayOfOne("\x32\x01\x02\x03\x04"); }, Unparsable},
         {"an empty UTF-16 string", [] { return arrayOfOne("\x60"); }, Unparsable},
-        {"a UID past 32 bits", [] { return arrayOfOne("\x87" + Builder::bigEndian(~0ull, 8)); },
+        {"a UID past 32 bits",
+         [] { return arrayOfOne(std::string("\x87").append(Builder::bigEndian(~0ull, 8))); },
          Unparsable},
         {"data running into the offset table",
          [] {
@@ -178,7 +183,8 @@ std::vector<Row> rows() {
          Unparsable},
         {"an unknown marker", [] { return arrayOfOne("\x70\x00"); }, Unparsable},
         {"too short for a trailer", [] { return std::string("bplist00"); }, Unparsable},
-        {"another version", [] { return "bplist01" + threeStrokes().substr(8); }, Unparsable},
+        {"another version", [] { return std::string("bplist01").append(threeStrokes().substr(8)); },
+         Unparsable},
     };
 }
 

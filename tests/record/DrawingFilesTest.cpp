@@ -353,8 +353,10 @@ TEST(DrawingFilesTest, PythonPlistlibReadsTheWrittenFilesAlike) {
         }
     }
     std::string pens;
-    for (const std::int32_t pen : *record.newPathColorArray)
-        pens += (pens.empty() ? "" : " ") + std::to_string(pen);
+    for (const std::int32_t pen : *record.newPathColorArray) {
+        pens += pens.empty() ? "" : " ";
+        pens += std::to_string(pen);
+    }
     EXPECT_EQ(output, strokes + "\n" + pens + "\n");
 }
 
