@@ -1,0 +1,205 @@
+// Saving and loading a 2,000-stroke, 100-point drawing through DrawingFiles, next to what libplist
+// alone costs for the same two arrays: plist_to_xml plus writing and flushing the files, and
+// reading the files plus plist_from_xml. DrawingFiles should add at most 30 % to either.
+
+#include "DrawingFiles.h"
+
+#include <benchmark/benchmark.h>
+#include <cstdlib>
+#include <fcntl.h>
+#include <filesystem>
+#include <memory>
+#include <plist/plist.h>
+#include <string>
+#include <unistd.h>
+
+namespace {
+
+struct PlistFree {
+    void operator()(void* node) const { plist_free(node); }
+};
+using PlistNode = std::unique_ptr<void, PlistFree>;
+
+// The same drawing plistlib_peer.py builds.
+StrokeRecord drawing() {
+    StrokeRecord record;
+    record.newPathArray.emplace();
+    record.newPathColorArray.emplace();
+    for (int stroke = 0; stroke < 2000; ++stroke) {
+        std::vector<Point> points;
+        for (int i = 0; i < 100; ++i)
+            points.push_back({static_cast<float>((stroke * 7 + i * 13) % 320) + 0.125f * i,
+                              static_cast<float>((stroke * 11 + i * 3) % 480) + 1.0f / (i + 1)});
+        record.newPathArray->push_back(StrokeBytes::fromPoints(points));
+        record.newPathColorArray->push_back(1 + stroke % 8);
+    }
+    return record;
+}
+
+// A documents directory of the benchmark's own, removed at exit.
+class BenchDocuments {
+public:
+    BenchDocuments() {
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "murvale-bench-XXXXXX").string();
+        if (::mkdtemp(pattern.data()))
+            path_ = pattern;
+    }
+    ~BenchDocuments() {
+        std::error_code ignored;
+        std::filesystem::remove_all(path_, ignored);
+    }
+    const std::filesystem::path& path() const { return path_; }
+    DrawingFiles files() const {
+        return DrawingFiles([path = path_] { return std::optional(path); });
+    }
+
+private:
+    std::filesystem::path path_;
+};
+
+const BenchDocuments& documents() {
+    static const BenchDocuments instance;
+    return instance;
+}
+
+const StrokeRecord& record() {
+    static const StrokeRecord instance = drawing();
+    return instance;
+}
+
+PlistNode pathArray() {
+    PlistNode root(plist_new_array());
+    for (const StrokeBytes& stroke : *record().newPathArray)
+        plist_array_append_item(root.get(),
+                                plist_new_data(reinterpret_cast<const char*>(stroke.bytes().data()),
+                                               stroke.byteCount()));
+    return root;
+}
+
+PlistNode colorArray() {
+    PlistNode root(plist_new_array());
+    for (const std::int32_t pen : *record().newPathColorArray)
+        plist_array_append_item(root.get(), plist_new_uint(static_cast<std::uint64_t>(pen)));
+    return root;
+}
+
+// The flushes a crash-safe write needs whoever makes the bytes: temporary file, write, fsync,
+// rename, directory fsync.
+void flushToFile(const std::filesystem::path& target, const char* bytes, std::size_t size) {
+    std::string temporary = target.string() + ".XXXXXX";
+    const int fd = ::mkstemp(temporary.data());
+    if (fd < 0 || ::write(fd, bytes, size) != static_cast<ssize_t>(size) || ::fsync(fd) != 0)
+        std::abort();
+    ::close(fd);
+    if (::rename(temporary.c_str(), target.c_str()) != 0)
+        std::abort();
+    const int directory = ::open(target.parent_path().c_str(), O_RDONLY | O_DIRECTORY);
+    ::fsync(directory);
+    ::close(directory);
+}
+
+void serialiseAndFlush(plist_t root, const std::filesystem::path& target) {
+    char* xml = nullptr;
+    std::uint32_t length = 0;
+    plist_to_xml(root, &xml, &length);
+    flushToFile(target, xml, length);
+    plist_to_xml_free(xml);
+}
+
+// One read of the whole file into a buffer of its size.
+std::string readFile(const std::filesystem::path& path) {
+    std::string bytes(std::filesystem::file_size(path), '\0');
+    const int fd = ::open(path.c_str(), O_RDONLY);
+    if (fd < 0 || ::read(fd, bytes.data(), bytes.size()) != static_cast<ssize_t>(bytes.size()))
+        std::abort();
+    ::close(fd);
+    return bytes;
+}
+
+PlistNode parse(const std::string& xml) {
+    plist_t root = nullptr;
+    plist_from_xml(xml.data(), static_cast<std::uint32_t>(xml.size()), &root);
+    return PlistNode(root);
+}
+
+void BM_DrawingFilesSave(benchmark::State& state) {
+    const DrawingFiles files = documents().files();
+    for (auto _ : state)
+        files.saveDrawingToFile(record(), DrawingFiles::kDrawingFileName);
+}
+
+void BM_LibplistSerialiseAndFlush(benchmark::State& state) {
+    const PlistNode paths = pathArray();
+    const PlistNode colors = colorArray();
+    const std::filesystem::path& directory = documents().path();
+    for (auto _ : state) {
+        serialiseAndFlush(paths.get(), directory / "libplistDrawing");
+        serialiseAndFlush(colors.get(), directory / "libplistColors");
+    }
+}
+
+void BM_DrawingFilesLoad(benchmark::State& state) {
+    const DrawingFiles files = documents().files();
+    files.saveDrawingToFile(record(), DrawingFiles::kDrawingFileName);
+    for (auto _ : state) {
+        StrokeRecord loaded;
+        files.loadDrawingFromFile(loaded, DrawingFiles::kDrawingFileName);
+        benchmark::DoNotOptimize(loaded.newPathArray->size());
+    }
+}
+
+void BM_LibplistReadAndParse(benchmark::State& state) {
+    const std::filesystem::path& directory = documents().path();
+    documents().files().saveDrawingToFile(record(), DrawingFiles::kDrawingFileName);
+    for (auto _ : state) {
+        const PlistNode paths = parse(readFile(directory / "drawing0File"));
+        const PlistNode colors = parse(readFile(directory / "pathColorFile"));
+        benchmark::DoNotOptimize(plist_array_get_size(paths.get()));
+        benchmark::DoNotOptimize(plist_array_get_size(colors.get()));
+    }
+}
+
+// Without the files, for a view of where the time goes.
+void BM_LibplistSerialiseOnly(benchmark::State& state) {
+    const PlistNode paths = pathArray();
+    for (auto _ : state) {
+        char* xml = nullptr;
+        std::uint32_t length = 0;
+        plist_to_xml(paths.get(), &xml, &length);
+        benchmark::DoNotOptimize(xml);
+        plist_to_xml_free(xml);
+    }
+}
+
+void BM_LibplistParseOnly(benchmark::State& state) {
+    documents().files().saveDrawingToFile(record(), DrawingFiles::kDrawingFileName);
+    const std::string xml = readFile(documents().path() / "drawing0File");
+    for (auto _ : state)
+        benchmark::DoNotOptimize(parse(xml));
+}
+
+constexpr int kRepetitions = 5;
+
+BENCHMARK(BM_DrawingFilesSave)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Repetitions(kRepetitions);
+BENCHMARK(BM_LibplistSerialiseAndFlush)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Repetitions(kRepetitions);
+BENCHMARK(BM_DrawingFilesLoad)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Repetitions(kRepetitions);
+BENCHMARK(BM_LibplistReadAndParse)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Repetitions(kRepetitions);
+BENCHMARK(BM_LibplistSerialiseOnly)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LibplistParseOnly)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+BENCHMARK_MAIN();

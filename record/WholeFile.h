@@ -1,0 +1,24 @@
+#pragma once
+
+// Whole-file reads with a size bound, and crash-safe whole-file replacement: the new bytes go to a
+// temporary file beside the target, reach the disk and are renamed over it, so the target holds
+// either its old content or its new content, never a mixture, whatever fails on the way.
+
+#include <cstddef>
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+class WholeFile {
+public:
+    enum class ReadStatus { Read, Unreadable, TooLarge };
+    struct ReadResult {
+        ReadStatus status = ReadStatus::Unreadable;
+        std::string bytes;
+    };
+
+    // Only regular files are read; a missing file, a directory or a pipe is unreadable.
+    static ReadResult read(const std::filesystem::path& path, std::size_t maxBytes);
+    // Fails, leaving the target as it was and no temporary file behind, when any step fails.
+    static bool write(const std::filesystem::path& path, std::string_view bytes);
+};
