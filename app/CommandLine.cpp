@@ -1,0 +1,92 @@
+#include "CommandLine.h"
+
+#include <QCommandLineOption>
+#include <QCommandLineParser>
+#include <cmath>
+#include <cstdio>
+
+namespace {
+
+const QString kProgramName = QStringLiteral("murvale");
+const QString kUsageLine = QStringLiteral("Usage: murvale [options]");
+
+struct Parser {
+    QCommandLineParser parser;
+    QCommandLineOption help{{"h", "help"}, "Displays this help and exits."};
+    QCommandLineOption version{{"v", "version"}, "Displays the version and exits."};
+    QCommandLineOption scale{"scale", "Sizes the window by <factor>, 0.5 to 4 (default 1).",
+                             "factor", "1"};
+    QCommandLineOption noSound{"nosound", "Starts silent; the stored sound setting stays."};
+
+    Parser() {
+        parser.setApplicationDescription("A finger-painting board with glowing replay.");
+        parser.addOptions({help, version, scale, noSound});
+    }
+};
+
+CommandLine::ExitRequest usageError(const QString& message) {
+    return {kProgramName + ": " + message + "\n" + kUsageLine + "\nTry '" + kProgramName +
+                " --help' for more information.\n",
+            CommandLine::Stream::Error, CommandLine::kUsageStatus};
+}
+
+// Qt names the program after argv[0] (or not at all before the application object exists); the
+// help always names it as it is installed.
+QString helpText(const QCommandLineParser& parser) {
+    const QString text = parser.helpText();
+    const qsizetype firstLineEnd = text.indexOf('\n');
+    return kUsageLine + (firstLineEnd < 0 ? QStringLiteral("\n") : text.mid(firstLineEnd));
+}
+
+std::optional<double> scaleFrom(const QString& text) {
+    bool isNumber = false;
+    const double value = text.toDouble(&isNumber);
+    // The range test also turns away NaN, which compares false with everything.
+    if (!isNumber || !std::isfinite(value) || !(value >= CommandLine::kMinimumScale) ||
+        !(value <= CommandLine::kMaximumScale))
+        return std::nullopt;
+    return value;
+}
+
+} // namespace
+
+std::variant<CommandLine::Options, CommandLine::ExitRequest>
+CommandLine::parse(const QStringList& arguments) {
+    Parser line;
+    if (!line.parser.parse(arguments))
+        return usageError(line.parser.errorText());
+    if (line.parser.isSet(line.help))
+        return ExitRequest{helpText(line.parser), Stream::Output, 0};
+    if (line.parser.isSet(line.version))
+        return ExitRequest{kProgramName + " " + version() + "\n", Stream::Output, 0};
+    if (const QStringList extra = line.parser.positionalArguments(); !extra.isEmpty())
+        return usageError("Unexpected argument '" + extra.first() + "'.");
+
+    const QString scaleText = line.parser.value(line.scale);
+    const std::optional<double> scale = scaleFrom(scaleText);
+    if (!scale)
+        return usageError("Invalid scale '" + scaleText + "': give a number from 0.5 to 4.");
+    return Options{*scale, line.parser.isSet(line.noSound)};
+}
+
+std::optional<CommandLine::ExitRequest> CommandLine::earlyAnswer(int argc, char** argv) {
+    QStringList arguments;
+    for (int index = 0; index < argc && argv[index]; ++index)
+        arguments.append(QString::fromLocal8Bit(argv[index]));
+    auto parsed = parse(arguments);
+    auto* request = std::get_if<ExitRequest>(&parsed);
+    if (!request || request->status != 0)
+        return std::nullopt;
+    return std::move(*request);
+}
+
+int CommandLine::report(const ExitRequest& request) {
+    std::FILE* stream = request.stream == Stream::Output ? stdout : stderr;
+    std::fputs(request.text.toLocal8Bit().constData(), stream);
+    std::fflush(stream);
+    return request.status;
+}
+
+QString CommandLine::version() {
+    return QStringLiteral(MURVALE_VERSION);
+}

@@ -1,0 +1,47 @@
+#pragma once
+
+// The command line of murvale, read with Qt's parser: --help, --version, --scale FACTOR and
+// --nosound. It only decides; printing an answer and leaving the program are the caller's.
+
+#include <QString>
+#include <QStringList>
+#include <optional>
+#include <variant>
+
+class CommandLine {
+public:
+    // What a command line that starts the program asks of it.
+    struct Options {
+        double scale = 1.0;
+        bool noSound = false;
+    };
+
+    enum class Stream { Output, Error };
+
+    // A command line that ends the program at once: help or version on standard output with
+    // status 0, or a mistake on standard error with the usage status.
+    struct ExitRequest {
+        QString text;
+        Stream stream = Stream::Output;
+        int status = 0;
+    };
+
+    static constexpr double kMinimumScale = 0.5;
+    static constexpr double kMaximumScale = 4.0;
+    static constexpr int kUsageStatus = 2;
+
+    // The arguments as QCoreApplication::arguments() gives them: program name first, Qt's own
+    // options already taken out.
+    static std::variant<Options, ExitRequest> parse(const QStringList& arguments);
+
+    // The answer to --help or --version read straight from argv, so that they work before the
+    // application object exists (and so without a window system). Anything else, mistakes
+    // included, waits until Qt has taken out its own options, such as -platform.
+    static std::optional<ExitRequest> earlyAnswer(int argc, char** argv);
+
+    // Writes the request's text to its stream and returns its status, for main to return.
+    static int report(const ExitRequest& request);
+
+    // The project's version, as --version gives it.
+    static QString version();
+};

@@ -1,0 +1,160 @@
+// The command line as a table of argument lists, each with the options it gives or the text,
+// stream and status it ends the program with.
+
+#include "CommandLine.h"
+
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Stream = CommandLine::Stream;
+
+const QString kUsage = QStringLiteral("Usage: murvale [options]\n");
+const QString kHint = QStringLiteral("Try 'murvale --help' for more information.\n");
+
+QStringList commandLine(const QStringList& arguments) {
+    // An installed program's argv[0], which the texts must not repeat.
+    return QStringList{"/usr/bin/murvale"} + arguments;
+}
+
+struct AcceptedRow {
+    const char* name;
+    QStringList arguments;
+    double scale;
+    bool noSound;
+};
+
+TEST(CommandLineTest, AcceptedLinesGiveTheirOptions) {
+    const AcceptedRow rows[] = {
+        {"nothing", {}, 1.0, false},
+        {"scale as a separate value", {"--scale", "2"}, 2.0, false},
+        {"scale after an equals sign", {"--scale=1.5"}, 1.5, false},
+        {"smallest scale", {"--scale", "0.5"}, 0.5, false},
+        {"largest scale", {"--scale", "4"}, 4.0, false},
+        {"no sound", {"--nosound"}, 1.0, true},
+        {"no sound and a scale", {"--nosound", "--scale", "3"}, 3.0, true},
+    };
+    for (const AcceptedRow& row : rows) {
+        SCOPED_TRACE(row.name);
+        const auto parsed = CommandLine::parse(commandLine(row.arguments));
+        const auto* options = std::get_if<CommandLine::Options>(&parsed);
+        ASSERT_NE(options, nullptr)
+            << std::get<CommandLine::ExitRequest>(parsed).text.toStdString();
+        EXPECT_DOUBLE_EQ(options->scale, row.scale);
+        EXPECT_EQ(options->noSound, row.noSound);
+    }
+}
+
+CommandLine::ExitRequest exitRequestFor(const QStringList& arguments) {
+    auto parsed = CommandLine::parse(commandLine(arguments));
+    if (auto* request = std::get_if<CommandLine::ExitRequest>(&parsed))
+        return *request;
+    ADD_FAILURE() << "the line was accepted";
+    return {};
+}
+
+struct AnswerRow {
+    const char* name;
+    QStringList arguments;
+    QString text;
+};
+
+TEST(CommandLineTest, HelpAndVersionAnswerOnStandardOutputWithStatusZero) {
+    const QString help = exitRequestFor({"--help"}).text;
+    const QString version = "murvale " + QStringLiteral(MURVALE_PROJECT_VERSION) + "\n";
+    const AnswerRow rows[] = {
+        {"long help", {"--help"}, help},
+        {"short help", {"-h"}, help},
+        {"help before version", {"--help", "--version"}, help},
+        {"help whatever the scale", {"--scale", "abc", "-h"}, help},
+        {"long version", {"--version"}, version},
+        {"short version", {"-v"}, version},
+        {"version with other options", {"--nosound", "--version", "--scale", "2"}, version},
+    };
+    for (const AnswerRow& row : rows) {
+        SCOPED_TRACE(row.name);
+        const CommandLine::ExitRequest request = exitRequestFor(row.arguments);
+        EXPECT_EQ(request.text, row.text);
+        EXPECT_EQ(request.stream, Stream::Output);
+        EXPECT_EQ(request.status, 0);
+    }
+}
+
+TEST(CommandLineTest, HelpNamesTheProgramAndEveryOption) {
+    const QString help = exitRequestFor({"--help"}).text;
+    EXPECT_TRUE(help.startsWith(kUsage + "A finger-painting board with glowing replay.\n"))
+        << help.toStdString();
+    for (const char* option : {"-h, --help", "-v, --version", "--scale <factor>", "--nosound"})
+        EXPECT_TRUE(help.contains(option)) << option;
+    EXPECT_FALSE(help.contains("/usr/bin"));
+    EXPECT_TRUE(help.endsWith('\n'));
+}
+
+QString invalidScale(const char* value) {
+    return QString("Invalid scale '%1': give a number from 0.5 to 4.").arg(value);
+}
+
+TEST(CommandLineTest, MistakesAreUsageErrorsOnStandardError) {
+    const AnswerRow rows[] = {
+        {"unknown long option", {"--frobnicate"}, "Unknown option 'frobnicate'."},
+        {"unknown short option", {"-x"}, "Unknown option 'x'."},
+        {"unknown option beside help", {"--help", "--frobnicate"}, "Unknown option 'frobnicate'."},
+        {"positional argument", {"picture.png"}, "Unexpected argument 'picture.png'."},
+        {"scale without its value", {"--scale"}, "Missing value after '--scale'."},
+        {"empty scale", {"--scale="}, invalidScale("")},
+        {"zero scale", {"--scale", "0"}, invalidScale("0")},
+        {"scale just too small", {"--scale", "0.49"}, invalidScale("0.49")},
+        {"scale too large", {"--scale", "4.5"}, invalidScale("4.5")},
+        {"negative scale", {"--scale", "-2"}, invalidScale("-2")},
+        {"scale not a number", {"--scale", "abc"}, invalidScale("abc")},
+        {"scale NaN", {"--scale", "nan"}, invalidScale("nan")},
+        {"scale infinite", {"--scale", "inf"}, invalidScale("inf")},
+    };
+    for (const AnswerRow& row : rows) {
+        SCOPED_TRACE(row.name);
+        const CommandLine::ExitRequest request = exitRequestFor(row.arguments);
+        EXPECT_EQ(request.text, "murvale: " + row.text + "\n" + kUsage + kHint);
+        EXPECT_EQ(request.stream, Stream::Error);
+        EXPECT_EQ(request.status, 2);
+    }
+}
+
+struct EarlyRow {
+    const char* name;
+    std::vector<std::string> argv;
+    bool answered;
+};
+
+TEST(CommandLineTest, OnlyHelpAndVersionAreAnsweredBeforeTheApplicationExists) {
+    const EarlyRow rows[] = {
+        {"help", {"murvale", "--help"}, true},
+        {"version", {"murvale", "-v"}, true},
+        {"plain start", {"murvale"}, false},
+        {"options to start with", {"murvale", "--scale", "2", "--nosound"}, false},
+        {"mistake", {"murvale", "--frobnicate"}, false},
+        // Qt takes its own options out when the application is made; only then can they be told
+        // apart from mistakes.
+        {"a Qt option before version", {"murvale", "-platform", "offscreen", "--version"}, false},
+        {"no argv at all", {}, false},
+    };
+    for (const EarlyRow& row : rows) {
+        SCOPED_TRACE(row.name);
+        std::vector<std::string> storage = row.argv;
+        std::vector<char*> argv;
+        for (std::string& argument : storage)
+            argv.push_back(argument.data());
+        argv.push_back(nullptr);
+        const auto answer = CommandLine::earlyAnswer(static_cast<int>(storage.size()), argv.data());
+        EXPECT_EQ(answer.has_value(), row.answered);
+        if (answer) {
+            QStringList arguments;
+            for (std::size_t index = 1; index < storage.size(); ++index)
+                arguments.append(QString::fromStdString(storage[index]));
+            EXPECT_EQ(answer->text, exitRequestFor(arguments).text);
+        }
+    }
+}
+
+} // namespace
