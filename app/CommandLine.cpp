@@ -2,6 +2,7 @@
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -73,11 +74,41 @@ std::optional<CommandLine::ExitRequest> CommandLine::earlyAnswer(int argc, char*
     QStringList arguments;
     for (int index = 0; index < argc && argv[index]; ++index)
         arguments.append(QString::fromLocal8Bit(argv[index]));
+    if (arguments.isEmpty())
+        return std::nullopt;
     auto parsed = parse(arguments);
     auto* request = std::get_if<ExitRequest>(&parsed);
-    if (!request || request->status != 0)
+    if (!request)
+        return std::nullopt;
+    // Qt's own options take one dash (-platform, -display); with none of them present a mistake
+    // is ours to report now, before a missing display could stop the program first.
+    const bool mayHoldQtOptions =
+        std::any_of(arguments.begin() + 1, arguments.end(), [](const QString& argument) {
+            return argument.startsWith('-') && !argument.startsWith("--");
+        });
+    if (request->status != 0 && mayHoldQtOptions)
         return std::nullopt;
     return std::move(*request);
+}
+
+std::optional<double> CommandLine::earlyScale(int argc, char** argv) {
+    const QString option = QStringLiteral("--scale");
+    for (int index = 1; index < argc && argv[index]; ++index) {
+        const QString argument = QString::fromLocal8Bit(argv[index]);
+        QString value;
+        if (argument == option && index + 1 < argc && argv[index + 1])
+            value = QString::fromLocal8Bit(argv[index + 1]);
+        else if (argument.startsWith(option + '='))
+            value = argument.mid(option.size() + 1);
+        else
+            continue;
+        bool isNumber = false;
+        const double factor = value.toDouble(&isNumber);
+        if (isNumber && std::isfinite(factor) && factor >= kMinimumScale && factor <= kMaximumScale)
+            return factor;
+        return std::nullopt;
+    }
+    return std::nullopt;
 }
 
 int CommandLine::report(const ExitRequest& request) {

@@ -34,10 +34,14 @@ public:
     // options already taken out.
     static std::variant<Options, ExitRequest> parse(const QStringList& arguments);
 
-    // The answer to --help or --version read straight from argv, so that they work before the
-    // application object exists (and so without a window system). Anything else, mistakes
-    // included, waits until Qt has taken out its own options, such as -platform.
+    // The answer to --help or --version, or a mistake, read straight from argv, so that they
+    // work before the application object exists (and so without a window system). A mistake
+    // waits when Qt's own options, such as -platform, may be among the arguments.
     static std::optional<ExitRequest> earlyAnswer(int argc, char** argv);
+
+    // The factor of --scale read straight from argv, so that it can be applied before the
+    // application object exists; nothing when absent or not a valid factor (parse then says why).
+    static std::optional<double> earlyScale(int argc, char** argv);
 
     // Writes the request's text to its stream and returns its status, for main to return.
     static int report(const ExitRequest& request);

@@ -1,6 +1,7 @@
 // Wires the application's services together, builds the controller and runs the event loop.
 
 #include "Bundle.h"
+#include "CommandLine.h"
 #include "ImageCache.h"
 #include "MurvaleAppDelegate.h"
 #include "PhotoAlbum.h"
@@ -11,22 +12,54 @@
 
 #include <QApplication>
 #include <QDesktopServices>
+#include <QIcon>
+#include <QShortcut>
 #include <cstdio>
 
+namespace {
+
+constexpr const char* kSoundsEnabledKey = "soundsEnabled";
+
+// Alt+S turns the sounds on or off for good; Ctrl+Q closes the window, which saves and quits.
+void addApplicationShortcuts(QWidget* window, Settings& settings, SystemSoundService& sounds) {
+    auto* toggleSounds = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_S), window);
+    QObject::connect(toggleSounds, &QShortcut::activated, window, [&settings, &sounds] {
+        const bool enabled = !settings.boolForKey(kSoundsEnabledKey, true);
+        settings.setBoolForKey(enabled, kSoundsEnabledKey);
+        sounds.setMuted(!enabled);
+    });
+    auto* quit = new QShortcut(QKeySequence::Quit, window);
+    QObject::connect(quit, &QShortcut::activated, window, [window] { window->close(); });
+}
+
+} // namespace
+
 int main(int argc, char** argv) {
+    // --help and --version answer before Qt starts, so they work without a display.
+    if (const auto answer = CommandLine::earlyAnswer(argc, argv))
+        return CommandLine::report(*answer);
+    // The whole window scales, the board's image smoothly; touches stay in board units.
+    if (const auto scale = CommandLine::earlyScale(argc, argv))
+        qputenv("QT_SCALE_FACTOR", QByteArray::number(*scale));
     // Every move of a finger or pen counts: compressed events would make strokes jagged.
     QApplication::setAttribute(Qt::AA_CompressHighFrequencyEvents, false);
     QApplication::setAttribute(Qt::AA_CompressTabletEvents, false);
     QApplication application(argc, argv);
     QApplication::setOrganizationName("Murvale");
     QApplication::setApplicationName("Murvale");
+    QApplication::setApplicationVersion(CommandLine::version());
+    QGuiApplication::setDesktopFileName(MURVALE_APP_ID);
+    const auto parsed = CommandLine::parse(QApplication::arguments());
+    if (const auto* exit = std::get_if<CommandLine::ExitRequest>(&parsed))
+        return CommandLine::report(*exit);
+    const auto options = std::get<CommandLine::Options>(parsed);
 
     QtRunLoop runLoop;
     Settings settings;
     const Bundle bundle = Bundle::mainBundle();
     ImageCache images(bundle);
     SystemSoundService sounds;
-    sounds.setMuted(!settings.boolForKey("soundsEnabled", true));
+    sounds.setMuted(options.noSound || !settings.boolForKey(kSoundsEnabledKey, true));
     PhotoAlbum album;
 
     AppServices services;
@@ -45,6 +78,10 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "murvale: cannot draw: no OpenGL ES 1 context can be made here\n");
         return 1;
     }
+    QWidget* window = controller->window();
+    const auto icon = bundle.pathForResource("AppIcon.png");
+    window->setWindowIcon(QIcon::fromTheme(MURVALE_APP_ID, QIcon(icon.value_or(QString()))));
+    addApplicationShortcuts(window, settings, sounds);
     controller->applicationDidFinishLaunching();
     return application.exec();
 }

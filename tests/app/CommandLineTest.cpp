@@ -127,15 +127,17 @@ struct EarlyRow {
     bool answered;
 };
 
-TEST(CommandLineTest, OnlyHelpAndVersionAreAnsweredBeforeTheApplicationExists) {
+TEST(CommandLineTest, HelpVersionAndPlainMistakesAreAnsweredBeforeTheApplicationExists) {
     const EarlyRow rows[] = {
         {"help", {"murvale", "--help"}, true},
         {"version", {"murvale", "-v"}, true},
         {"plain start", {"murvale"}, false},
         {"options to start with", {"murvale", "--scale", "2", "--nosound"}, false},
-        {"mistake", {"murvale", "--frobnicate"}, false},
+        {"mistake", {"murvale", "--frobnicate"}, true},
+        {"bad scale", {"murvale", "--scale", "9"}, true},
         // Qt takes its own options out when the application is made; only then can they be told
         // apart from mistakes.
+        {"a Qt option and a mistake", {"murvale", "-platform", "offscreen", "--frobnicate"}, false},
         {"a Qt option before version", {"murvale", "-platform", "offscreen", "--version"}, false},
         {"no argv at all", {}, false},
     };
@@ -158,3 +160,30 @@ TEST(CommandLineTest, OnlyHelpAndVersionAreAnsweredBeforeTheApplicationExists) {
 }
 
 } // namespace
+
+TEST(CommandLineTest, EarlyScaleIsReadBeforeTheApplicationExists) {
+    struct Row {
+        const char* name;
+        std::vector<std::string> argv;
+        std::optional<double> scale;
+    };
+    const Row rows[] = {
+        {"none", {"murvale"}, std::nullopt},
+        {"separate value", {"murvale", "--scale", "2"}, 2.0},
+        {"joined value", {"murvale", "--nosound", "--scale=1.5"}, 1.5},
+        {"after a Qt option", {"murvale", "-platform", "offscreen", "--scale", "3"}, 3.0},
+        {"too small", {"murvale", "--scale", "0.1"}, std::nullopt},
+        {"not a number", {"murvale", "--scale", "big"}, std::nullopt},
+        {"missing value", {"murvale", "--scale"}, std::nullopt},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        std::vector<std::string> storage = row.argv;
+        std::vector<char*> argv;
+        for (std::string& argument : storage)
+            argv.push_back(argument.data());
+        argv.push_back(nullptr);
+        EXPECT_EQ(CommandLine::earlyScale(static_cast<int>(storage.size()), argv.data()),
+                  row.scale);
+    }
+}

@@ -1,6 +1,6 @@
 #include "AppFixture.h"
-#include "ShownColor.h"
 #include "DrawingFiles.h"
+#include "ShownColor.h"
 
 #include <QPushButton>
 #include <QTest>

@@ -1,6 +1,6 @@
 #include "AppFixture.h"
-#include "ShownColor.h"
 #include "ScrollIndicator.h"
+#include "ShownColor.h"
 
 #include <QLabel>
 #include <QScrollArea>

@@ -5,7 +5,6 @@
 #include <QFile>
 #include <QMessageBox>
 #include <QPushButton>
-
 #include <sstream>
 
 namespace {
