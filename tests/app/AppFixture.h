@@ -10,6 +10,7 @@
 #include "MurvaleAppDelegate.h"
 #include "PhotoAlbum.h"
 #include "Settings.h"
+#include "TouchStrokes.h"
 #include "TransitionView.h"
 
 #include <QAbstractAnimation>
@@ -73,13 +74,7 @@ protected:
     }
 
     // A stroke drawn through the board's touch handlers, in view points.
-    void drawStroke(std::vector<QPointF> points) {
-        board->touchesBeganWithEvent({points.front(), points.front()});
-        for (std::size_t i = 1; i < points.size(); ++i)
-            board->touchesMovedWithEvent({points[i], points[i - 1]});
-        board->touchesEndedWithEvent(
-            {points.back(), points[points.size() > 1 ? points.size() - 2 : 0]});
-    }
+    void drawStroke(const std::vector<QPointF>& points) { drawThroughTouches(*board, points); }
 
     void runReplayToEnd() {
         for (int i = 0; i < 10000 && board->isReplaying; ++i)

@@ -121,6 +121,15 @@ TEST(CommandLineTest, MistakesAreUsageErrorsOnStandardError) {
     }
 }
 
+// A C argument vector over strings the caller keeps alive, ending in a null pointer.
+std::vector<char*> argvOf(std::vector<std::string>& storage) {
+    std::vector<char*> argv;
+    for (std::string& argument : storage)
+        argv.push_back(argument.data());
+    argv.push_back(nullptr);
+    return argv;
+}
+
 struct EarlyRow {
     const char* name;
     std::vector<std::string> argv;
@@ -144,10 +153,7 @@ TEST(CommandLineTest, HelpVersionAndPlainMistakesAreAnsweredBeforeTheApplication
     for (const EarlyRow& row : rows) {
         SCOPED_TRACE(row.name);
         std::vector<std::string> storage = row.argv;
-        std::vector<char*> argv;
-        for (std::string& argument : storage)
-            argv.push_back(argument.data());
-        argv.push_back(nullptr);
+        std::vector<char*> argv = argvOf(storage);
         const auto answer = CommandLine::earlyAnswer(static_cast<int>(storage.size()), argv.data());
         EXPECT_EQ(answer.has_value(), row.answered);
         if (answer) {
@@ -179,10 +185,7 @@ TEST(CommandLineTest, EarlyScaleIsReadBeforeTheApplicationExists) {
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         std::vector<std::string> storage = row.argv;
-        std::vector<char*> argv;
-        for (std::string& argument : storage)
-            argv.push_back(argument.data());
-        argv.push_back(nullptr);
+        std::vector<char*> argv = argvOf(storage);
         EXPECT_EQ(CommandLine::earlyScale(static_cast<int>(storage.size()), argv.data()),
                   row.scale);
     }

@@ -10,7 +10,10 @@
 #include "ManualRunLoop.h"
 #include "PaintingView.h"
 
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <map>
 #include <string>
@@ -60,9 +63,19 @@ protected:
         return made;
     }
 
+    // A copy of the bundle in a folder of its own, without one file.
+    Bundle bundleWithout(const QString& missing) {
+        const QDir source(bundle.resourcePath());
+        for (const QString& name : source.entryList(QDir::Files))
+            if (name != missing)
+                QFile::copy(source.filePath(name), bundleCopy.filePath(name));
+        return Bundle(bundleCopy.path());
+    }
+
     ManualRunLoop runLoop;
     Bundle bundle = Bundle::mainBundle();
     Bundle usedBundle = bundle;
+    QTemporaryDir bundleCopy;
     std::unique_ptr<ImageCache> images;
     RecordingController controller;
     SoundPlays sounds;

@@ -276,12 +276,7 @@ TEST_F(Pens, GlowBrushIsUploadedAlphaFirst) {
 }
 
 TEST_F(Pens, AMissingGlowImageLeavesThePreviousBrushAndItsState) {
-    QTemporaryDir folder;
-    const QDir source(bundle.resourcePath());
-    for (const QString& name : source.entryList(QDir::Files))
-        if (name != "glowspotHD3.png")
-            QFile::copy(source.filePath(name), folder.filePath(name));
-    board = makeBoard(Bundle(folder.path()));
+    board = makeBoard(bundleWithout("glowspotHD3.png"));
     ASSERT_TRUE(board);
 
     board->setPen(7);

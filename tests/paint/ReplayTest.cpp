@@ -1,5 +1,6 @@
 #include "BoardFixture.h"
 #include "ShownColor.h"
+#include "TouchStrokes.h"
 
 #include <algorithm>
 
@@ -191,12 +192,7 @@ protected:
         board->storeUserPenIndex(3);
         board->setPen(3);
     }
-    void draw(std::vector<QPointF> points) {
-        board->touchesBeganWithEvent({points.front(), points.front()});
-        for (std::size_t i = 1; i < points.size(); ++i)
-            board->touchesMovedWithEvent({points[i], points[i - 1]});
-        board->touchesEndedWithEvent({points.back(), points[points.size() - 2]});
-    }
+    void draw(const std::vector<QPointF>& points) { drawThroughTouches(*board, points); }
 };
 
 TEST_F(Undo, PaintsTheNewestStrokeOutWithTheEraserAndForgetsIt) {

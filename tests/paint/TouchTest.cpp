@@ -147,12 +147,7 @@ TEST_F(Touches, HooksPlayTheSoundsThatShip) {
 }
 
 TEST_F(Touches, AMissingSoundLeavesOnlyItsSlotEmpty) {
-    QTemporaryDir folder;
-    const QDir source(bundle.resourcePath());
-    for (const QString& name : source.entryList(QDir::Files))
-        if (name != "erase3.wav")
-            QFile::copy(source.filePath(name), folder.filePath(name));
-    board = makeBoard(Bundle(folder.path()));
+    board = makeBoard(bundleWithout("erase3.wav"));
     ASSERT_TRUE(board);
     EXPECT_FALSE(board->eraseSound);
     EXPECT_TRUE(board->tickSound && board->pickChalkSound && board->pickEraserSound);
