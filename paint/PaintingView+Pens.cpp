@@ -5,17 +5,17 @@
 
 #include <GLES/gl.h>
 
-struct PaintingView::BrushSpec {
+struct PaintingView::BrushRecipe {
     const char* imageName;
     PixelLayout layout;
     GLint minFilter;
     GLint magFilter;
     bool additive;
 
-    static BrushSpec initial() {
+    static BrushRecipe initial() {
         return {"hardBrush64_5.png", PixelLayout::PremultipliedLast, GL_NEAREST, GL_NEAREST, true};
     }
-    static BrushSpec forBrush(Brush brush) {
+    static BrushRecipe forBrush(Brush brush) {
         switch (brush) {
         case Brush::Pen5px:
             return {"hardBrush64_5.png", PixelLayout::PremultipliedLast, GL_LINEAR, GL_LINEAR,
@@ -42,7 +42,7 @@ constexpr double kColorFantasyFrequency = 20.0;
 } // namespace
 
 // The board starts with the 5-pixel spot, nearest filtering and additive blending.
-void PaintingView::loadInitialBrush() { loadBrush(BrushSpec::initial()); }
+void PaintingView::loadInitialBrush() { loadBrush(BrushRecipe::initial()); }
 
 void PaintingView::loadPenBrush() {
     loadBrush(Brush::Pen);
@@ -59,22 +59,22 @@ void PaintingView::loadEraserBrush() {
 
 void PaintingView::loadBrush(Brush brush) {
     if (brush != Brush::Keep)
-        loadBrush(BrushSpec::forBrush(brush));
+        loadBrush(BrushRecipe::forBrush(brush));
 }
 
-void PaintingView::loadBrush(const BrushSpec& spec) {
+void PaintingView::loadBrush(const BrushRecipe& recipe) {
     isEraser = false;
     if (!environment_.images)
         return;
-    const auto image = environment_.images->imageNamed(spec.imageName, spec.layout);
+    const auto image = environment_.images->imageNamed(recipe.imageName, recipe.layout);
     // A missing or unusable image leaves the previous brush and all GL state as they were.
     if (!image || image->width > maxTextureSize_ || image->height > maxTextureSize_)
         return;
     if (!uploadBrushTexture(image->width, image->height, image->bytes.data()))
         return;
-    setBrushFilters(spec.minFilter, spec.magFilter);
+    setBrushFilters(recipe.minFilter, recipe.magFilter);
     glEnable(GL_TEXTURE_2D);
-    setBlendAdditive(spec.additive);
+    setBlendAdditive(recipe.additive);
     glEnable(GL_BLEND);
 }
 

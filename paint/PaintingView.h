@@ -127,13 +127,13 @@ public:
     std::unique_ptr<Sound> pickEraserSound;
 
 private:
-    struct BrushSpec;
+    struct BrushRecipe;
 
     bool setUp();
     void setUpGLState();
     void loadSounds();
     std::unique_ptr<Sound> loadSound(const char* name);
-    void loadBrush(const BrushSpec& spec);
+    void loadBrush(const BrushRecipe& recipe);
     void loadInitialBrush();
     void loadBrush(Brush brush);
     bool uploadBrushTexture(int width, int height, const std::uint8_t* bytes);

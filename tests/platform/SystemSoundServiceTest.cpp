@@ -14,7 +14,7 @@
 namespace {
 
 // The fields of a WAVE file's "fmt " chunk and what surrounds it.
-struct WaveSpec {
+struct WaveShape {
     std::uint16_t format = 1;
     std::uint16_t channels = 1;
     std::uint32_t sampleRate = 22050;
@@ -42,36 +42,36 @@ QByteArray chunk(const char* id, const QByteArray& body) {
     return bytes;
 }
 
-QByteArray waveBytes(const WaveSpec& spec) {
-    const int blockAlign = spec.channels * spec.bits / 8 + spec.blockAlignChange;
+QByteArray waveBytes(const WaveShape& wave) {
+    const int blockAlign = wave.channels * wave.bits / 8 + wave.blockAlignChange;
     QByteArray format;
-    appendLE(format, spec.format, 2);
-    appendLE(format, spec.channels, 2);
-    appendLE(format, spec.sampleRate, 4);
-    appendLE(format, spec.sampleRate * static_cast<std::uint32_t>(blockAlign), 4);
+    appendLE(format, wave.format, 2);
+    appendLE(format, wave.channels, 2);
+    appendLE(format, wave.sampleRate, 4);
+    appendLE(format, wave.sampleRate * static_cast<std::uint32_t>(blockAlign), 4);
     appendLE(format, static_cast<std::uint32_t>(blockAlign), 2);
-    appendLE(format, spec.bits, 2);
-    format.resize(spec.formatChunkSize, '\0');
+    appendLE(format, wave.bits, 2);
+    format.resize(wave.formatChunkSize, '\0');
 
     const QByteArray data =
-        spec.hasData ? chunk("data", QByteArray(spec.frames * std::max(blockAlign, 1), '\0'))
+        wave.hasData ? chunk("data", QByteArray(wave.frames * std::max(blockAlign, 1), '\0'))
                      : QByteArray();
     QByteArray body("WAVE");
-    if (spec.dataFirst)
+    if (wave.dataFirst)
         body.append(data);
-    body.append(spec.chunksBeforeFormat);
+    body.append(wave.chunksBeforeFormat);
     body.append(chunk("fmt ", format));
-    body.append(spec.chunksBeforeData);
-    if (!spec.dataFirst)
+    body.append(wave.chunksBeforeData);
+    if (!wave.dataFirst)
         body.append(data);
     return chunk("RIFF", body);
 }
 
 // A valid file with the changes that edit makes to its description.
 template <typename Edit> QByteArray wave(Edit edit) {
-    WaveSpec spec;
-    edit(spec);
-    return waveBytes(spec);
+    WaveShape wave;
+    edit(wave);
+    return waveBytes(wave);
 }
 
 QByteArray manyJunkChunks(int count) {
@@ -155,60 +155,60 @@ TEST_F(SystemSoundServiceTest, ChecksEachFileWhenItIsRegistered) {
     };
     const Row rows[] = {
         {"16-bit mono PCM", valid, S::kNoError},
-        {"8-bit stereo PCM", wave([](WaveSpec& w) {
+        {"8-bit stereo PCM", wave([](WaveShape& w) {
              w.channels = 2;
              w.bits = 8;
          }),
          S::kNoError},
-        {"32-bit PCM", wave([](WaveSpec& w) { w.bits = 32; }), S::kNoError},
-        {"no frames", wave([](WaveSpec& w) { w.frames = 0; }), S::kNoError},
-        {"longer fmt chunk", wave([](WaveSpec& w) { w.formatChunkSize = 18; }), S::kNoError},
+        {"32-bit PCM", wave([](WaveShape& w) { w.bits = 32; }), S::kNoError},
+        {"no frames", wave([](WaveShape& w) { w.frames = 0; }), S::kNoError},
+        {"longer fmt chunk", wave([](WaveShape& w) { w.formatChunkSize = 18; }), S::kNoError},
         {"even-sized chunk before fmt",
-         wave([](WaveSpec& w) { w.chunksBeforeFormat = chunk("LIST", "abcd"); }), S::kNoError},
+         wave([](WaveShape& w) { w.chunksBeforeFormat = chunk("LIST", "abcd"); }), S::kNoError},
         {"chunk between fmt and data",
-         wave([](WaveSpec& w) { w.chunksBeforeData = chunk("fact", "abcd"); }), S::kNoError},
-        {"lowest sample rate", wave([](WaveSpec& w) { w.sampleRate = 1000; }), S::kNoError},
-        {"highest sample rate", wave([](WaveSpec& w) { w.sampleRate = 384000; }), S::kNoError},
+         wave([](WaveShape& w) { w.chunksBeforeData = chunk("fact", "abcd"); }), S::kNoError},
+        {"lowest sample rate", wave([](WaveShape& w) { w.sampleRate = 1000; }), S::kNoError},
+        {"highest sample rate", wave([](WaveShape& w) { w.sampleRate = 384000; }), S::kNoError},
         {"empty file", {}, S::kNotWaveFileError},
         {"text file", "this is not a sound at all, just words\n", S::kNotWaveFileError},
         {"RIFF of another type", notWave, S::kNotWaveFileError},
         {"cut inside the RIFF header", valid.left(10), S::kNotWaveFileError},
         {"cut inside the fmt chunk", valid.left(24), S::kInvalidFileError},
-        {"no data chunk", wave([](WaveSpec& w) { w.hasData = false; }), S::kInvalidFileError},
-        {"data before fmt", wave([](WaveSpec& w) { w.dataFirst = true; }), S::kInvalidFileError},
+        {"no data chunk", wave([](WaveShape& w) { w.hasData = false; }), S::kInvalidFileError},
+        {"data before fmt", wave([](WaveShape& w) { w.dataFirst = true; }), S::kInvalidFileError},
         {"data chunk runs past the end", dataPastTheEnd, S::kInvalidFileError},
-        {"fmt chunk too short", wave([](WaveSpec& w) { w.formatChunkSize = 14; }),
+        {"fmt chunk too short", wave([](WaveShape& w) { w.formatChunkSize = 14; }),
          S::kInvalidFileError},
         {"fmt and data only after too many chunks",
-         wave([](WaveSpec& w) { w.chunksBeforeFormat = manyJunkChunks(100); }),
+         wave([](WaveShape& w) { w.chunksBeforeFormat = manyJunkChunks(100); }),
          S::kInvalidFileError},
         {"odd-sized chunk before fmt",
-         wave([](WaveSpec& w) { w.chunksBeforeFormat = chunk("LIST", "abc"); }),
+         wave([](WaveShape& w) { w.chunksBeforeFormat = chunk("LIST", "abc"); }),
          S::kUnsupportedFormatError},
         {"odd-sized chunk before data",
-         wave([](WaveSpec& w) { w.chunksBeforeData = chunk("fact", "abc"); }),
+         wave([](WaveShape& w) { w.chunksBeforeData = chunk("fact", "abc"); }),
          S::kUnsupportedFormatError},
-        {"32-bit float", wave([](WaveSpec& w) {
+        {"32-bit float", wave([](WaveShape& w) {
              w.format = 3;
              w.bits = 32;
          }),
          S::kUnsupportedFormatError},
-        {"ADPCM", wave([](WaveSpec& w) {
+        {"ADPCM", wave([](WaveShape& w) {
              w.format = 2;
              w.bits = 4;
          }),
          S::kUnsupportedFormatError},
-        {"extensible format", wave([](WaveSpec& w) { w.format = 0xFFFE; }),
+        {"extensible format", wave([](WaveShape& w) { w.format = 0xFFFE; }),
          S::kUnsupportedFormatError},
-        {"three channels", wave([](WaveSpec& w) { w.channels = 3; }), S::kUnsupportedFormatError},
-        {"no channels", wave([](WaveSpec& w) { w.channels = 0; }), S::kUnsupportedFormatError},
-        {"24-bit PCM", wave([](WaveSpec& w) { w.bits = 24; }), S::kUnsupportedFormatError},
-        {"sample rate 0", wave([](WaveSpec& w) { w.sampleRate = 0; }), S::kUnsupportedFormatError},
-        {"sample rate 999", wave([](WaveSpec& w) { w.sampleRate = 999; }),
+        {"three channels", wave([](WaveShape& w) { w.channels = 3; }), S::kUnsupportedFormatError},
+        {"no channels", wave([](WaveShape& w) { w.channels = 0; }), S::kUnsupportedFormatError},
+        {"24-bit PCM", wave([](WaveShape& w) { w.bits = 24; }), S::kUnsupportedFormatError},
+        {"sample rate 0", wave([](WaveShape& w) { w.sampleRate = 0; }), S::kUnsupportedFormatError},
+        {"sample rate 999", wave([](WaveShape& w) { w.sampleRate = 999; }),
          S::kUnsupportedFormatError},
-        {"sample rate 1 MHz", wave([](WaveSpec& w) { w.sampleRate = 1000000; }),
+        {"sample rate 1 MHz", wave([](WaveShape& w) { w.sampleRate = 1000000; }),
          S::kUnsupportedFormatError},
-        {"wrong block alignment", wave([](WaveSpec& w) { w.blockAlignChange = 1; }),
+        {"wrong block alignment", wave([](WaveShape& w) { w.blockAlignChange = 1; }),
          S::kUnsupportedFormatError},
     };
     int fileNumber = 0;
