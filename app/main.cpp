@@ -75,7 +75,7 @@ int main(int argc, char** argv) {
 
     auto controller = MurvaleAppDelegate::create(std::move(services));
     if (!controller) {
-        std::fprintf(stderr, "murvale: cannot draw: no OpenGL ES 1 context can be made here\n");
+        std::fprintf(stderr, "murvale: cannot draw: no EGL display with OpenGL ES 1 is available\n");
         return 1;
     }
     QWidget* window = controller->window();

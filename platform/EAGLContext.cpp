@@ -91,11 +91,10 @@ template <typename Function> bool load(Function& function, const char* name) {
 std::unique_ptr<EAGLContext> EAGLContext::createWithAPI(int api) {
     if (api != kOpenGLES1)
         return {};
+    // Without a display there is nothing to report here: the caller says what cannot be done.
     EGLDisplay display = openDisplay();
-    if (display == EGL_NO_DISPLAY) {
-        std::fprintf(stderr, "No EGL display is available\n");
+    if (display == EGL_NO_DISPLAY)
         return {};
-    }
     EGLContext context = createES1Context(display);
     if (context == EGL_NO_CONTEXT)
         return {};

@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 #include <array>
 #include <cmath>
+#include <functional>
 
 namespace {
 
@@ -289,6 +290,48 @@ TEST_F(Pens, AMissingGlowImageLeavesThePreviousBrushAndItsState) {
     EXPECT_EQ(after.minFilter, before.minFilter);
     EXPECT_EQ(after.magFilter, before.magFilter);
     EXPECT_EQ(after.blendDestination, before.blendDestination);
+}
+
+TEST_F(Pens, AnUnusableGlowImageLeavesThePreviousBrushAndItsState) {
+    struct Row {
+        const char* name;
+        std::function<void(const QString& path)> spoil;
+    };
+    const Row rows[] = {
+        {"not a PNG",
+         [](const QString& path) {
+             QFile file(path);
+             file.open(QIODevice::WriteOnly | QIODevice::Truncate);
+             file.write("this is no picture");
+         }},
+        {"truncated",
+         [](const QString& path) {
+             QFile file(path);
+             file.open(QIODevice::ReadWrite);
+             file.resize(file.size() / 2);
+         }},
+        {"wider than any texture",
+         [](const QString& path) {
+             QImage wide(20000, 1, QImage::Format_RGBA8888);
+             wide.fill(Qt::white);
+             wide.save(path, "PNG");
+         }},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const Bundle spoilt = bundleWithout("");
+        row.spoil(QDir(spoilt.resourcePath()).filePath("glowspotHD3.png"));
+        board = makeBoard(spoilt);
+        ASSERT_TRUE(board);
+        board->setPen(7);
+        const GLuint texture = board->brushTexture;
+        const LookState before = readLook();
+        board->loadGlowBrush();
+        const LookState after = readLook();
+        EXPECT_EQ(board->brushTexture, texture);
+        EXPECT_EQ(after.minFilter, before.minFilter);
+        EXPECT_EQ(after.blendDestination, before.blendDestination);
+    }
 }
 
 TEST_F(Pens, ABundleWithoutBrushesStillMakesABoard) {
