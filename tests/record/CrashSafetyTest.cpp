@@ -216,9 +216,9 @@ bool isTemporaryOf(const std::string& entry, std::string_view target) {
     return entry.size() == prefix.size() + 6 && entry.starts_with(prefix);
 }
 
-// Temporary files left per target; anything else in the directory is a failure.
-std::map<std::string_view, int> leftovers(const TestDocuments& documents) {
-    std::map<std::string_view, int> counts;
+// The temporary files left beside each target; anything else in the directory is a failure.
+std::map<std::string_view, std::set<std::string>> leftovers(const TestDocuments& documents) {
+    std::map<std::string_view, std::set<std::string>> temporaries;
     for (const std::string& entry : documents.entries()) {
         if (entry == DrawingFiles::kDrawingFileName || entry == DrawingFiles::kColorFileName)
             continue;
@@ -226,12 +226,12 @@ std::map<std::string_view, int> leftovers(const TestDocuments& documents) {
         for (const std::string_view target :
              {DrawingFiles::kDrawingFileName, DrawingFiles::kColorFileName})
             if (isTemporaryOf(entry, target)) {
-                ++counts[target];
+                temporaries[target].insert(entry);
                 known = true;
             }
         EXPECT_TRUE(known) << "unexpected entry " << entry;
     }
-    return counts;
+    return temporaries;
 }
 
 // What the kills found, for the summary line.
@@ -241,9 +241,9 @@ struct Tally {
     // By the number of writes past the last reported save: 0, 1 (new strokes, old colours), 2.
     int byWritesPastReport[3] = {};
     int beforeFirstSave = 0;
-    int drawingTemporaries = 0;
-    int colorTemporaries = 0;
-    int mostTemporaries = 0;
+    // Kills that left a new temporary beside the target.
+    std::map<std::string_view, int> newTemporaries;
+    std::size_t mostTemporaries = 0;
 };
 
 TEST(CrashSafetyTest, SaveKilledAtRandomMomentsLeavesWholeFilesOfSavedDrawings) {
@@ -256,6 +256,7 @@ TEST(CrashSafetyTest, SaveKilledAtRandomMomentsLeavesWholeFilesOfSavedDrawings) 
     const auto start = Clock::now();
 
     FileVersions files;
+    std::map<std::string_view, std::set<std::string>> left;
     Tally tally;
     while (tally.kills < kills && Clock::now() - start < budget) {
         SCOPED_TRACE("kill " + std::to_string(tally.kills + 1) + ", seed " + std::to_string(seed));
@@ -288,13 +289,13 @@ TEST(CrashSafetyTest, SaveKilledAtRandomMomentsLeavesWholeFilesOfSavedDrawings) 
         tally.beforeFirstSave += saved->empty() && match == possible.begin();
         files = found;
 
-        const std::map<std::string_view, int> left = leftovers(documents);
-        for (const auto& [target, count] : left) {
-            EXPECT_LE(count, 1) << "temporaries of " << target << " pile up";
-            tally.mostTemporaries = std::max(tally.mostTemporaries, count);
+        auto nowLeft = leftovers(documents);
+        for (const auto& [target, names] : nowLeft) {
+            EXPECT_LE(names.size(), 1u) << "temporaries of " << target << " pile up";
+            tally.mostTemporaries = std::max(tally.mostTemporaries, names.size());
+            tally.newTemporaries[target] += !names.empty() && names != left[target];
         }
-        tally.drawingTemporaries += left.count(DrawingFiles::kDrawingFileName);
-        tally.colorTemporaries += left.count(DrawingFiles::kColorFileName);
+        left = std::move(nowLeft);
         if (testing::Test::HasFailure())
             break;
     }
@@ -313,9 +314,10 @@ TEST(CrashSafetyTest, SaveKilledAtRandomMomentsLeavesWholeFilesOfSavedDrawings) 
               << tally.byWritesPastReport[0] << " (before any save " << tally.beforeFirstSave
               << "), new strokes with old colours " << tally.byWritesPastReport[1]
               << ", both new but unreported " << tally.byWritesPastReport[2]
-              << "; kills leaving a temporary: stroke file " << tally.drawingTemporaries
-              << ", colour file " << tally.colorTemporaries << "; most temporaries of one file "
-              << tally.mostTemporaries << "\n";
+              << "; kills leaving a new temporary: stroke file "
+              << tally.newTemporaries[DrawingFiles::kDrawingFileName] << ", colour file "
+              << tally.newTemporaries[DrawingFiles::kColorFileName]
+              << "; most temporaries of one file " << tally.mostTemporaries << "\n";
     EXPECT_GT(tally.kills, 0);
 }
 
