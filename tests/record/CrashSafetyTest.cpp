@@ -212,7 +212,7 @@ std::optional<int> versionIn(const TestDocuments& documents, std::string_view na
 }
 
 bool isTemporaryOf(const std::string& entry, std::string_view target) {
-    const std::string prefix = "." + std::string(target) + ".";
+    const std::string prefix = std::string(".").append(target).append(".");
     return entry.size() == prefix.size() + 6 && entry.starts_with(prefix);
 }
 
