@@ -20,5 +20,7 @@ public:
     // Only regular files are read; a missing file, a directory or a pipe is unreadable.
     static ReadResult read(const std::filesystem::path& path, std::size_t maxBytes);
     // Fails, leaving the target as it was and no temporary file behind, when any step fails.
+    // Temporaries of the same target that writers killed mid-write left behind are removed
+    // first; a writer holds a lock on its own for as long as it writes.
     static bool write(const std::filesystem::path& path, std::string_view bytes);
 };

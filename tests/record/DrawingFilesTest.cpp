@@ -1,5 +1,7 @@
 #include "DrawingFiles.h"
 
+#include "DrawingVersions.h"
+#include "PlistCodec.h"
 #include "TestDocuments.h"
 
 #include <cmath>
@@ -319,6 +321,46 @@ TEST(DrawingFilesTest, AFailedWriteLeavesTheOldFileWholeAndNoTemporaryFile) {
     // A documents directory that has gone away.
     const DrawingFiles gone([path = documents.file("gone")] { return std::optional(path); });
     EXPECT_FALSE(gone.writeApplicationDataToFile(large, "drawing0File"));
+}
+
+// The disk filling up while the drawing grows: from the first save whose stroke file passes the
+// limit, that write fails part-way and leaves the last stroke file that fitted; the small colour
+// file is still written, as a save does not look at the first write's result.
+TEST(DrawingFilesTest, SavesOfAGrowingDrawingOnAFullDiskKeepTheLastWholeStrokeFile) {
+    const TestDocuments documents;
+    const DrawingFiles files = documents.drawingFiles();
+    const auto xmlSize = [](int version) {
+        return PlistCodec::toXml(DrawingVersions::paths(version))->text().size();
+    };
+    constexpr int kFirstTooLarge = 40;
+    const std::size_t limit = (xmlSize(kFirstTooLarge - 1) + xmlSize(kFirstTooLarge)) / 2;
+    ASSERT_LT(PlistCodec::toXml(DrawingVersions::colors(60))->text().size(), limit);
+
+    for (int version = 1; version <= 60; ++version) {
+        SCOPED_TRACE(version);
+        const bool fits = version < kFirstTooLarge;
+        bool wrote = false;
+        {
+            const FileSizeLimit full(limit);
+            files.saveDrawingToFile(DrawingVersions::record(version),
+                                    DrawingFiles::kDrawingFileName);
+            wrote = files.writeApplicationDataToFile(DrawingVersions::paths(version),
+                                                     DrawingFiles::kDrawingFileName);
+        }
+        EXPECT_EQ(wrote, fits);
+        StrokeRecord loaded;
+        files.loadDrawingFromFile(loaded, DrawingFiles::kDrawingFileName);
+        EXPECT_EQ(loaded.newPathArray, DrawingVersions::paths(fits ? version : kFirstTooLarge - 1));
+        EXPECT_EQ(loaded.newPathColorArray, DrawingVersions::colors(version));
+        EXPECT_EQ(documents.entries(), (std::set<std::string>{"drawing0File", "pathColorFile"}));
+    }
+
+    // With room again, the next save writes both files.
+    files.saveDrawingToFile(DrawingVersions::record(61), DrawingFiles::kDrawingFileName);
+    StrokeRecord loaded;
+    files.loadDrawingFromFile(loaded, DrawingFiles::kDrawingFileName);
+    EXPECT_EQ(loaded.newPathArray, DrawingVersions::paths(61));
+    EXPECT_EQ(loaded.newPathColorArray, DrawingVersions::colors(61));
 }
 
 TEST(DrawingFilesTest, PythonPlistlibReadsTheWrittenFilesAlike) {
