@@ -86,8 +86,10 @@ DrawingFiles::applicationDataFromFile(std::string_view fileName) const {
 void DrawingFiles::saveDrawingToFile(const StrokeRecord& record, std::string_view fileName) const {
     if (!record.newPathArray)
         return;
-    // Neither result is looked at: a failed save leaves the files a later load will find.
-    writeApplicationDataToFile(*record.newPathArray, fileName);
+    // When the strokes could not be written, the colours are not either: the old colour file
+    // stays paired with the old stroke file a later load will find.
+    if (!writeApplicationDataToFile(*record.newPathArray, fileName))
+        return;
     if (record.newPathColorArray)
         writeApplicationDataToFile(*record.newPathColorArray, kColorFileName);
 }

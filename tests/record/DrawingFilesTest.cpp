@@ -238,7 +238,8 @@ TEST(DrawingFilesTest, WithoutDocumentsDirectoryEveryAttemptSaysSoAndFails) {
         StrokeRecord record = saved;
         CaptureStderr();
         files.saveDrawingToFile(record, "drawing0File");
-        EXPECT_EQ(GetCapturedStderr(), std::string(kNotFound) + std::string(kNotFound));
+        // The stroke file failed, so the colour file is not attempted.
+        EXPECT_EQ(GetCapturedStderr(), kNotFound);
         EXPECT_EQ(record.newPathArray, saved.newPathArray);
         EXPECT_EQ(record.newPathColorArray, saved.newPathColorArray);
 
@@ -324,8 +325,8 @@ TEST(DrawingFilesTest, AFailedWriteLeavesTheOldFileWholeAndNoTemporaryFile) {
 }
 
 // The disk filling up while the drawing grows: from the first save whose stroke file passes the
-// limit, that write fails part-way and leaves the last stroke file that fitted; the small colour
-// file is still written, as a save does not look at the first write's result.
+// limit, that write fails part-way and leaves the last stroke file that fitted, and the colour
+// file is not written either, so the two files on disk still belong together.
 TEST(DrawingFilesTest, SavesOfAGrowingDrawingOnAFullDiskKeepTheLastWholeStrokeFile) {
     const TestDocuments documents;
     const DrawingFiles files = documents.drawingFiles();
@@ -351,7 +352,8 @@ TEST(DrawingFilesTest, SavesOfAGrowingDrawingOnAFullDiskKeepTheLastWholeStrokeFi
         StrokeRecord loaded;
         files.loadDrawingFromFile(loaded, DrawingFiles::kDrawingFileName);
         EXPECT_EQ(loaded.newPathArray, DrawingVersions::paths(fits ? version : kFirstTooLarge - 1));
-        EXPECT_EQ(loaded.newPathColorArray, DrawingVersions::colors(version));
+        EXPECT_EQ(loaded.newPathColorArray,
+                  DrawingVersions::colors(fits ? version : kFirstTooLarge - 1));
         EXPECT_EQ(documents.entries(), (std::set<std::string>{"drawing0File", "pathColorFile"}));
     }
 
