@@ -21,14 +21,17 @@ namespace {
 constexpr const char* kSoundsEnabledKey = "soundsEnabled";
 
 // Alt+S turns the sounds on or off for good; Ctrl+Q closes the window, which saves and quits.
+// Both work from any of the program's windows: the alert after a save takes the focus.
 void addApplicationShortcuts(QWidget* window, Settings& settings, SystemSoundService& sounds) {
     auto* toggleSounds = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_S), window);
+    toggleSounds->setContext(Qt::ApplicationShortcut);
     QObject::connect(toggleSounds, &QShortcut::activated, window, [&settings, &sounds] {
         const bool enabled = !settings.boolForKey(kSoundsEnabledKey, true);
         settings.setBoolForKey(enabled, kSoundsEnabledKey);
         sounds.setMuted(!enabled);
     });
     auto* quit = new QShortcut(QKeySequence::Quit, window);
+    quit->setContext(Qt::ApplicationShortcut);
     QObject::connect(quit, &QShortcut::activated, window, [window] { window->close(); });
 }
 
