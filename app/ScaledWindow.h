@@ -4,7 +4,7 @@
 // 1 (its painter never draws smaller than one device pixel per unit), so the content is embedded
 // in a graphics scene, drawn smoothly at the factor, and pointer and key input are mapped back to
 // it in its own units. Closing this window closes the content first, so the content's own close
-// handling runs; the content is lent, not owned, and must outlive this window.
+// handling runs. The content is lent, not owned; should it go first, this window is left empty.
 
 #include <QGraphicsProxyWidget>
 #include <QGraphicsScene>
