@@ -8,6 +8,7 @@ say about a running or finished murvale. Standard library only; X11 through ctyp
     desktop_checks.py stroke DOCS PEN SCALE X Y DX DY STEPS
                                                  the drawing files hold that one dragged stroke
     desktop_checks.py glow PPM X0 Y0 X1 Y1       the replayed glow along a line in the window
+    desktop_checks.py live PPM X0 Y0 X1 Y1       the yellow pen's live stroke along a line
     desktop_checks.py smooth PPM X0 Y0 X1 Y1     a doubled window shows the board scaled smoothly
 
 Each check prints what it found and exits 0 when it holds, 1 when it does not, 2 on bad use.
@@ -267,6 +268,22 @@ def check_glow(path, x0, y0, x1, y1):
     return 0 if failures == 0 else 1
 
 
+def check_live(path, x0, y0, x1, y1):
+    """The live stroke of the yellow pen along a line in the window, black well beside it."""
+    picture = Picture(path)
+    line = Line(x0, y0, x1, y1)
+    failures = 0
+    for along in (0.2, 0.5, 0.8):
+        for beside, band, holds in ((0, "stroke", lambda rgb: is_pen_colour(rgb, 150)),
+                                    (30, "black", is_black), (-30, "black", is_black)):
+            x, y = line.point(along, beside)
+            rgb = picture.at(x, y)
+            verdict = "ok" if holds(rgb) else "WRONG"
+            failures += verdict != "ok"
+            print("%-6s at (%3d, %3d): %s %s" % (band, round(x), round(y), rgb, verdict))
+    return 0 if failures == 0 else 1
+
+
 def check_smooth(path, x0, y0, x1, y1):
     """A board image doubled by repeating pixels shows only uniform aligned 2 × 2 blocks; scaled
     smoothly, the soft edges of the stroke make many of them uneven."""
@@ -350,6 +367,7 @@ def main(arguments):
         "launch-gone": (check_launch_gone, [str, float]),
         "stroke": (check_stroke, [str, int, float, int, int, int, int, int]),
         "glow": (check_glow, [str, int, int, int, int]),
+        "live": (check_live, [str, int, int, int, int]),
         "smooth": (check_smooth, [str, int, int, int, int]),
     }
     if not arguments or arguments[0] not in commands:

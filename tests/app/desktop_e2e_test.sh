@@ -2,7 +2,7 @@
 # Runs the installed program on a virtual X server with real pointer and key events, and checks
 # what a user would see and keep: the window and its launcher link, a dragged stroke in the
 # drawing files, the glow of the replay on a screenshot, closing by Ctrl+Q and by the window's
-# close request and from the alert after a photo save, two instances at once, --scale 2 and
+# close request and from the alert after a photo save, two instances at once, --scale 2 and 0.5,
 # --nosound, and Alt+S.
 # Everything lives in a temporary folder: install prefix, HOME, runtime folder and the server's
 # display, which Xvfb picks itself, so the test runs beside others. Exits 0 when all passed,
@@ -271,6 +271,27 @@ scaled_and_silent() {
     [ "$(drawing_sum)" != "$before" ] || fail "the scaled stroke was not saved"
 }
 
+# ---- --scale 0.5 -------------------------------------------------------------------------------
+
+smaller() {
+    start smaller --scale 0.5
+    local geometry
+    geometry=$(xdotool getwindowgeometry "$window" | sed -n 's/^ *Geometry: //p')
+    [ "$geometry" = "160x240" ] || fail "--scale 0.5 made the window $geometry, not 160x240"
+    wait_for_board smaller "$window" 0.5
+    # Window pixels (60 + 10i, 40 + 10i) are board points (120 + 20i, 400 - 20i).
+    drag "$window" 60 40 10 10 8
+    if ! poll 20 screenshot_passes "$window" "$work/smaller.ppm" live 60 40 140 120; then
+        python3 "$checks" live "$work/smaller.ppm" 60 40 140 120
+        fail "the smaller window does not show the stroke under the pointer"
+    fi
+    press "$window" space
+    poll 20 python3 "$checks" stroke "$documents" 2 0.5 60 40 10 10 8 ||
+        fail "the stroke in the smaller window did not land under the pointer in board units"
+    press "$window" ctrl+q
+    stopped smaller "$pid"
+}
+
 # ---- two instances at once, the photo save's alert ---------------------------------------------
 
 two_instances() {
@@ -311,6 +332,7 @@ two_instances() {
 stroke_and_replay
 stroke_and_close
 scaled_and_silent
+smaller
 two_instances
 
 echo "desktop session on display :$display: $failures failed"
