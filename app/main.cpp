@@ -6,6 +6,7 @@
 #include "MurvaleAppDelegate.h"
 #include "PhotoAlbum.h"
 #include "QtRunLoop.h"
+#include "ScaledWindow.h"
 #include "Settings.h"
 #include "SoundEffect.h"
 #include "SystemSoundService.h"
@@ -20,16 +21,20 @@ namespace {
 
 constexpr const char* kSoundsEnabledKey = "soundsEnabled";
 
-// Alt+S turns the sounds on or off for good; Ctrl+Q closes the window, which saves and quits.
-void addApplicationShortcuts(QWidget* window, Settings& settings, SystemSoundService& sounds) {
+// Alt+S turns the sounds on or off for good; Ctrl+Q closes the shown window, which saves and
+// quits. Both work from any of the program's windows: the alert after a save takes the focus.
+void addApplicationShortcuts(QWidget* window, QWidget* shown, Settings& settings,
+                             SystemSoundService& sounds) {
     auto* toggleSounds = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_S), window);
+    toggleSounds->setContext(Qt::ApplicationShortcut);
     QObject::connect(toggleSounds, &QShortcut::activated, window, [&settings, &sounds] {
         const bool enabled = !settings.boolForKey(kSoundsEnabledKey, true);
         settings.setBoolForKey(enabled, kSoundsEnabledKey);
         sounds.setMuted(!enabled);
     });
     auto* quit = new QShortcut(QKeySequence::Quit, window);
-    QObject::connect(quit, &QShortcut::activated, window, [window] { window->close(); });
+    quit->setContext(Qt::ApplicationShortcut);
+    QObject::connect(quit, &QShortcut::activated, window, [shown] { shown->close(); });
 }
 
 } // namespace
@@ -38,8 +43,9 @@ int main(int argc, char** argv) {
     // --help and --version answer before Qt starts, so they work without a display.
     if (const auto answer = CommandLine::earlyAnswer(argc, argv))
         return CommandLine::report(*answer);
-    // The whole window scales, the board's image smoothly; touches stay in board units.
-    if (const auto scale = CommandLine::earlyScale(argc, argv))
+    // The whole window scales, the board's image smoothly; touches stay in board units. Qt scales
+    // up only; a smaller window is a scaled view of the window (below).
+    if (const auto scale = CommandLine::earlyScale(argc, argv); scale && *scale >= 1.0)
         qputenv("QT_SCALE_FACTOR", QByteArray::number(*scale));
     // Every move of a finger or pen counts: compressed events would make strokes jagged.
     QApplication::setAttribute(Qt::AA_CompressHighFrequencyEvents, false);
@@ -81,7 +87,13 @@ int main(int argc, char** argv) {
     QWidget* window = controller->window();
     const auto icon = bundle.pathForResource("AppIcon.png");
     window->setWindowIcon(QIcon::fromTheme(MURVALE_APP_ID, QIcon(icon.value_or(QString()))));
-    addApplicationShortcuts(window, settings, sounds);
+    std::unique_ptr<ScaledWindow> smaller;
+    if (options.scale < 1.0)
+        smaller = std::make_unique<ScaledWindow>(window, options.scale);
+    QWidget* shown = smaller ? static_cast<QWidget*>(smaller.get()) : window;
+    addApplicationShortcuts(window, shown, settings, sounds);
     controller->applicationDidFinishLaunching();
+    if (smaller)
+        smaller->show();
     return application.exec();
 }

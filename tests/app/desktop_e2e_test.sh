@@ -1,0 +1,339 @@
+#!/usr/bin/env bash
+# Runs the installed program on a virtual X server with real pointer and key events, and checks
+# what a user would see and keep: the window and its launcher link, a dragged stroke in the
+# drawing files, the glow of the replay on a screenshot, closing by Ctrl+Q and by the window's
+# close request and from the alert after a photo save, two instances at once, --scale 2 and 0.5,
+# --nosound, and Alt+S.
+# Everything lives in a temporary folder: install prefix, HOME, runtime folder and the server's
+# display, which Xvfb picks itself, so the test runs beside others. Exits 0 when all passed,
+# 1 when a check failed, and 77 (skipped) when Xvfb, xdotool, ImageMagick or python3 is missing.
+#
+#   desktop_e2e_test.sh CMAKE BUILD_DIR SOURCE_DIR APP_ID
+set -uo pipefail
+
+cmake=$1 build_dir=$2 source_dir=$3 app_id=$4
+checks="$source_dir/tests/app/desktop_checks.py"
+
+for tool in Xvfb xdotool import python3; do
+    if ! command -v "$tool" >/dev/null; then
+        echo "SKIP: $tool is not installed (the set-up installs xvfb, xdotool, imagemagick)"
+        exit 77
+    fi
+done
+
+work=$(mktemp -d "${TMPDIR:-/tmp}/murvale-e2e-XXXXXX") || exit 1
+prefix="$work/prefix"
+documents="$work/home/.local/share/Murvale/Murvale"
+settings="$work/home/.config/Murvale/Murvale.conf"
+xvfb_pid=""
+app_pids=()
+
+cleanup() {
+    local pid
+    for pid in "${app_pids[@]}" $xvfb_pid; do
+        kill "$pid" 2>/dev/null && wait "$pid" 2>/dev/null
+    done
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+failures=0
+fail() {
+    echo "FAIL: $*"
+    failures=$((failures + 1))
+}
+# Stops the run: later steps need what failed.
+die() {
+    echo "FAIL: $*"
+    exit 1
+}
+
+mkdir -p "$work/home" "$work/runtime" && chmod 700 "$work/runtime" || exit 1
+if ! install_log=$("$cmake" --install "$build_dir" --prefix "$prefix" 2>&1); then
+    echo "$install_log"
+    die "cmake --install $build_dir --prefix $prefix"
+fi
+
+# ---- the X server ------------------------------------------------------------------------------
+
+# Tall enough for the doubled 640 × 960 window. -noreset keeps the server up between programs.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$work/display" \
+    >"$work/xvfb.log" 2>&1 &
+xvfb_pid=$!
+for _ in $(seq 1 100); do
+    display=$(head -n1 "$work/display" 2>/dev/null)
+    [ -n "$display" ] && break
+    kill -0 "$xvfb_pid" 2>/dev/null || break
+    sleep 0.2
+done
+[ -n "${display:-}" ] || { cat "$work/xvfb.log"; die "Xvfb did not start"; }
+
+# A session of its own: no desktop's buses, sound server or settings reach the program. Naming a
+# bus and a sound server that are not there makes those connections fail at once. With no bus
+# named, libdbus falls back to autolaunching one through the X server, and LeakSanitizer reports
+# a buffer that failed attempt leaves inside libdbus; with no sound server named, PulseAudio may
+# start a daemon of its own.
+export DISPLAY=":$display" HOME="$work/home" XDG_RUNTIME_DIR="$work/runtime"
+export QT_QPA_PLATFORM=xcb
+export DBUS_SESSION_BUS_ADDRESS="unix:path=$work/runtime/no-bus"
+export PULSE_SERVER="unix:$work/runtime/no-sound-server"
+unset XDG_CONFIG_HOME XDG_DATA_HOME XDG_CACHE_HOME XDG_STATE_HOME XDG_CONFIG_DIRS XDG_DATA_DIRS
+unset WAYLAND_DISPLAY MURVALE_RESOURCES QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS
+unset QT_AUTO_SCREEN_SCALE_FACTOR QT_ENABLE_HIGHDPI_SCALING QT_QPA_PLATFORMTHEME
+# With a sanitizer build, LeakSanitizer checks the program at exit. GCC 12's runtime can misread
+# a dynamic TLS block that happens to sit at one offset in a page, and its stop-the-world tracer
+# then crashes ("Tracer caught signal 11") without a report: the program's many threads (Mesa's
+# llvmpipe, Qt's) make that likely enough to flake. Not intercepting __tls_get_addr avoids it.
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}intercept_tls_get_addr=0"
+
+# ---- helpers -----------------------------------------------------------------------------------
+
+# Polls a command every 0.2 s until it succeeds or the seconds run out.
+poll() {
+    local seconds=$1 tries
+    shift
+    for tries in $(seq 1 $((seconds * 5))); do
+        [ "$tries" -gt 1 ] && sleep 0.2
+        "$@" >/dev/null 2>&1 && return 0
+    done
+    return 1
+}
+
+# start NAME [OPTION...]: runs the installed program; sets pid and window.
+start() {
+    local name=$1
+    shift
+    (cd "$work" && exec "$prefix/bin/murvale" "$@") >"$work/$name.out" 2>"$work/$name.err" &
+    pid=$!
+    app_pids+=("$pid")
+    window=$(timeout 60 xdotool search --sync --onlyvisible --pid "$pid" 2>/dev/null | head -n1)
+    if [ -z "$window" ]; then
+        cat "$work/$name.err"
+        die "$name: no window of process $pid appeared within 60 s"
+    fi
+}
+
+# stopped NAME PID: waits up to 30 s for the program to end and checks it ended well.
+stopped() {
+    local name=$1 pid=$2 status
+    if ! poll 30 has_ended "$pid"; then
+        fail "$name: still running 30 s after being asked to quit"
+        kill "$pid" 2>/dev/null
+    fi
+    wait "$pid"
+    status=$?
+    forget "$pid"
+    [ "$status" -eq 0 ] || { cat "$work/$name.err"; fail "$name: exited with status $status"; }
+}
+
+# forget PID: a program that has been waited for is not the trap's to end.
+forget() {
+    local kept=() known
+    for known in "${app_pids[@]}"; do
+        [ "$known" = "$1" ] || kept+=("$known")
+    done
+    app_pids=("${kept[@]}")
+}
+
+has_ended() {
+    ! kill -0 "$1" 2>/dev/null
+}
+
+screenshot() {
+    import -silent -window "$1" -depth 8 "ppm:$2"
+}
+
+# screenshot_passes WINDOW FILE CHECK [ARGUMENT...]: takes a screenshot and runs a check on it.
+screenshot_passes() {
+    local window=$1 file=$2 check=$3
+    shift 3
+    screenshot "$window" "$file" && python3 "$checks" "$check" "$file" "$@"
+}
+
+# wait_for_board NAME WINDOW SCALE: the launch picture covers the board for 0.5 s and fades for
+# 0.8 s; touches wait until it has gone, which the board shows by turning black.
+wait_for_board() {
+    poll 30 screenshot_passes "$2" "$work/$1-launch.ppm" launch-gone "$3" ||
+        die "$1: the launch picture still covers the board after 30 s"
+}
+
+# drag WINDOW X Y DX DY STEPS: presses at (X, Y), moves STEPS times by (DX, DY) and releases.
+# The pauses keep the X server from merging moves that arrive together.
+drag() {
+    local window=$1 x=$2 y=$3 dx=$4 dy=$5 steps=$6 i
+    local moves=(mousemove --window "$window" "$x" "$y" sleep 0.05 mousedown 1)
+    for i in $(seq 1 "$steps"); do
+        moves+=(sleep 0.05 mousemove --window "$window" $((x + dx * i)) $((y + dy * i)))
+    done
+    xdotool "${moves[@]}" sleep 0.05 mouseup 1
+}
+
+# press WINDOW KEYS: focuses the window (there is no window manager to do it) and types the keys.
+press() {
+    xdotool windowfocus --sync "$1" key "$2"
+}
+
+# The one picture in the photo folder has the window's size.
+picture_is_window_sized() {
+    local pictures=("$HOME"/Pictures/Murvale/*.png) bytes
+    [ "${#pictures[@]}" -eq 1 ] && [ -f "${pictures[0]}" ] || return 1
+    read -r -a bytes < <(od -An -tu1 -j16 -N8 "${pictures[0]}")
+    [ "${bytes[*]}" = "0 0 1 64 0 0 1 224" ] # width 320, height 480, big-endian
+}
+
+drawing_sum() {
+    cksum "$documents/drawing0File" 2>/dev/null | cut -d' ' -f1
+}
+
+setting() {
+    sed -n "s/^$1=//p" "$settings" 2>/dev/null
+}
+
+setting_is() {
+    [ "$(setting "$1")" = "$2" ]
+}
+
+# ---- a stroke, the replay's glow, Ctrl+Q -------------------------------------------------------
+
+stroke_and_replay() {
+    start draw
+    local info
+    info=$(python3 "$checks" window "$window")
+    echo "$info"
+    # The launcher names the window class the desktop matches against.
+    local launcher_class
+    launcher_class=$(sed -n 's/^StartupWMClass=//p' "$prefix/share/applications/$app_id.desktop")
+    grep -qx 'title=Murvale' <<<"$info" || fail "the window's title is not Murvale"
+    grep -qx "class=$launcher_class" <<<"$info" ||
+        fail "the window's class is not the launcher's StartupWMClass '$launcher_class'"
+    grep -qx "pid=$pid" <<<"$info" || fail "the window does not name its process $pid"
+    grep -Eq '^icon=.*256x256:[1-9]' <<<"$info" || fail "the window has no 256 x 256 icon"
+    grep -qx 'closable=yes' <<<"$info" || fail "the window does not take close requests"
+    local geometry
+    geometry=$(xdotool getwindowgeometry "$window" | sed -n 's/^ *Geometry: //p')
+    [ "$geometry" = "320x480" ] || fail "the window is $geometry, not 320x480"
+
+    wait_for_board draw "$window" 1
+    drag "$window" 100 100 15 20 12
+    press "$window" space
+    # The replay's progress view dims the board until the glow has been drawn.
+    if ! poll 20 screenshot_passes "$window" "$work/glow.ppm" glow 100 100 280 340; then
+        python3 "$checks" glow "$work/glow.ppm" 100 100 280 340
+        fail "no glow along the stroke within 20 s of the replay"
+    fi
+    python3 "$checks" stroke "$documents" 2 1 100 100 15 20 12 ||
+        fail "drawing0File and pathColorFile do not hold the dragged stroke"
+    press "$window" ctrl+q
+    stopped draw "$pid"
+    # Quitting saves the record, which the replay read back: the same one stroke.
+    python3 "$checks" stroke "$documents" 2 1 100 100 15 20 12 >/dev/null ||
+        fail "quitting changed the saved stroke"
+}
+
+# ---- closing the window saves the drawing ------------------------------------------------------
+
+stroke_and_close() {
+    start close
+    wait_for_board close "$window" 1
+    drag "$window" 120 420 15 0 12
+    python3 "$checks" close "$window" || fail "the close request could not be sent"
+    stopped close "$pid"
+    python3 "$checks" stroke "$documents" 2 1 120 420 15 0 12 ||
+        fail "closing the window did not save the new stroke"
+}
+
+# ---- --scale 2 and --nosound, Alt+S ------------------------------------------------------------
+
+scaled_and_silent() {
+    local before
+    before=$(drawing_sum)
+    start scaled --scale 2 --nosound
+    local geometry
+    geometry=$(xdotool getwindowgeometry "$window" | sed -n 's/^ *Geometry: //p')
+    [ "$geometry" = "640x960" ] || fail "--scale 2 made the window $geometry, not 640x960"
+    [ -z "$(setting soundsEnabled)" ] || fail "--nosound stored soundsEnabled"
+
+    wait_for_board scaled "$window" 2
+    # Window pixels (300 + 20i, 200 + 40i) are board points (150 + 10i, 380 - 20i).
+    drag "$window" 300 200 20 40 12
+    if ! poll 20 screenshot_passes "$window" "$work/scaled.ppm" smooth 300 200 540 680; then
+        python3 "$checks" smooth "$work/scaled.ppm" 300 200 540 680
+        fail "--scale 2 does not show the board scaled smoothly"
+    fi
+    press "$window" alt+s
+    poll 20 setting_is soundsEnabled false ||
+        fail "Alt+S did not store soundsEnabled=false"
+    press "$window" space
+    poll 20 python3 "$checks" stroke "$documents" 2 2 300 200 20 40 12 ||
+        fail "the scaled stroke did not land under the pointer in board units"
+    press "$window" ctrl+q
+    stopped scaled "$pid"
+    [ "$(drawing_sum)" != "$before" ] || fail "the scaled stroke was not saved"
+}
+
+# ---- --scale 0.5 -------------------------------------------------------------------------------
+
+smaller() {
+    start smaller --scale 0.5
+    local geometry
+    geometry=$(xdotool getwindowgeometry "$window" | sed -n 's/^ *Geometry: //p')
+    [ "$geometry" = "160x240" ] || fail "--scale 0.5 made the window $geometry, not 160x240"
+    wait_for_board smaller "$window" 0.5
+    # Window pixels (60 + 10i, 40 + 10i) are board points (120 + 20i, 400 - 20i).
+    drag "$window" 60 40 10 10 8
+    if ! poll 20 screenshot_passes "$window" "$work/smaller.ppm" live 60 40 140 120; then
+        python3 "$checks" live "$work/smaller.ppm" 60 40 140 120
+        fail "the smaller window does not show the stroke under the pointer"
+    fi
+    press "$window" space
+    poll 20 python3 "$checks" stroke "$documents" 2 0.5 60 40 10 10 8 ||
+        fail "the stroke in the smaller window did not land under the pointer in board units"
+    press "$window" ctrl+q
+    stopped smaller "$pid"
+}
+
+# ---- two instances at once, the photo save's alert ---------------------------------------------
+
+two_instances() {
+    local before first_pid first_window
+    before=$(drawing_sum)
+    start first
+    first_pid=$pid first_window=$window
+    start second
+    [ "$first_window" != "$window" ] || fail "the two instances share one window"
+    kill -0 "$first_pid" 2>/dev/null || fail "the first instance ended when the second started"
+    # The setting stored by the last run is where Alt+S starts from: it stuck.
+    [ "$(setting soundsEnabled)" = false ] || fail "soundsEnabled=false did not survive a restart"
+    press "$first_window" alt+s
+    poll 20 setting_is soundsEnabled true ||
+        fail "Alt+S in the first instance did not store soundsEnabled=true"
+    press "$first_window" ctrl+q
+    stopped first "$first_pid"
+    kill -0 "$pid" 2>/dev/null || fail "the second instance ended with the first"
+    # A photo save ends in an alert, which takes the focus; Ctrl+Q in it still quits.
+    press "$window" ctrl+s
+    local alert
+    alert=$(timeout 30 xdotool search --sync --all --onlyvisible --pid "$pid" --name '^DONE$' \
+        2>/dev/null | head -n1)
+    if [ -n "$alert" ]; then
+        picture_is_window_sized || fail "the saved photo is not one 320 x 480 picture"
+        press "$alert" ctrl+q
+    else
+        fail "no DONE alert within 30 s of Ctrl+S"
+        press "$window" ctrl+q
+    fi
+    stopped second "$pid"
+    # Neither drew, so neither may have touched the saved drawing.
+    [ "$(drawing_sum)" = "$before" ] ||
+        fail "quitting with nothing drawn changed drawing0File"
+    [ "$(setting soundsEnabled)" = true ] || fail "soundsEnabled=true was not kept"
+}
+
+stroke_and_replay
+stroke_and_close
+scaled_and_silent
+smaller
+two_instances
+
+echo "desktop session on display :$display: $failures failed"
+[ "$failures" -eq 0 ]
