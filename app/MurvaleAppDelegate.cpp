@@ -128,9 +128,10 @@ void MurvaleAppDelegate::connectActions() {
         {ui_->saveButton, &MurvaleAppDelegate::saveButton},
         {ui_->vexloButton, &MurvaleAppDelegate::vexloButton},
     };
+    // Copied into the capture by name: clang before 16 cannot capture structured bindings.
     for (const auto& [button, action] : actions)
         connect(button, &QPushButton::clicked, this,
-                [this, button, action = action] { (this->*action)(button); });
+                [this, button = button, action = action] { (this->*action)(button); });
 }
 
 void MurvaleAppDelegate::addShortcuts() {

@@ -3,6 +3,7 @@
 #include "PaintingView.h"
 
 #include <GLES/gl.h>
+#include <algorithm>
 
 namespace {
 
@@ -46,6 +47,9 @@ void PaintingView::playback(PathList& list) {
         setGlow(static_cast<std::int32_t>(pass));
         drawStrokeSegments(stroke);
     }
+    // The driver starts on this stroke now: held back until the present at the end, a long
+    // drawing's queued sprites, and the brush textures they use, would pile up in memory.
+    glFlush();
     list.pop_back();
     if (!list.empty()) {
         scheduleNextPlayback(kNextStrokeDelay);
@@ -59,9 +63,11 @@ void PaintingView::playback(PathList& list) {
 }
 
 void PaintingView::drawStrokeSegments(const StrokeBytes& stroke) {
+    std::size_t budget = kMaxSpritesPerStrokePass;
     const std::size_t count = stroke.pointCount();
-    for (std::size_t i = 0; i + 1 < count; ++i)
-        renderLineFromPointToPoint(stroke.pointAt(i), stroke.pointAt(i + 1));
+    for (std::size_t i = 0; i + 1 < count && budget > 0; ++i)
+        budget -= std::max<std::size_t>(
+            1, drawSprites(renderLineBuffer_, stroke.pointAt(i), stroke.pointAt(i + 1), budget));
 }
 
 void PaintingView::cancelReplay() {
@@ -75,12 +81,18 @@ void PaintingView::undoLastStroke() {
     if (record_.newPathArray && !record_.newPathArray->empty()) {
         const StrokeBytes stroke = record_.newPathArray->front();
         setPen(kEraserPen);
+        std::size_t budget = kMaxSpritesPerStrokePass;
         const std::size_t count = stroke.pointCount();
-        for (std::size_t i = 0; i + 1 < count; ++i) {
-            renderSketchLineFromPointToPoint(stroke.pointAt(i), stroke.pointAt(i + 1));
+        for (std::size_t i = 0; i + 1 < count && budget > 0; ++i) {
             previousLocation_ = stroke.pointAt(i);
             location_ = stroke.pointAt(i + 1);
+            budget -= std::max<std::size_t>(
+                1, drawSprites(renderSketchLineBuffer_, previousLocation_, location_, budget));
         }
+        // One present for the whole stroke: the screen shows nothing of it before this call
+        // returns, and a present per segment made a long stroke's undo take seconds.
+        if (count > 1)
+            swapBuffers();
         record_.removeNewest();
     }
     setPen(storedPenIndex);

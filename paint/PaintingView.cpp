@@ -152,12 +152,14 @@ void PaintingView::touchesCancelledWithEvent(const Touch&) {
         mainAppDelegate->showPanel();
 }
 
-void PaintingView::drawSprites(SpriteBuffer& buffer, Point start, Point end) {
-    const std::size_t count = buffer.layOutSegment(start, end);
+std::size_t PaintingView::drawSprites(SpriteBuffer& buffer, Point start, Point end,
+                                      std::size_t limit) {
+    const std::size_t count = buffer.layOutSegment(start, end, limit);
     if (count == 0)
-        return;
+        return 0;
     glVertexPointer(2, GL_FLOAT, 0, buffer.data());
     glDrawArrays(GL_POINTS, 0, static_cast<GLsizei>(count));
+    return count;
 }
 
 void PaintingView::renderLineFromPointToPoint(Point start, Point end) {

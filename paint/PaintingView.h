@@ -14,7 +14,9 @@
 #include "SpriteBuffer.h"
 #include "StrokeRecord.h"
 
+#include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string_view>
@@ -37,6 +39,11 @@ class PaintingView : public EAGLView {
 public:
     static constexpr float kBoardWidth = 320.0f;
     static constexpr float kBoardHeight = 480.0f;
+    // The most sprites one pass over a recorded stroke lays out, in a replay or an undo; every
+    // segment counts as one at least, so the points looked at are bounded too. A stroke read
+    // from a file can hold millions of board-crossing segments, and a pass runs in one go on the
+    // UI thread; a finger would have to travel some 68 board heights in one touch to reach it.
+    static constexpr std::size_t kMaxSpritesPerStrokePass = 32768;
 
     PaintingView(Key key, QWidget* parent, BoardEnvironment environment);
     ~PaintingView() override;
@@ -144,7 +151,9 @@ private:
     Point boardPoint(QPointF viewPoint) const;
     void drawStrokeSegments(const StrokeBytes& stroke);
     void scheduleNextPlayback(double delay);
-    static void drawSprites(SpriteBuffer& buffer, Point start, Point end);
+    // Draws at most limit sprites of the segment and returns how many it drew.
+    static std::size_t drawSprites(SpriteBuffer& buffer, Point start, Point end,
+                                   std::size_t limit = std::numeric_limits<std::size_t>::max());
 
     static SpriteBuffer renderLineBuffer_;
     static SpriteBuffer renderSketchLineBuffer_;

@@ -4,6 +4,7 @@
 #include "XmlPlistGuard.h"
 
 #include <cstdint>
+#include <cstdlib>
 #include <limits>
 #include <plist/plist.h>
 #include <vector>
@@ -57,12 +58,21 @@ ApplicationData::Element elementOf(plist_t node) {
     }
 }
 
+// Walked with an iterator, never by index: libplist 2.2 finds an item by index by walking from
+// the first in any array its binary reader built, so indexing each item in turn took time
+// quadratic in their number: ten seconds for a 64 KiB file, far longer for larger ones.
 ApplicationData elementsOf(plist_t array) {
     ApplicationData data;
-    const std::uint32_t count = plist_array_get_size(array);
-    data.elements.reserve(count);
-    for (std::uint32_t i = 0; i < count; ++i)
-        data.elements.push_back(elementOf(plist_array_get_item(array, i)));
+    data.elements.reserve(plist_array_get_size(array));
+    plist_array_iter raw = nullptr;
+    plist_array_new_iter(array, &raw);
+    const std::unique_ptr<void, decltype(&std::free)> iter(raw, &std::free);
+    for (plist_t item = nullptr;;) {
+        plist_array_next_item(array, iter.get(), &item);
+        if (item == nullptr)
+            break;
+        data.elements.push_back(elementOf(item));
+    }
     return data;
 }
 

@@ -3,6 +3,8 @@
 #include "TouchStrokes.h"
 
 #include <algorithm>
+#include <chrono>
+#include <functional>
 
 namespace {
 
@@ -13,6 +15,32 @@ StrokeBytes line(Point from, Point to, int points) {
         drawingOrder.push_back({from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t});
     }
     return StrokeBytes::fromPoints(drawingOrder);
+}
+
+// A stroke that spends its sprites where nothing shows: `segments` runs of 384 sprites back and
+// forth along y = -32 (even the 64-unit halo ends at the board's edge), then out to the left,
+// then one visible segment across the middle of the board, from x = -32 (clipped) to 200.
+StrokeBytes spendingThenVisible(int segments) {
+    std::vector<Point> drawingOrder{{-32, -32}};
+    for (int i = 0; i < segments; ++i)
+        drawingOrder.push_back({i % 2 == 0 ? 352.0f : -32.0f, -32});
+    drawingOrder.push_back({-200, 240});
+    drawingOrder.push_back({200, 240});
+    return StrokeBytes::fromPoints(drawingOrder);
+}
+
+// Thousands of segments from corner to corner of the area sprites are drawn in, each 666 long.
+StrokeBytes cornerToCorner(int points) {
+    std::vector<Point> drawingOrder;
+    for (int i = 0; i < points; ++i)
+        drawingOrder.push_back(i % 2 == 0 ? Point{-32, -32} : Point{352, 512});
+    return StrokeBytes::fromPoints(drawingOrder);
+}
+
+double secondsToRun(const std::function<void()>& work) {
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
 bool framebufferIsBlack() {
@@ -185,6 +213,47 @@ TEST_F(Replay, ANewReplayReplacesTheRunningOne) {
     EXPECT_EQ(runLoop.pendingCallCount(board.get()), 1u);
 }
 
+TEST_F(Replay, EachPassOverAStrokeLaysOutAtMostTheSpriteBudget) {
+    static_assert(PaintingView::kMaxSpritesPerStrokePass == 32768);
+    struct Row {
+        const char* name;
+        int hiddenSegments;
+        bool visibleSegmentDrawn;
+    };
+    const Row rows[] = {
+        // 80 * 384 + 1 + 232 = 30953 sprites: all of them.
+        {"within the budget", 80, true},
+        // 90 * 384 = 34560: the budget runs out on the hidden runs.
+        {"past the budget", 90, false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        board->erase();
+        board->record().newPathArray = PathList{spendingThenVisible(row.hiddenSegments)};
+        board->record().newPathColorArray = ColorList{2};
+        board->redrawNewPath();
+        runLoop.advanceBy(0.2);
+        ASSERT_FALSE(board->isReplaying);
+        EXPECT_EQ(shownBrightness(board->layer().image(), 150, 240) > 0, row.visibleSegmentDrawn);
+        EXPECT_EQ(framebufferIsBlack(), !row.visibleSegmentDrawn);
+    }
+}
+
+TEST_F(Replay, AStrokeOfThousandsOfBoardCrossingSegmentsTakesOneShortTick) {
+    // 8000 points: what a 64 KiB file holds. Drawn in full, its 16 million sprites took the
+    // board about a minute and Mesa several GiB.
+    board->record().newPathArray = PathList{cornerToCorner(8000)};
+    board->record().newPathColorArray = ColorList{3};
+    board->redrawNewPath();
+    const double seconds = secondsToRun([this] {
+        runLoop.advanceBy(0.2);
+        glFinish();
+    });
+    EXPECT_FALSE(board->isReplaying);
+    EXPECT_LT(seconds, 10.0);
+    EXPECT_GT(shownBrightness(board->layer().image(), 160, 240), 0);
+}
+
 class Undo : public BoardFixture {
 protected:
     void SetUp() override {
@@ -203,8 +272,8 @@ TEST_F(Undo, PaintsTheNewestStrokeOutWithTheEraserAndForgetsIt) {
 
     board->undoLastStroke();
 
-    // Three points: two eraser segments, each presented.
-    EXPECT_EQ(board->layer().presentCount(), presents + 2);
+    // Three points: two eraser segments, presented once.
+    EXPECT_EQ(board->layer().presentCount(), presents + 1);
     EXPECT_EQ(shownBrightness(board->layer().image(), 160, 300), 0);
     EXPECT_GT(shownBrightness(board->layer().image(), 120, 100), 0);
     EXPECT_EQ(board->previousLocation(), (Point{150, 180}));
@@ -261,4 +330,32 @@ TEST_F(Undo, UndoingEveryStrokeLeavesAnEmptyListThatDoesNotReplay) {
     EXPECT_FALSE(board->isReplaying);
     EXPECT_EQ(board->layer().presentCount(), presents);
     EXPECT_TRUE(controller.messages.size() == 4u); // only the panel moves of the two strokes
+}
+
+TEST_F(Undo, AStrokeOfThousandsOfSegmentsIsErasedWithOnePresentInAShortTime) {
+    board->record().newPathArray = PathList{cornerToCorner(8000)};
+    board->record().newPathColorArray = ColorList{3};
+    const auto presents = board->layer().presentCount();
+    // A present per segment made this take seconds; a budget of sprites per pass bounds the rest.
+    const double seconds = secondsToRun([this] { board->undoLastStroke(); });
+    EXPECT_LT(seconds, 10.0);
+    EXPECT_EQ(board->layer().presentCount(), presents + 1);
+    EXPECT_TRUE(board->record().newPathArray->empty());
+    EXPECT_EQ(board->penIndex, 3);
+}
+
+TEST_F(Undo, AStrokePastTheSpriteBudgetIsErasedOnlyUpToIt) {
+    // Lit across the middle of the board, then undone by a stroke whose budget runs out on
+    // hidden runs before its visible segment there.
+    draw({{20, 240}, {300, 240}});
+    ASSERT_GT(shownBrightness(board->layer().image(), 150, 240), 0);
+    board->record().newPathArray->push_front(spendingThenVisible(90));
+    board->record().newPathColorArray->push_front(3);
+    board->undoLastStroke();
+    EXPECT_GT(shownBrightness(board->layer().image(), 150, 240), 0);
+
+    board->record().newPathArray->push_front(spendingThenVisible(80));
+    board->record().newPathColorArray->push_front(3);
+    board->undoLastStroke();
+    EXPECT_EQ(shownBrightness(board->layer().image(), 150, 240), 0);
 }

@@ -131,6 +131,16 @@ TEST_F(SegmentRasterizer, ClippingKeepsPositionsOfSegmentsInsideTheVisibleArea) 
     EXPECT_EQ(buffer.data()[383].x, 351.0f);
 }
 
+TEST_F(SegmentRasterizer, ALimitKeepsTheSpritesNearestTheStartAtTheirPlaces) {
+    SpriteBuffer buffer;
+    EXPECT_EQ(buffer.layOutSegment({0, 100}, {100, 100}, 10), 10u);
+    EXPECT_EQ(buffer.data()[9].x, 9.0f);
+    EXPECT_EQ(buffer.layOutSegment({0, 100}, {100, 100}, 1000), 100u);
+    EXPECT_EQ(buffer.layOutSegment({0, 100}, {100, 100}, 0), 0u);
+    EXPECT_EQ(buffer.layOutSegment({-500, 100}, {100, 100}, 40), 40u);
+    EXPECT_EQ(buffer.data()[0].x, -32.0f) << "the limit counts from the clipped start";
+}
+
 TEST_F(SegmentRasterizer, BuffersGrowByDoublingAndAreReused) {
     SpriteBuffer buffer;
     EXPECT_FALSE(buffer.isAllocated());

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <chrono>
 #include <cstdint>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -249,6 +250,53 @@ TEST(DamagedFilesTest, FilesTooCostlyToParseAreRefused) {
     };
     for (const Generated& row : rows)
         expectRead(row);
+}
+
+// A binary root array of many references to one object. libplist 2.2 finds an item of an array
+// its binary reader built by walking from the first, so reading the items by index took time
+// quadratic in their number: some ten seconds for 60000 of them, and with more, far longer.
+std::string longBinaryArray(std::uint32_t count) {
+    std::string out = "bplist00";
+    auto bigEndian = [&out](std::uint64_t value, int size) {
+        for (int i = size - 1; i >= 0; --i)
+            out += static_cast<char>((value >> (8 * i)) & 0xFF);
+    };
+    out += '\xAF';
+    out += '\x12';
+    bigEndian(count, 4);
+    for (std::uint32_t i = 0; i < count; ++i)
+        bigEndian(1, 2);
+    const std::size_t element = out.size();
+    out += '\x10'; // the integer 7, one byte wide
+    out += '\x07';
+    const std::size_t table = out.size();
+    bigEndian(8, 4);
+    bigEndian(element, 4);
+    out += std::string(6, '\0');
+    out += '\x04';
+    out += '\x02';
+    bigEndian(2, 8);
+    bigEndian(0, 8);
+    bigEndian(table, 8);
+    return out;
+}
+
+TEST(DamagedFilesTest, ALongBinaryArrayReadsInTimeInProportionToItsLength) {
+    constexpr std::uint32_t kCount = 400000;
+    const TestDocuments documents;
+    documents.write("drawing0File", longBinaryArray(kCount));
+
+    const auto start = std::chrono::steady_clock::now();
+    const std::optional<ApplicationData> data =
+        documents.drawingFiles().applicationDataFromFile("drawing0File");
+    const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
+
+    ASSERT_TRUE(data);
+    ASSERT_EQ(data->elements.size(), kCount);
+    EXPECT_TRUE(std::all_of(data->elements.begin(), data->elements.end(),
+                            [](const Element& element) { return element == Element(7); }));
+    // Well under a second even with the sanitizers; the quadratic walk took many minutes.
+    EXPECT_LT(elapsed.count(), 20.0);
 }
 
 TEST(DamagedFilesTest, AFileAbove64MiBIsRefusedAndNamed) {

@@ -27,8 +27,16 @@ inline PlistShape shapeOf(plist_t root, bool countKeys) {
         const plist_type type = plist_get_node_type(node);
         if (type == PLIST_ARRAY) {
             shape.depth = std::max(shape.depth, level);
-            for (std::uint32_t i = 0; i < plist_array_get_size(node); ++i)
-                pending.emplace_back(plist_array_get_item(node, i), level + 1);
+            // By iterator: an item by index costs a walk from the first in a parsed binary file.
+            plist_array_iter iter = nullptr;
+            plist_array_new_iter(node, &iter);
+            for (plist_t item = nullptr;;) {
+                plist_array_next_item(node, iter, &item);
+                if (!item)
+                    break;
+                pending.emplace_back(item, level + 1);
+            }
+            std::free(iter);
         } else if (type == PLIST_DICT) {
             shape.depth = std::max(shape.depth, level);
             plist_dict_iter iter = nullptr;
