@@ -42,7 +42,9 @@ constexpr double kColorFantasyFrequency = 20.0;
 } // namespace
 
 // The board starts with the 5-pixel spot, nearest filtering and additive blending.
-void PaintingView::loadInitialBrush() { loadBrush(BrushRecipe::initial()); }
+void PaintingView::loadInitialBrush() {
+    loadBrush(BrushRecipe::initial());
+}
 
 void PaintingView::loadPenBrush() {
     loadBrush(Brush::Pen);

@@ -83,15 +83,18 @@ void PaintingView::undoLastStroke() {
         setPen(kEraserPen);
         std::size_t budget = kMaxSpritesPerStrokePass;
         const std::size_t count = stroke.pointCount();
-        for (std::size_t i = 0; i + 1 < count && budget > 0; ++i) {
+        std::size_t segments = 0;
+        for (std::size_t i = 0; i + 1 < count && budget > 0; ++i, ++segments) {
             previousLocation_ = stroke.pointAt(i);
             location_ = stroke.pointAt(i + 1);
             budget -= std::max<std::size_t>(
                 1, drawSprites(renderSketchLineBuffer_, previousLocation_, location_, budget));
+            // Each segment is presented as it is erased; past the first few hundred (only a
+            // stroke read from a file has that many) the rest are presented together at the end.
+            if (segments < kMaxPresentsPerUndo)
+                swapBuffers();
         }
-        // One present for the whole stroke: the screen shows nothing of it before this call
-        // returns, and a present per segment made a long stroke's undo take seconds.
-        if (count > 1)
+        if (segments > kMaxPresentsPerUndo)
             swapBuffers();
         record_.removeNewest();
     }

@@ -44,6 +44,8 @@ public:
     // from a file can hold millions of board-crossing segments, and a pass runs in one go on the
     // UI thread; a finger would have to travel some 68 board heights in one touch to reach it.
     static constexpr std::size_t kMaxSpritesPerStrokePass = 32768;
+    // The most presents one undo makes; each costs a read-back of the whole board.
+    static constexpr std::size_t kMaxPresentsPerUndo = 512;
 
     PaintingView(Key key, QWidget* parent, BoardEnvironment environment);
     ~PaintingView() override;

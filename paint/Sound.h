@@ -4,7 +4,6 @@
 // loader, so that the board does not depend on the sound service.
 
 #include <QString>
-
 #include <functional>
 #include <memory>
 

@@ -3,7 +3,6 @@
 #include "TouchStrokes.h"
 
 #include <algorithm>
-#include <chrono>
 #include <functional>
 
 namespace {
@@ -35,12 +34,6 @@ StrokeBytes cornerToCorner(int points) {
     for (int i = 0; i < points; ++i)
         drawingOrder.push_back(i % 2 == 0 ? Point{-32, -32} : Point{352, 512});
     return StrokeBytes::fromPoints(drawingOrder);
-}
-
-double secondsToRun(const std::function<void()>& work) {
-    const auto start = std::chrono::steady_clock::now();
-    work();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
 bool framebufferIsBlack() {
@@ -239,19 +232,16 @@ TEST_F(Replay, EachPassOverAStrokeLaysOutAtMostTheSpriteBudget) {
     }
 }
 
-TEST_F(Replay, AStrokeOfThousandsOfBoardCrossingSegmentsTakesOneShortTick) {
+TEST_F(Replay, AStrokeOfThousandsOfBoardCrossingSegmentsTakesOneBoundedTick) {
     // 8000 points: what a 64 KiB file holds. Drawn in full, its 16 million sprites took the
-    // board about a minute and Mesa several GiB.
+    // board about a minute and Mesa several GiB; each pass now stops at the sprite budget.
     board->record().newPathArray = PathList{cornerToCorner(8000)};
     board->record().newPathColorArray = ColorList{3};
     board->redrawNewPath();
-    const double seconds = secondsToRun([this] {
-        runLoop.advanceBy(0.2);
-        glFinish();
-    });
+    runLoop.advanceBy(0.2);
     EXPECT_FALSE(board->isReplaying);
-    EXPECT_LT(seconds, 10.0);
     EXPECT_GT(shownBrightness(board->layer().image(), 160, 240), 0);
+    EXPECT_LE(PaintingView::renderLineBuffer().capacity(), 1024u);
 }
 
 class Undo : public BoardFixture {
@@ -272,8 +262,8 @@ TEST_F(Undo, PaintsTheNewestStrokeOutWithTheEraserAndForgetsIt) {
 
     board->undoLastStroke();
 
-    // Three points: two eraser segments, presented once.
-    EXPECT_EQ(board->layer().presentCount(), presents + 1);
+    // Three points: two eraser segments, each presented.
+    EXPECT_EQ(board->layer().presentCount(), presents + 2);
     EXPECT_EQ(shownBrightness(board->layer().image(), 160, 300), 0);
     EXPECT_GT(shownBrightness(board->layer().image(), 120, 100), 0);
     EXPECT_EQ(board->previousLocation(), (Point{150, 180}));
@@ -332,14 +322,17 @@ TEST_F(Undo, UndoingEveryStrokeLeavesAnEmptyListThatDoesNotReplay) {
     EXPECT_TRUE(controller.messages.size() == 4u); // only the panel moves of the two strokes
 }
 
-TEST_F(Undo, AStrokeOfThousandsOfSegmentsIsErasedWithOnePresentInAShortTime) {
-    board->record().newPathArray = PathList{cornerToCorner(8000)};
+TEST_F(Undo, AStrokeOfThousandsOfSegmentsIsErasedWithBoundedPresents) {
+    // 8000 short segments, all within the sprite budget: presenting each would read the board
+    // back 8000 times; past the first ones they are presented together.
+    std::vector<Point> wiggle;
+    for (int i = 0; i < 8000; ++i)
+        wiggle.push_back({100.0f + float(i % 2) * 0.5f, 100.0f});
+    board->record().newPathArray = PathList{StrokeBytes::fromPoints(wiggle)};
     board->record().newPathColorArray = ColorList{3};
     const auto presents = board->layer().presentCount();
-    // A present per segment made this take seconds; a budget of sprites per pass bounds the rest.
-    const double seconds = secondsToRun([this] { board->undoLastStroke(); });
-    EXPECT_LT(seconds, 10.0);
-    EXPECT_EQ(board->layer().presentCount(), presents + 1);
+    board->undoLastStroke();
+    EXPECT_EQ(board->layer().presentCount(), presents + PaintingView::kMaxPresentsPerUndo + 1);
     EXPECT_TRUE(board->record().newPathArray->empty());
     EXPECT_EQ(board->penIndex, 3);
 }

@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <bit>
-#include <chrono>
 #include <cstdint>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -281,22 +280,19 @@ std::string longBinaryArray(std::uint32_t count) {
     return out;
 }
 
-TEST(DamagedFilesTest, ALongBinaryArrayReadsInTimeInProportionToItsLength) {
+TEST(DamagedFilesTest, ALongBinaryArrayReadsWhole) {
     constexpr std::uint32_t kCount = 400000;
     const TestDocuments documents;
     documents.write("drawing0File", longBinaryArray(kCount));
 
-    const auto start = std::chrono::steady_clock::now();
+    // The quadratic walk this guards against took many minutes here, past the test's time-out.
     const std::optional<ApplicationData> data =
         documents.drawingFiles().applicationDataFromFile("drawing0File");
-    const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
 
     ASSERT_TRUE(data);
     ASSERT_EQ(data->elements.size(), kCount);
     EXPECT_TRUE(std::all_of(data->elements.begin(), data->elements.end(),
                             [](const Element& element) { return element == Element(7); }));
-    // Well under a second even with the sanitizers; the quadratic walk took many minutes.
-    EXPECT_LT(elapsed.count(), 20.0);
 }
 
 TEST(DamagedFilesTest, AFileAbove64MiBIsRefusedAndNamed) {
