@@ -276,28 +276,13 @@ TEST_F(Pens, GlowBrushIsUploadedAlphaFirst) {
     }
 }
 
-TEST_F(Pens, AMissingGlowImageLeavesThePreviousBrushAndItsState) {
-    board = makeBoard(bundleWithout("glowspotHD3.png"));
-    ASSERT_TRUE(board);
-
-    board->setPen(7);
-    const GLuint texture = board->brushTexture;
-    const LookState before = readLook();
-    board->loadGlowBrush();
-    const LookState after = readLook();
-    EXPECT_EQ(board->brushTexture, texture);
-    EXPECT_EQ(glInteger(GL_TEXTURE_BINDING_2D), GLint(texture));
-    EXPECT_EQ(after.minFilter, before.minFilter);
-    EXPECT_EQ(after.magFilter, before.magFilter);
-    EXPECT_EQ(after.blendDestination, before.blendDestination);
-}
-
-TEST_F(Pens, AnUnusableGlowImageLeavesThePreviousBrushAndItsState) {
+TEST_F(Pens, AMissingOrUnusableGlowImageLeavesThePreviousBrushAndItsState) {
     struct Row {
         const char* name;
         std::function<void(const QString& path)> spoil;
     };
     const Row rows[] = {
+        {"missing", [](const QString& path) { QFile::remove(path); }},
         {"not a PNG",
          [](const QString& path) {
              QFile file(path);
@@ -329,7 +314,9 @@ TEST_F(Pens, AnUnusableGlowImageLeavesThePreviousBrushAndItsState) {
         board->loadGlowBrush();
         const LookState after = readLook();
         EXPECT_EQ(board->brushTexture, texture);
+        EXPECT_EQ(glInteger(GL_TEXTURE_BINDING_2D), GLint(texture));
         EXPECT_EQ(after.minFilter, before.minFilter);
+        EXPECT_EQ(after.magFilter, before.magFilter);
         EXPECT_EQ(after.blendDestination, before.blendDestination);
     }
 }
