@@ -23,8 +23,6 @@
 
 namespace fuzz {
 
-inline void removeDocuments();
-
 // Where the documents directory goes: /dev/shm when it can be written, since the drawing files'
 // crash-safe writes fsync and a disk would bound the run; else TMPDIR, else /tmp.
 inline std::filesystem::path temporaryRoot() {
@@ -34,24 +32,29 @@ inline std::filesystem::path temporaryRoot() {
     return tmp && *tmp ? tmp : "/tmp";
 }
 
+// The documents directory once made; never destroyed, so that the exit handler that removes it
+// still finds it after static objects are gone.
+inline const std::filesystem::path* madeDocuments = nullptr;
+
+inline void removeDocuments() {
+    std::error_code ignored;
+    if (madeDocuments)
+        std::filesystem::remove_all(*madeDocuments, ignored);
+}
+
 // A fresh directory, made on first use, removed when the process exits normally; a crashed run
 // leaves it behind for the crash to be looked at.
 inline const std::filesystem::path& documents() {
-    static const std::filesystem::path made = [] {
+    if (!madeDocuments) {
         std::string pattern = (temporaryRoot() / "murvale-fuzz-XXXXXX").string();
         if (!::mkdtemp(pattern.data())) {
             std::perror("mkdtemp");
             std::abort();
         }
+        madeDocuments = new std::filesystem::path(pattern);
         std::atexit(removeDocuments);
-        return std::filesystem::path(pattern);
-    }();
-    return made;
-}
-
-inline void removeDocuments() {
-    std::error_code ignored;
-    std::filesystem::remove_all(documents(), ignored);
+    }
+    return *madeDocuments;
 }
 
 inline void writeDocument(std::string_view name, std::string_view bytes) {
