@@ -16,6 +16,11 @@ import pathlib
 import plistlib
 import shutil
 import struct
+import sys
+
+# The binary plist assembler the test fixtures are made with, so both make files the same way.
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent.parent / "tests" / "record" / "fixtures"))
+from make_fixtures import bplist  # noqa: E402
 
 HERE = pathlib.Path(__file__).resolve().parent
 FIXTURES = HERE.parent / "tests" / "record" / "fixtures"
@@ -64,21 +69,6 @@ def xml(items):
 
 def binary(items):
     return plistlib.dumps(items, fmt=plistlib.FMT_BINARY)
-
-
-def bplist(objects, root=0, ref_size=1, offset_size=1):
-    """A binary property list assembled from encoded objects, for shapes plistlib will not make."""
-    out = bytearray(b"bplist00")
-    offsets = []
-    for encoded in objects:
-        offsets.append(len(out))
-        out += encoded
-    table = len(out)
-    for offset in offsets:
-        out += offset.to_bytes(offset_size, "big")
-    out += bytes(6) + bytes([offset_size, ref_size])
-    out += struct.pack(">QQQ", len(objects), root, table)
-    return bytes(out)
 
 
 def array(*refs):
