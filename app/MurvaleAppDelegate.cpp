@@ -143,7 +143,11 @@ void MurvaleAppDelegate::addShortcuts() {
         {QKeySequence(Qt::Key_G), [this] { colorGreenButton(); }},
         {QKeySequence(Qt::Key_P), [this] { colorPinkButton(); }},
         {QKeySequence(Qt::Key_O), [this] { colorOrangeButton(); }},
-        {QKeySequence(Qt::SHIFT | Qt::Key_W), [this] { _drawingView->startColorFantasyTimer(); }},
+        {QKeySequence(Qt::SHIFT | Qt::Key_W),
+         [this] {
+             endTouchOnBoard();
+             _drawingView->startColorFantasyTimer();
+         }},
         {QKeySequence::Undo, [this] { eraserButton(); }},
         {QKeySequence(Qt::Key_Delete), [this] { clearButton(); }},
         {QKeySequence(Qt::Key_Space), [this] { replayButton(); }},
@@ -300,15 +304,27 @@ void MurvaleAppDelegate::showPanel() {
     slidePanelTo(panelHome_);
 }
 
+// The board's own messages: the replay shows the progress view and hides it at its end.
 void MurvaleAppDelegate::showProgressView() {
-    progressView->setParent(murvaleContainerView);
-    progressView->raise();
-    progressView->show();
+    replayShowsProgress_ = true;
+    updateProgressView();
 }
 
 void MurvaleAppDelegate::hideProgressView() {
-    if (progressView->parentWidget())
+    replayShowsProgress_ = false;
+    updateProgressView();
+    for (; capturesAfterReplay_ > 0 && !_drawingView->isReplaying; --capturesAfterReplay_)
+        saveViewToPhotoLibrary();
+}
+
+void MurvaleAppDelegate::updateProgressView() {
+    if (replayShowsProgress_ || photoSavesShowingProgress_ > 0) {
+        progressView->setParent(murvaleContainerView);
+        progressView->raise();
+        progressView->show();
+    } else if (progressView->parentWidget()) {
         progressView->setParent(nullptr);
+    }
 }
 
 void MurvaleAppDelegate::loadUserSettings() {
@@ -351,6 +367,7 @@ void MurvaleAppDelegate::setIndicatorImage(QLabel* indicator, const QString& ima
 }
 
 void MurvaleAppDelegate::selectPen(std::int32_t pen, bool pickSound) {
+    endTouchOnBoard();
     const PenButton buttons[] = {
         {1, toolImageView1, "Blue Button"},   {2, toolImageView2, "Yellow Button"},
         {3, toolImageView3, "Red Button"},    {4, toolImageView4, "Blue Button"},
@@ -391,11 +408,17 @@ void MurvaleAppDelegate::colorOrangeButton(QObject*) {
     selectPen(8, true);
 }
 
+void MurvaleAppDelegate::endTouchOnBoard() {
+    _drawingView->endFollowedTouch();
+}
+
 void MurvaleAppDelegate::eraserButton(QObject*) {
+    endTouchOnBoard();
     _drawingView->undoLastStroke();
 }
 
 void MurvaleAppDelegate::clearButton(QObject*) {
+    endTouchOnBoard();
     _drawingView->resetnewPathArray();
     _drawingView->cancelReplay();
     _drawingView->erase();
@@ -405,6 +428,7 @@ void MurvaleAppDelegate::clearButton(QObject*) {
 }
 
 void MurvaleAppDelegate::replayButton(QObject*) {
+    endTouchOnBoard();
     _drawingView->saveDrawingToFile(kDrawingFile);
     _drawingView->resetnewPathArray();
     _drawingView->swapBuffers();
@@ -413,10 +437,12 @@ void MurvaleAppDelegate::replayButton(QObject*) {
 }
 
 void MurvaleAppDelegate::saveNewPainting() {
+    endTouchOnBoard();
     _drawingView->saveDrawingToFile(kDrawingFile);
 }
 
 void MurvaleAppDelegate::vexloButton(QObject*) {
+    endTouchOnBoard();
     const QUrl address(services_.settings->stringForKey(kWebsiteKey, kDefaultWebsite));
     // Only web addresses are opened: the setting must not start other programs or open files.
     const bool isWeb =
@@ -426,14 +452,20 @@ void MurvaleAppDelegate::vexloButton(QObject*) {
 }
 
 void MurvaleAppDelegate::saveButton(QObject*) {
+    endTouchOnBoard();
     hidePanel();
     // The capture waits for the panel's slide to finish, so the picture shows the board alone.
     services_.runLoop->performAfterDelay(this, 0.5, [this] { saveViewToPhotoLibrary(); });
 }
 
 void MurvaleAppDelegate::saveViewToPhotoLibrary() {
+    if (_drawingView->isReplaying) {
+        ++capturesAfterReplay_;
+        return;
+    }
     const QImage capture = window_->grab().toImage();
-    showProgressView();
+    ++photoSavesShowingProgress_;
+    updateProgressView();
     if (!services_.album) {
         imageDidFinishSavingWithErrorContextInfo(capture, QString("There is no picture folder."),
                                                  nullptr);
@@ -452,7 +484,8 @@ void MurvaleAppDelegate::imageDidFinishSavingWithErrorContextInfo(
     if (!error)
         logLine("OK");
     showPanel();
-    hideProgressView();
+    photoSavesShowingProgress_ = std::max(0, photoSavesShowingProgress_ - 1);
+    updateProgressView();
     if (!error) {
         showCustomAlertWithTitleWithText(
             "DONE",

@@ -93,6 +93,9 @@ public:
                                                   const std::optional<QString>& error,
                                                   void* contextInfo);
     void showCustomAlertWithTitleWithText(const QString& title, const QString& text);
+    // Lifts a touch that is drawing on the board where it last was; every command runs this
+    // first, so that none splits a stroke.
+    void endTouchOnBoard();
     void alertViewClickedButtonAtIndex(QMessageBox* alert, std::int32_t buttonIndex);
 
     QWidget* window() const { return window_.get(); }
@@ -142,6 +145,7 @@ private:
     void addToContainer(QWidget* view);
     void setUpLongPressOnWhitePen();
     void setUpProgressView();
+    void updateProgressView();
 
     AppServices services_;
     std::unique_ptr<Ui::MurvaleWindow> ui_;
@@ -153,4 +157,10 @@ private:
     QPropertyAnimation* scrollAnimation_ = nullptr;
     ScrollIndicator* scrollIndicator_ = nullptr;
     QPointer<QMessageBox> alert_;
+    // The progress view is shown while the replay or any photo save needs it; each hides only
+    // its own share.
+    bool replayShowsProgress_ = false;
+    int photoSavesShowingProgress_ = 0;
+    // Photo captures that wait for the running replay's end, so they show its finished picture.
+    int capturesAfterReplay_ = 0;
 };

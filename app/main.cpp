@@ -23,15 +23,18 @@ constexpr const char* kSoundsEnabledKey = "soundsEnabled";
 
 // Alt+S turns the sounds on or off for good; Ctrl+Q closes the shown window, which saves and
 // quits. Both work from any of the program's windows: the alert after a save takes the focus.
-void addApplicationShortcuts(QWidget* window, QWidget* shown, Settings& settings,
+void addApplicationShortcuts(MurvaleAppDelegate& controller, QWidget* shown, Settings& settings,
                              SystemSoundService& sounds) {
+    QWidget* window = controller.window();
     auto* toggleSounds = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_S), window);
     toggleSounds->setContext(Qt::ApplicationShortcut);
-    QObject::connect(toggleSounds, &QShortcut::activated, window, [&settings, &sounds] {
-        const bool enabled = !settings.boolForKey(kSoundsEnabledKey, true);
-        settings.setBoolForKey(enabled, kSoundsEnabledKey);
-        sounds.setMuted(!enabled);
-    });
+    QObject::connect(toggleSounds, &QShortcut::activated, window,
+                     [&controller, &settings, &sounds] {
+                         controller.endTouchOnBoard();
+                         const bool enabled = !settings.boolForKey(kSoundsEnabledKey, true);
+                         settings.setBoolForKey(enabled, kSoundsEnabledKey);
+                         sounds.setMuted(!enabled);
+                     });
     auto* quit = new QShortcut(QKeySequence::Quit, window);
     quit->setContext(Qt::ApplicationShortcut);
     QObject::connect(quit, &QShortcut::activated, window, [shown] { shown->close(); });
@@ -81,7 +84,8 @@ int main(int argc, char** argv) {
 
     auto controller = MurvaleAppDelegate::create(std::move(services));
     if (!controller) {
-        std::fprintf(stderr, "murvale: cannot draw: no EGL display with OpenGL ES 1 is available\n");
+        std::fprintf(stderr,
+                     "murvale: cannot draw: no EGL display with OpenGL ES 1 is available\n");
         return 1;
     }
     QWidget* window = controller->window();
@@ -91,7 +95,7 @@ int main(int argc, char** argv) {
     if (options.scale < 1.0)
         smaller = std::make_unique<ScaledWindow>(window, options.scale);
     QWidget* shown = smaller ? static_cast<QWidget*>(smaller.get()) : window;
-    addApplicationShortcuts(window, shown, settings, sounds);
+    addApplicationShortcuts(*controller, shown, settings, sounds);
     controller->applicationDidFinishLaunching();
     if (smaller)
         smaller->show();

@@ -55,11 +55,13 @@ void PaintingView::playback(PathList& list) {
         scheduleNextPlayback(kNextStrokeDelay);
         return;
     }
+    // The finished picture is shown and the pen is back before the host hears of the end, so
+    // that what it does then (a photo waiting for the replay) sees the finished board.
     isReplaying = false;
-    if (mainAppDelegate)
-        mainAppDelegate->hideProgressView();
     swapBuffers();
     setPen(storedPenIndex);
+    if (mainAppDelegate)
+        mainAppDelegate->hideProgressView();
 }
 
 void PaintingView::drawStrokeSegments(const StrokeBytes& stroke) {
@@ -77,7 +79,26 @@ void PaintingView::cancelReplay() {
     isReplaying = false;
 }
 
+// Erasing over a half-replayed picture would leave the rest of the replay drawing the undone
+// stroke; instead the replay starts again without it.
+void PaintingView::undoDuringReplay() {
+    cancelReplay();
+    record_.removeNewest();
+    if (record_.newPathArray && !record_.newPathArray->empty()) {
+        redrawNewPath();
+        return;
+    }
+    erase();
+    setPen(storedPenIndex);
+    if (mainAppDelegate)
+        mainAppDelegate->hideProgressView();
+}
+
 void PaintingView::undoLastStroke() {
+    if (isReplaying) {
+        undoDuringReplay();
+        return;
+    }
     if (record_.newPathArray && !record_.newPathArray->empty()) {
         const StrokeBytes stroke = record_.newPathArray->front();
         setPen(kEraserPen);

@@ -111,7 +111,8 @@ Point PaintingView::boardPoint(QPointF viewPoint) const {
 void PaintingView::touchesBeganWithEvent(const Touch& touch) {
     if (mainAppDelegate)
         mainAppDelegate->hidePanel();
-    if (!canDraw)
+    // A replay's half-finished picture is never drawn into, nor its pens taken for a stroke.
+    if (!canDraw || isReplaying)
         return;
     firstTouch = true;
     location_ = boardPoint(touch.location);
@@ -120,7 +121,7 @@ void PaintingView::touchesBeganWithEvent(const Touch& touch) {
 }
 
 void PaintingView::touchesMovedWithEvent(const Touch& touch) {
-    if (!canDraw)
+    if (!canDraw || !record_.isStrokeOpen())
         return;
     location_ = boardPoint(touch.location);
     previousLocation_ = boardPoint(touch.previousLocation);
@@ -130,7 +131,7 @@ void PaintingView::touchesMovedWithEvent(const Touch& touch) {
 }
 
 void PaintingView::touchesEndedWithEvent(const Touch& touch) {
-    if (canDraw) {
+    if (canDraw && record_.isStrokeOpen()) {
         if (firstTouch) {
             // A tap: show a short mark between the reported previous position and the touch.
             firstTouch = false;

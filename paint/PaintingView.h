@@ -90,6 +90,7 @@ public:
     void redrawNewPath();
     void playback(PathList& list);
     void cancelReplay();
+    // During a replay, the newest stroke is dropped and the replay starts again without it.
     void undoLastStroke();
 
     // The record and its files.
@@ -152,6 +153,7 @@ private:
     void setBrushFilters(GLint minFilter, GLint magFilter);
     Point boardPoint(QPointF viewPoint) const;
     void drawStrokeSegments(const StrokeBytes& stroke);
+    void undoDuringReplay();
     void scheduleNextPlayback(double delay);
     // Draws at most limit sprites of the segment and returns how many it drew.
     static std::size_t drawSprites(SpriteBuffer& buffer, Point start, Point end,

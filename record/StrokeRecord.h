@@ -36,6 +36,8 @@ public:
     void resetnewPathArray();
     // A separate list of the same strokes in the same order.
     PathList copyForReplay() const;
+    // From the beginning of a stroke until it is finished or cancelled.
+    bool isStrokeOpen() const { return strokeOpen_; }
 
 private:
     bool strokeOpen_ = false;

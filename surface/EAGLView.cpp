@@ -234,10 +234,13 @@ void EAGLView::resizeEvent(QResizeEvent* event) {
     layoutSubviews();
 }
 
+// Widget pixels to view points: they differ when the window is shown scaled.
+qreal EAGLView::pointsPerPixel() const {
+    return width() > 0 ? bounds_.width / width() : 1.0;
+}
+
 bool EAGLView::event(QEvent* event) {
-    // Widget pixels to view points: they differ when the window is shown scaled.
-    const qreal scale = width() > 0 ? bounds_.width / width() : 1.0;
-    const auto change = touches_.handle(event, scale);
+    const auto change = touches_.handle(event, pointsPerPixel());
     const bool isTouch = event->type() == QEvent::TouchBegin ||
                          event->type() == QEvent::TouchUpdate ||
                          event->type() == QEvent::TouchEnd || event->type() == QEvent::TouchCancel;
@@ -245,21 +248,29 @@ bool EAGLView::event(QEvent* event) {
         return QWidget::event(event);
     // Touches are taken whole, extra fingers included, so Qt makes no mouse events of them.
     event->accept();
-    if (!change)
-        return true;
-    switch (change->phase) {
+    if (change)
+        dispatch(*change);
+    return true;
+}
+
+void EAGLView::endFollowedTouch() {
+    if (const auto change = touches_.end(pointsPerPixel()))
+        dispatch(*change);
+}
+
+void EAGLView::dispatch(const TouchChange& change) {
+    switch (change.phase) {
     case TouchPhase::Began:
-        touchesBeganWithEvent(change->touch);
+        touchesBeganWithEvent(change.touch);
         break;
     case TouchPhase::Moved:
-        touchesMovedWithEvent(change->touch);
+        touchesMovedWithEvent(change.touch);
         break;
     case TouchPhase::Ended:
-        touchesEndedWithEvent(change->touch);
+        touchesEndedWithEvent(change.touch);
         break;
     case TouchPhase::Cancelled:
-        touchesCancelledWithEvent(change->touch);
+        touchesCancelledWithEvent(change.touch);
         break;
     }
-    return true;
 }

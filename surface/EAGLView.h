@@ -74,6 +74,10 @@ public:
     virtual void touchesMovedWithEvent(const Touch&) {}
     virtual void touchesEndedWithEvent(const Touch&) {}
     virtual void touchesCancelledWithEvent(const Touch&) {}
+    // Lifts the followed touch where it last was, so that a command never runs in the middle of
+    // it; the rest of that touch is ignored until a new one begins.
+    void endFollowedTouch();
+    bool isFollowingTouch() const { return touches_.isTracking(); }
 
 protected:
     bool event(QEvent* event) override;
@@ -91,6 +95,8 @@ private:
     bool _createSurface();
     void _destroySurface();
     void syncWidgetGeometry();
+    qreal pointsPerPixel() const;
+    void dispatch(const TouchChange& change);
 
     GLenum _format = 0;
     GLenum _depthFormat = 0;

@@ -74,3 +74,10 @@ std::optional<TouchChange> TouchTracker::cancel(qreal scale) {
     source_ = Source::None;
     return TouchChange{TouchPhase::Cancelled, {lastPosition_ * scale, lastPosition_ * scale}};
 }
+
+std::optional<TouchChange> TouchTracker::end(qreal scale) {
+    if (source_ == Source::None)
+        return std::nullopt;
+    source_ = Source::None;
+    return change(TouchPhase::Ended, lastPosition_, scale);
+}

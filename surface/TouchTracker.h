@@ -24,6 +24,9 @@ public:
     // Positions come out multiplied by scale, mapping widget pixels to view points.
     std::optional<TouchChange> handle(QEvent* event, qreal scale);
     bool isTracking() const { return source_ != Source::None; }
+    // Ends the followed touch where it last was, as if it had lifted there; the rest of that
+    // touch (its further moves and its lift) is ignored. Nothing when no touch is followed.
+    std::optional<TouchChange> end(qreal scale);
 
 private:
     enum class Source { None, Mouse, TouchPoint };

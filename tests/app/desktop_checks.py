@@ -10,6 +10,9 @@ say about a running or finished murvale. Standard library only; X11 through ctyp
     desktop_checks.py glow PPM X0 Y0 X1 Y1       the replayed glow along a line in the window
     desktop_checks.py live PPM X0 Y0 X1 Y1       the yellow pen's live stroke along a line
     desktop_checks.py smooth PPM X0 Y0 X1 Y1     a doubled window shows the board scaled smoothly
+    desktop_checks.py seed DOCS X Y DX DY STEPS COUNT
+                                                 writes a yellow drawing of that dragged stroke
+                                                 and COUNT short strokes in the bottom-left corner
 
 Each check prints what it found and exits 0 when it holds, 1 when it does not, 2 on bad use.
 Window coordinates are pixels of the window; board coordinates have y upwards over 480 units.
@@ -357,6 +360,24 @@ def check_stroke(documents, pen, scale, x, y, dx, dy, steps):
     return 0
 
 
+def seed_drawing(documents, x, y, dx, dy, steps, count):
+    """A drawing whose replay lasts long enough for commands to arrive during it: the dragged
+    stroke, oldest, and short strokes well away from it, all with the yellow pen."""
+    def stroke(points):
+        return b"".join(struct.pack("<2f", px, BOARD_HEIGHT - py) for px, py in points)
+
+    strokes = [stroke([(70 + (i % 8) * 10, 380 + (i // 8) % 10 * 8),
+                       (75 + (i % 8) * 10, 384 + (i // 8) % 10 * 8)]) for i in range(count)]
+    strokes.append(stroke([(x + dx * i, y + dy * i) for i in range(steps + 1)]))
+    documents = pathlib.Path(documents)
+    documents.mkdir(parents=True, exist_ok=True)
+    with open(documents / "drawing0File", "wb") as file:
+        plistlib.dump(strokes, file, fmt=plistlib.FMT_XML)
+    with open(documents / "pathColorFile", "wb") as file:
+        plistlib.dump([2] * len(strokes), file, fmt=plistlib.FMT_XML)
+    return 0
+
+
 # ---- entry -------------------------------------------------------------------------------------
 
 
@@ -369,6 +390,7 @@ def main(arguments):
         "glow": (check_glow, [str, int, int, int, int]),
         "live": (check_live, [str, int, int, int, int]),
         "smooth": (check_smooth, [str, int, int, int, int]),
+        "seed": (seed_drawing, [str, int, int, int, int, int, int]),
     }
     if not arguments or arguments[0] not in commands:
         print(__doc__, file=sys.stderr)

@@ -14,7 +14,7 @@ set -uo pipefail
 cmake=$1 build_dir=$2 source_dir=$3 app_id=$4
 checks="$source_dir/tests/app/desktop_checks.py"
 
-for tool in Xvfb xdotool import python3; do
+for tool in Xvfb xdotool import convert python3; do
     if ! command -v "$tool" >/dev/null; then
         echo "SKIP: $tool is not installed (the set-up installs xvfb, xdotool, imagemagick)"
         exit 77
@@ -329,11 +329,59 @@ two_instances() {
     [ "$(setting soundsEnabled)" = true ] || fail "soundsEnabled=true was not kept"
 }
 
+# ---- commands in the middle of a stroke or a replay ----------------------------------------------
+
+# Ctrl+Z with the button still down ends the stroke there and undoes it; the rest of that drag
+# draws nothing, and the stroke before it keeps its pen.
+undo_mid_stroke() {
+    rm -rf "$documents"
+    start undo
+    wait_for_board undo "$window" 1
+    drag "$window" 100 100 15 20 12
+    local moves=(mousemove --window "$window" 120 400 sleep 0.05 mousedown 1)
+    local i
+    for i in 1 2 3 4; do
+        moves+=(sleep 0.05 mousemove --window "$window" $((120 + 20 * i)) 400)
+    done
+    xdotool windowfocus --sync "$window" "${moves[@]}" sleep 0.1 key ctrl+z sleep 0.1 \
+        mousemove --window "$window" 250 430 sleep 0.05 mousemove --window "$window" 260 450 \
+        sleep 0.05 mouseup 1
+    press "$window" ctrl+q
+    stopped undo "$pid"
+    python3 "$checks" stroke "$documents" 2 1 100 100 15 20 12 ||
+        fail "after Ctrl+Z mid-stroke the files do not hold just the stroke before it"
+}
+
+# Ctrl+S pressed while a long replay runs waits for its end: the picture shows the finished glow
+# with neither the progress view's shade nor the panel over it.
+save_during_replay() {
+    rm -rf "$documents" "$HOME/Pictures"
+    python3 "$checks" seed "$documents" 100 100 15 20 12 60 || die "could not seed a drawing"
+    start photo
+    wait_for_board photo "$window" 1
+    xdotool windowfocus --sync "$window" key space sleep 0.1 key ctrl+s
+    local alert
+    alert=$(timeout 60 xdotool search --sync --all --onlyvisible --pid "$pid" --name '^DONE$' \
+        2>/dev/null | head -n1)
+    [ -n "$alert" ] || fail "no DONE alert within 60 s of Ctrl+S during a replay"
+    local pictures=("$HOME"/Pictures/Murvale/*.png)
+    if [ -f "${pictures[0]}" ] && convert "${pictures[0]}" -depth 8 "ppm:$work/photo.ppm"; then
+        python3 "$checks" glow "$work/photo.ppm" 100 100 280 340 ||
+            fail "the photo taken during a replay does not show the finished glow uncovered"
+    else
+        fail "Ctrl+S during a replay saved no picture"
+    fi
+    press "$window" ctrl+q
+    stopped photo "$pid"
+}
+
 stroke_and_replay
 stroke_and_close
 scaled_and_silent
 smaller
 two_instances
+undo_mid_stroke
+save_during_replay
 
 echo "desktop session on display :$display: $failures failed"
 [ "$failures" -eq 0 ]

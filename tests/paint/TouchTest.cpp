@@ -139,6 +139,32 @@ TEST_F(Touches, OneFingerIsFollowedAndOthersAreIgnored) {
     EXPECT_FALSE(isLit(*board, 225, 225));
 }
 
+TEST_F(Touches, AnEndedFingerIsLiftedWhereItWasAndItsRestIgnored) {
+    board->show();
+    const std::unique_ptr<QPointingDevice> screen(QTest::createTouchDevice());
+    QTest::touchEvent(board.get(), screen.get()).press(0, QPoint(20, 20));
+    QTest::touchEvent(board.get(), screen.get()).move(0, QPoint(60, 20));
+    board->endFollowedTouch();
+    EXPECT_FALSE(board->isFollowingTouch());
+    ASSERT_TRUE(board->record().newPathArray);
+    EXPECT_EQ(newestStroke(*board), (std::vector<Point>{{20, 460}, {60, 460}}));
+
+    QTest::touchEvent(board.get(), screen.get()).move(0, QPoint(200, 200));
+    QTest::touchEvent(board.get(), screen.get()).release(0, QPoint(200, 200));
+    EXPECT_EQ(board->record().newPathArray->size(), 1u);
+    EXPECT_EQ(board->record().newPathColorArray->size(), 1u);
+    EXPECT_FALSE(isLit(*board, 130, 110));
+    board->endFollowedTouch(); // nothing followed: nothing happens
+    EXPECT_EQ(board->record().newPathArray->size(), 1u);
+
+    // A new finger draws again.
+    QTest::touchEvent(board.get(), screen.get()).press(1, QPoint(20, 300));
+    QTest::touchEvent(board.get(), screen.get()).move(1, QPoint(80, 300));
+    QTest::touchEvent(board.get(), screen.get()).release(1, QPoint(80, 300));
+    EXPECT_EQ(board->record().newPathArray->size(), 2u);
+    EXPECT_EQ(board->record().newPathColorArray->size(), 2u);
+}
+
 TEST_F(Touches, HooksPlayTheSoundsThatShip) {
     board->playPickChalkSound();
     EXPECT_EQ(sounds.counts["pickupChalk5"], 1);
