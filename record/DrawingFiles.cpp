@@ -1,10 +1,14 @@
 #include "DrawingFiles.h"
 
+#include "DrawingKeeper.h"
+#include "DrawingPair.h"
 #include "PlistCodec.h"
 #include "PlistLimits.h"
 #include "WholeFile.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <span>
 #include <string>
 #include <utility>
 
@@ -45,6 +49,68 @@ void logRefusal(const std::filesystem::path& path, PlistVerdict verdict) {
         logLine("Drawing file " + path.string() + " is unreadable: " + std::string(reason));
 }
 
+// The bytes of a file as read, decoded; path names the file in the log.
+std::optional<ApplicationData> decoded(WholeFile::ReadResult file,
+                                       const std::filesystem::path& path) {
+    if (file.status == WholeFile::ReadStatus::TooLarge)
+        logRefusal(path, PlistVerdict::TooLarge);
+    if (file.status != WholeFile::ReadStatus::Read)
+        return std::nullopt;
+    PlistCodec::Decoded result = PlistCodec::fromBytes(std::move(file.bytes));
+    logRefusal(path, result.verdict);
+    return std::move(result.data);
+}
+
+WholeFile::ReadResult readCurrent(const DrawingPair& pair, std::string_view name) {
+    return WholeFile::read(pair.pathOf(name), PlistLimits::kMaxFileBytes);
+}
+
+// The files a save or keep of fileName touches: the stroke file, then the colour file.
+std::vector<std::string_view> pairNames(std::string_view fileName) {
+    if (fileName == DrawingFiles::kColorFileName)
+        return {fileName};
+    return {fileName, DrawingFiles::kColorFileName};
+}
+
+// The files whose stray temporaries a dropped commit removes: the pair being worked on and the
+// board's own pair, whatever the intent record named.
+std::vector<std::string_view> recoveryNames(std::string_view fileName) {
+    std::vector<std::string_view> names{DrawingFiles::kDrawingFileName,
+                                        DrawingFiles::kColorFileName};
+    if (fileName != names[0] && fileName != names[1])
+        names.push_back(fileName);
+    return names;
+}
+
+// A documents directory that is not there is reported as missing, not as a failed write.
+FileError openFailure(std::error_code error) {
+    if (error.value() == ENOENT || error.value() == ENOTDIR)
+        return FileError::noDocumentsDirectory(error.value());
+    return FileError::fromErrorCode(error);
+}
+
+FileError invalidName() {
+    return FileError::fromErrno(EINVAL);
+}
+
+// A list too long for one file that a read would accept.
+FileError tooLongForOneFile() {
+    return FileError::fromErrno(EOVERFLOW);
+}
+
+// Replaces the files under the pair's lock, after any pending commit is finished.
+std::optional<FileError> commit(const std::filesystem::path& directory,
+                                std::span<const DrawingPair::File> files) {
+    std::error_code error;
+    const std::optional<DrawingPair> pair = DrawingPair::open(
+        directory, recoveryNames(files.front().name), DrawingPair::Access::Write, error);
+    if (!pair)
+        return openFailure(error);
+    if ((error = pair->replace(files)))
+        return FileError::fromErrorCode(error);
+    return std::nullopt;
+}
+
 } // namespace
 
 DrawingFiles::DrawingFiles(DocumentsLookup documentsDirectory)
@@ -52,61 +118,99 @@ DrawingFiles::DrawingFiles(DocumentsLookup documentsDirectory)
 
 bool DrawingFiles::writeApplicationDataToFile(const PathList& paths,
                                               std::string_view fileName) const {
-    const std::optional<std::filesystem::path> path = pathFor(fileName);
-    if (!path)
+    const std::optional<std::filesystem::path> directory = documents();
+    if (!directory || !isPlainFileName(fileName))
         return false;
     const std::optional<PlistCodec::Xml> xml = PlistCodec::toXml(paths);
-    return xml && WholeFile::write(*path, xml->text());
+    const DrawingPair::File files[] = {{fileName, xml ? xml->text() : std::string_view()}};
+    return xml && !commit(*directory, files);
 }
 
 bool DrawingFiles::writeApplicationDataToFile(const ColorList& colors,
                                               std::string_view fileName) const {
-    const std::optional<std::filesystem::path> path = pathFor(fileName);
-    if (!path)
+    const std::optional<std::filesystem::path> directory = documents();
+    if (!directory || !isPlainFileName(fileName))
         return false;
     const std::optional<PlistCodec::Xml> xml = PlistCodec::toXml(colors);
-    return xml && WholeFile::write(*path, xml->text());
+    const DrawingPair::File files[] = {{fileName, xml ? xml->text() : std::string_view()}};
+    return xml && !commit(*directory, files);
 }
 
 std::optional<ApplicationData>
 DrawingFiles::applicationDataFromFile(std::string_view fileName) const {
-    const std::optional<std::filesystem::path> path = pathFor(fileName);
-    if (!path)
+    const std::optional<std::filesystem::path> directory = documents();
+    if (!directory || !isPlainFileName(fileName))
         return std::nullopt;
-    WholeFile::ReadResult file = WholeFile::read(*path, PlistLimits::kMaxFileBytes);
-    if (file.status == WholeFile::ReadStatus::TooLarge)
-        logRefusal(*path, PlistVerdict::TooLarge);
-    if (file.status != WholeFile::ReadStatus::Read)
-        return std::nullopt;
-    PlistCodec::Decoded decoded = PlistCodec::fromBytes(std::move(file.bytes));
-    logRefusal(*path, decoded.verdict);
-    return std::move(decoded.data);
+    std::error_code error;
+    WholeFile::ReadResult file;
+    if (const std::optional<DrawingPair> pair = DrawingPair::open(
+            *directory, recoveryNames(fileName), DrawingPair::Access::Read, error))
+        file = readCurrent(*pair, fileName);
+    return decoded(std::move(file), *directory / fileName);
 }
 
-void DrawingFiles::saveDrawingToFile(const StrokeRecord& record, std::string_view fileName) const {
-    if (!record.newPathArray)
-        return;
-    // When the strokes could not be written, the colours are not either: the old colour file
-    // stays paired with the old stroke file a later load will find.
-    if (!writeApplicationDataToFile(*record.newPathArray, fileName))
-        return;
-    if (record.newPathColorArray)
-        writeApplicationDataToFile(*record.newPathColorArray, kColorFileName);
+SaveResult DrawingFiles::saveDrawingToFile(const StrokeRecord& record,
+                                           std::string_view fileName) const {
+    return save(record.newPathArray, record.newPathColorArray, fileName);
+}
+
+SaveResult DrawingFiles::saveDrawing(const DrawingSnapshot& snapshot,
+                                     std::string_view fileName) const {
+    return save(snapshot.newPathArray(), snapshot.newPathColorArray(), fileName);
 }
 
 void DrawingFiles::loadDrawingFromFile(StrokeRecord& record, std::string_view fileName) const {
-    const std::optional<ApplicationData> paths = applicationDataFromFile(fileName);
-    if (!paths) {
-        record.newPathArray.reset();
+    const std::optional<std::filesystem::path> directory = documents();
+    record.newPathArray.reset();
+    if (!directory || !isPlainFileName(fileName))
         return;
+    WholeFile::ReadResult drawing;
+    WholeFile::ReadResult colors;
+    {
+        // Both files under one hold of the lock, so that no save comes between them; decoded
+        // after it.
+        std::error_code error;
+        const std::optional<DrawingPair> pair = DrawingPair::open(
+            *directory, recoveryNames(fileName), DrawingPair::Access::Read, error);
+        if (!pair)
+            return;
+        drawing = readCurrent(*pair, fileName);
+        colors = readCurrent(*pair, kColorFileName);
     }
+    const std::optional<ApplicationData> paths = decoded(std::move(drawing), *directory / fileName);
+    if (!paths)
+        return;
     record.newPathArray = paths->toPathList();
-    const std::optional<ApplicationData> colors = applicationDataFromFile(kColorFileName);
-    record.newPathColorArray =
-        colors ? std::optional<ColorList>(colors->toColorList()) : std::nullopt;
+    const std::optional<ApplicationData> pens =
+        decoded(std::move(colors), *directory / kColorFileName);
+    record.newPathColorArray = pens ? std::optional<ColorList>(pens->toColorList()) : std::nullopt;
 }
 
-std::optional<std::filesystem::path> DrawingFiles::pathFor(std::string_view fileName) const {
+KeepResult DrawingFiles::keepDrawing(std::string_view fileName) const {
+    const std::optional<std::filesystem::path> directory = documents();
+    if (!directory)
+        return KeepResult::failed(FileError::noDocumentsDirectory());
+    if (!isPlainFileName(fileName))
+        return KeepResult::failed(invalidName());
+    std::error_code error;
+    const std::optional<DrawingPair> pair =
+        DrawingPair::open(*directory, recoveryNames(fileName), DrawingPair::Access::Write, error);
+    if (!pair)
+        return KeepResult::failed(openFailure(error));
+    if (pair->pendingError())
+        return KeepResult::failed(FileError::fromErrorCode(pair->pendingError()));
+    const std::optional<ApplicationData> strokes =
+        decoded(readCurrent(*pair, fileName), *directory / fileName);
+    if (!strokes || strokes->elements.empty())
+        return KeepResult::nothingToKeep();
+    std::optional<std::filesystem::path> folder =
+        DrawingKeeper::keep(*pair, pairNames(fileName), error);
+    if (!folder)
+        return KeepResult::failed(FileError::fromErrorCode(error));
+    return KeepResult::kept(std::move(*folder));
+}
+
+std::optional<std::filesystem::path> DrawingFiles::documents() const {
     std::optional<std::filesystem::path> directory;
     if (documentsDirectory_)
         directory = documentsDirectory_();
@@ -114,7 +218,31 @@ std::optional<std::filesystem::path> DrawingFiles::pathFor(std::string_view file
         logLine("Documents directory not found!");
         return std::nullopt;
     }
+    return directory;
+}
+
+SaveResult DrawingFiles::save(const std::optional<PathList>& paths,
+                              const std::optional<ColorList>& colors,
+                              std::string_view fileName) const {
+    if (!paths)
+        return SaveResult::nothingToSave();
+    const std::optional<std::filesystem::path> directory = documents();
+    if (!directory)
+        return SaveResult::failed(FileError::noDocumentsDirectory());
     if (!isPlainFileName(fileName))
-        return std::nullopt;
-    return *directory / std::filesystem::path(std::string(fileName));
+        return SaveResult::failed(invalidName());
+    const std::optional<PlistCodec::Xml> strokes = PlistCodec::toXml(*paths);
+    const std::optional<PlistCodec::Xml> pens =
+        colors ? PlistCodec::toXml(*colors) : std::optional<PlistCodec::Xml>();
+    if (!strokes || (colors && !pens))
+        return SaveResult::failed(tooLongForOneFile());
+    std::vector<DrawingPair::File> files;
+    // Saved under the colour file's own name, the strokes are overwritten by the colours.
+    if (!(pens && fileName == kColorFileName))
+        files.push_back({fileName, strokes->text()});
+    if (pens)
+        files.push_back({kColorFileName, pens->text()});
+    if (const std::optional<FileError> error = commit(*directory, files))
+        return SaveResult::failed(*error);
+    return SaveResult::saved();
 }

@@ -2,16 +2,25 @@
 
 // Keeps the stroke record between replays and launches as two XML property lists in the
 // documents directory: the path list in the stroke file and the colour list in "pathColorFile".
-// Writes are crash-safe; reads accept XML and binary property lists and refuse damaged or hostile
-// files as unreadable instead of failing on them.
+// The two are one version (DrawingPair): a save replaces both or neither, crash-safely, and every
+// read or keep first finishes a save that a crash interrupted. Reads accept XML and binary
+// property lists and refuse damaged or hostile files as unreadable instead of failing on them.
+//
+// Holds no state but the documents lookup, so one object may save, load and keep from several
+// threads at once (the files' lock orders them) as long as the lookup may be called from them.
 
 #include "ApplicationData.h"
+#include "DrawingSnapshot.h"
+#include "FileError.h"
+#include "KeepResult.h"
+#include "SaveResult.h"
 #include "StrokeRecord.h"
 
 #include <filesystem>
 #include <functional>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 class DrawingFiles {
 public:
@@ -30,15 +39,24 @@ public:
     // Absent when the file is missing, unreadable or unparsable, or its root is not an array.
     std::optional<ApplicationData> applicationDataFromFile(std::string_view fileName) const;
 
-    // Writes the path list to fileName and the colour list to "pathColorFile"; an absent path
-    // list writes nothing, an absent colour list leaves the colour file as it was.
-    void saveDrawingToFile(const StrokeRecord& record, std::string_view fileName) const;
+    // Writes the path list to fileName and the colour list to "pathColorFile" as one version;
+    // an absent path list writes nothing, an absent colour list leaves the colour file as it
+    // was. On failure both files stay as they were.
+    SaveResult saveDrawingToFile(const StrokeRecord& record, std::string_view fileName) const;
+    // The same save of a snapshot taken earlier, from any thread.
+    SaveResult saveDrawing(const DrawingSnapshot& snapshot, std::string_view fileName) const;
     // Replaces the path list by what fileName holds and, when that was read, the colour list by
     // what "pathColorFile" holds.
     void loadDrawingFromFile(StrokeRecord& record, std::string_view fileName) const;
+    // Puts a copy of the drawing in fileName and "pathColorFile" into a new folder of
+    // "drawings/" beside them (DrawingKeeper) when the stroke file holds at least one stroke.
+    // The files themselves stay.
+    KeepResult keepDrawing(std::string_view fileName) const;
 
 private:
-    std::optional<std::filesystem::path> pathFor(std::string_view fileName) const;
+    std::optional<std::filesystem::path> documents() const;
+    SaveResult save(const std::optional<PathList>& paths, const std::optional<ColorList>& colors,
+                    std::string_view fileName) const;
 
     DocumentsLookup documentsDirectory_;
 };

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 class WholeFile {
 public:
@@ -19,8 +20,11 @@ public:
 
     // Only regular files are read; a missing file, a directory or a pipe is unreadable.
     static ReadResult read(const std::filesystem::path& path, std::size_t maxBytes);
-    // Fails, leaving the target as it was and no temporary file behind, when any step fails.
-    // Temporaries of the same target that writers killed mid-write left behind are removed
-    // first; a writer holds a lock on its own for as long as it writes.
-    static bool write(const std::filesystem::path& path, std::string_view bytes);
+    // Empty when written; otherwise the error of the step that failed, the target as it was and
+    // no temporary file left behind. Temporaries of the same target that writers killed
+    // mid-write left behind are removed first; a writer holds a lock on its own for as long as it
+    // writes.
+    static std::error_code write(const std::filesystem::path& path, std::string_view bytes);
+    // Makes the entries of a directory (renames, new and removed names) survive a crash.
+    static std::error_code syncDirectory(const std::filesystem::path& directory);
 };

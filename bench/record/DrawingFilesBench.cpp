@@ -1,8 +1,15 @@
 // Saving and loading a 2,000-stroke, 100-point drawing through DrawingFiles, next to what libplist
 // alone costs for the same two arrays: plist_to_xml plus writing and flushing the files, and
 // reading the files plus plist_from_xml. DrawingFiles should add at most 30 % to either.
+//
+// The save of the pair as one version (intent record, lock, two renames) next to two plain
+// crash-safe writes of the same files, for that drawing and for a small one of 10 strokes of 50
+// points. Repetitions run interleaved in random order, so that drift of the disk or the machine
+// during the run touches every benchmark alike.
 
 #include "DrawingFiles.h"
+#include "PlistCodec.h"
+#include "WholeFile.h"
 
 #include <benchmark/benchmark.h>
 #include <cstdlib>
@@ -12,6 +19,7 @@
 #include <plist/plist.h>
 #include <string>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -20,14 +28,14 @@ struct PlistFree {
 };
 using PlistNode = std::unique_ptr<void, PlistFree>;
 
-// The same drawing plistlib_peer.py builds.
-StrokeRecord drawing() {
+// The same drawing plistlib_peer.py builds, with its 2,000 strokes of 100 points.
+StrokeRecord drawing(int strokes = 2000, int pointsPerStroke = 100) {
     StrokeRecord record;
     record.newPathArray.emplace();
     record.newPathColorArray.emplace();
-    for (int stroke = 0; stroke < 2000; ++stroke) {
+    for (int stroke = 0; stroke < strokes; ++stroke) {
         std::vector<Point> points;
-        for (int i = 0; i < 100; ++i)
+        for (int i = 0; i < pointsPerStroke; ++i)
             points.push_back({static_cast<float>((stroke * 7 + i * 13) % 320) + 0.125f * i,
                               static_cast<float>((stroke * 11 + i * 3) % 480) + 1.0f / (i + 1)});
         record.newPathArray->push_back(StrokeBytes::fromPoints(points));
@@ -66,6 +74,12 @@ const BenchDocuments& documents() {
 const StrokeRecord& record() {
     static const StrokeRecord instance = drawing();
     return instance;
+}
+
+// The drawing of the benchmark's arguments: 2,000 strokes of 100 points, or 10 of 50.
+const StrokeRecord& recordOfSize(const benchmark::State& state) {
+    static const StrokeRecord small = drawing(10, 50);
+    return state.range(0) == 2000 ? record() : small;
 }
 
 PlistNode pathArray() {
@@ -179,7 +193,45 @@ void BM_LibplistParseOnly(benchmark::State& state) {
         benchmark::DoNotOptimize(parse(xml));
 }
 
+// The pair as one version, serialising included.
+void BM_PairSave(benchmark::State& state) {
+    const DrawingFiles files = documents().files();
+    const StrokeRecord& saved = recordOfSize(state);
+    for (auto _ : state)
+        if (!files.saveDrawingToFile(saved, DrawingFiles::kDrawingFileName).isSaved())
+            state.SkipWithError("the save failed");
+}
+
+// What a save did before: the same serialising, then each file on its own crash-safely (temporary,
+// fsync, rename, directory fsync), one after the other.
+void BM_TwoPlainWrites(benchmark::State& state) {
+    const StrokeRecord& saved = recordOfSize(state);
+    const std::filesystem::path& directory = documents().path();
+    for (auto _ : state) {
+        const std::optional<PlistCodec::Xml> strokes = PlistCodec::toXml(*saved.newPathArray);
+        const std::optional<PlistCodec::Xml> pens = PlistCodec::toXml(*saved.newPathColorArray);
+        if (!strokes || !pens || WholeFile::write(directory / "plainDrawing", strokes->text()) ||
+            WholeFile::write(directory / "plainColors", pens->text()))
+            state.SkipWithError("a write failed");
+    }
+}
+
 constexpr int kRepetitions = 5;
+
+BENCHMARK(BM_PairSave)
+    ->ArgNames({"strokes", "points"})
+    ->Args({2000, 100})
+    ->Args({10, 50})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Repetitions(kRepetitions);
+BENCHMARK(BM_TwoPlainWrites)
+    ->ArgNames({"strokes", "points"})
+    ->Args({2000, 100})
+    ->Args({10, 50})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Repetitions(kRepetitions);
 
 BENCHMARK(BM_DrawingFilesSave)
     ->Unit(benchmark::kMillisecond)
@@ -202,4 +254,16 @@ BENCHMARK(BM_LibplistParseOnly)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    // First, so that the command line can still turn it off.
+    std::string interleaved = "--benchmark_enable_random_interleaving=true";
+    std::vector<char*> arguments(argv, argv + argc);
+    arguments.insert(arguments.begin() + 1, interleaved.data());
+    int count = static_cast<int>(arguments.size());
+    benchmark::Initialize(&count, arguments.data());
+    if (benchmark::ReportUnrecognizedArguments(count, arguments.data()))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

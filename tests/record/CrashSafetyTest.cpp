@@ -1,13 +1,22 @@
 // The drawing files survive a saving process killed at any moment: a helper process saves ever
 // new drawings until it is killed with SIGKILL after a random delay, many times over, and after
 // each kill both files read whole, each one exactly a drawing that was being saved, in the order
-// the saves run, and at most one temporary file per target is left behind.
+// the saves run; once a reader has finished the interrupted commit, both files hold the same
+// drawing; and at most one temporary file per target is left behind. Two saving processes never
+// let a reader see a mixed pair, and a keeper killed at any moment leaves no partial folder.
 //
 // MURVALE_CRASH_KILLS (200), MURVALE_CRASH_SECONDS (40) and MURVALE_CRASH_SEED set how many kills,
 // the time allowed for them and the seed of the delays.
 
+#include "DrawingKeeper.h"
 #include "DrawingVersions.h"
+#include "PairIntent.h"
+#include "PairLock.h"
+#include "PlistCodec.h"
+#include "PlistLimits.h"
+#include "TemporaryFile.h"
 #include "TestDocuments.h"
+#include "WholeFile.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -26,6 +35,7 @@
 #include <sys/file.h>
 #include <sys/wait.h>
 #include <thread>
+#include <type_traits>
 #include <unistd.h>
 
 extern char** environ;
@@ -62,11 +72,11 @@ private:
     int fd_;
 };
 
-// One run of murvale_save_loop, its standard output piped to the test. Spawned rather than
-// forked, as the test process has Qt's threads around. Killed and reaped when it goes out of scope.
-class SaveLoop {
+// One run of a helper loop, its standard output piped to the test. Spawned rather than forked, as
+// the test process has Qt's threads around. Killed and reaped when it goes out of scope.
+class LoopProcess {
 public:
-    SaveLoop(const std::filesystem::path& directory, int first) {
+    explicit LoopProcess(std::vector<std::string> arguments) {
         int ends[2];
         if (::pipe2(ends, O_CLOEXEC) != 0)
             return;
@@ -75,18 +85,17 @@ public:
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
         posix_spawn_file_actions_adddup2(&actions, writeEnd.get(), STDOUT_FILENO);
-        const std::string directoryText = directory.string();
-        const std::string firstText = std::to_string(first);
-        char* const argv[] = {const_cast<char*>(MURVALE_SAVE_LOOP),
-                              const_cast<char*>(directoryText.c_str()),
-                              const_cast<char*>(firstText.c_str()), nullptr};
-        if (::posix_spawn(&pid_, MURVALE_SAVE_LOOP, &actions, nullptr, argv, environ) != 0)
+        std::vector<char*> argv;
+        for (std::string& argument : arguments)
+            argv.push_back(argument.data());
+        argv.push_back(nullptr);
+        if (::posix_spawn(&pid_, argv[0], &actions, nullptr, argv.data(), environ) != 0)
             pid_ = -1;
         posix_spawn_file_actions_destroy(&actions);
     }
-    SaveLoop(const SaveLoop&) = delete;
-    SaveLoop& operator=(const SaveLoop&) = delete;
-    ~SaveLoop() {
+    LoopProcess(const LoopProcess&) = delete;
+    LoopProcess& operator=(const LoopProcess&) = delete;
+    ~LoopProcess() {
         if (pid_ > 0)
             killAndReap();
     }
@@ -107,17 +116,17 @@ public:
         return text_.starts_with("ready\n");
     }
 
-    // SIGKILL, then everything the loop wrote. Empty unless it died of the kill.
-    std::optional<std::vector<int>> killAndCollect() {
+    // SIGKILL, then the lines the loop wrote after "ready". Empty unless it died of the kill.
+    std::optional<std::vector<std::string>> killAndCollect() {
         if (!killAndReap())
             return std::nullopt;
         while (readSome()) {
         }
-        std::vector<int> saved;
+        std::vector<std::string> lines;
         std::size_t begin = text_.find('\n') + 1;
         for (std::size_t end; (end = text_.find('\n', begin)) != std::string::npos; begin = end + 1)
-            saved.push_back(std::atoi(text_.substr(begin, end - begin).c_str()));
-        return saved;
+            lines.push_back(text_.substr(begin, end - begin));
+        return lines;
     }
 
 private:
@@ -153,6 +162,7 @@ private:
 struct FileVersions {
     int drawing = 0;
     int colors = 0;
+    bool isMixed() const { return drawing != colors; }
     friend bool operator==(const FileVersions&, const FileVersions&) = default;
 };
 
@@ -160,63 +170,67 @@ std::ostream& operator<<(std::ostream& out, const FileVersions& versions) {
     return out << "{drawing " << versions.drawing << ", colours " << versions.colors << "}";
 }
 
-// What the files may hold after a loop that started at drawing `first` has reported `reported`
-// completed saves: each save writes the stroke file, then the colour file, then reports, so the
-// kill came after 2 * reported writes, one more or two more. Index i of the answer is the case of
-// 2 * reported + i writes.
-std::vector<FileVersions> possibleAfterKill(FileVersions before, int first, std::size_t reported) {
-    std::vector<FileVersions> possible;
-    FileVersions files = before;
-    int version = first;
-    for (std::size_t write = 0; write <= 2 * reported + 2; ++write) {
-        if (write >= 2 * reported)
-            possible.push_back(files);
-        if (write % 2 == 0) {
-            files.drawing = version;
-        } else {
-            files.colors = version;
-            version = DrawingVersions::next(version);
-        }
-    }
-    return possible;
+// A save commits both files as one drawing, then reports it; so once a reader has finished an
+// interrupted commit, the files hold the last reported drawing (the files before the loop when it
+// reported none) or the one after it, whose report the kill cut off.
+std::vector<FileVersions> possibleAfterKill(FileVersions before, int first,
+                                            const std::vector<int>& reported) {
+    const int last = reported.empty() ? 0 : reported.back();
+    const int next = reported.empty() ? first : DrawingVersions::next(last);
+    return {reported.empty() ? before : FileVersions{last, last}, FileVersions{next, next}};
 }
 
-ApplicationData expectedPaths(int version) {
-    ApplicationData data;
-    for (const StrokeBytes& stroke : DrawingVersions::paths(version))
-        data.elements.emplace_back(stroke);
-    return data;
+std::vector<int> numbersOf(const std::vector<std::string>& lines) {
+    std::vector<int> numbers;
+    for (const std::string& line : lines)
+        numbers.push_back(std::atoi(line.c_str()));
+    return numbers;
 }
 
-ApplicationData expectedColors(int version) {
-    ApplicationData data;
-    for (const std::int32_t pen : DrawingVersions::colors(version))
-        data.elements.emplace_back(pen);
-    return data;
-}
-
-// The drawing a file holds, 0 when there is no file, or empty when it is not whole: it does not
-// read, or it is no drawing that was ever saved.
-std::optional<int> versionIn(const TestDocuments& documents, std::string_view name,
-                             ApplicationData (*expected)(int)) {
-    if (!std::filesystem::exists(documents.file(name)))
-        return 0;
-    const std::optional<ApplicationData> data =
-        documents.drawingFiles().applicationDataFromFile(name);
-    if (!data)
-        return std::nullopt;
-    const int version = static_cast<int>(data->elements.size());
-    if (version < 1 || version > DrawingVersions::kLast || *data != expected(version))
+// The drawing a list holds, or empty when it is no drawing that was ever saved.
+template <typename List> std::optional<int> versionOf(const List& list, List (*expected)(int)) {
+    const int version = static_cast<int>(list.size());
+    if (version < 1 || version > DrawingVersions::kLast || list != expected(version))
         return std::nullopt;
     return version;
 }
 
-bool isTemporaryOf(const std::string& entry, std::string_view target) {
-    const std::string prefix = std::string(".").append(target).append(".");
-    return entry.size() == prefix.size() + 6 && entry.starts_with(prefix);
+// The drawing a file holds as the killed process left it, read without the drawing files' own
+// reader so that no interrupted commit is finished first: 0 when there is no file, empty when it
+// is not whole.
+template <typename List>
+std::optional<int> rawVersionIn(const TestDocuments& documents, std::string_view name,
+                                List (*expected)(int)) {
+    if (!std::filesystem::exists(documents.file(name)))
+        return 0;
+    WholeFile::ReadResult file = WholeFile::read(documents.file(name), PlistLimits::kMaxFileBytes);
+    const std::optional<ApplicationData> data = PlistCodec::fromBytes(std::move(file.bytes)).data;
+    if (!data)
+        return std::nullopt;
+    if constexpr (std::is_same_v<List, PathList>)
+        return versionOf(data->toPathList(), expected);
+    else
+        return versionOf(data->toColorList(), expected);
 }
 
-// The temporary files left beside each target; anything else in the directory is a failure.
+// The drawing the pair reads as through the board's own load, which finishes or drops an
+// interrupted commit first.
+std::optional<FileVersions> loadedVersions(const TestDocuments& documents) {
+    StrokeRecord loaded;
+    documents.drawingFiles().loadDrawingFromFile(loaded, DrawingFiles::kDrawingFileName);
+    const std::optional<int> drawing =
+        loaded.newPathArray ? versionOf(*loaded.newPathArray, DrawingVersions::paths) : 0;
+    const std::optional<int> colors =
+        loaded.newPathColorArray ? versionOf(*loaded.newPathColorArray, DrawingVersions::colors)
+                                 : 0;
+    if (!drawing || !colors)
+        return std::nullopt;
+    return FileVersions{*drawing, *colors};
+}
+
+// The temporary files left beside each target, the intent record's own included; anything else
+// in the directory is a failure, the intent record and the lock file too, as a reader has
+// finished the commit and let go of the lock.
 std::map<std::string_view, std::set<std::string>> leftovers(const TestDocuments& documents) {
     std::map<std::string_view, std::set<std::string>> temporaries;
     for (const std::string& entry : documents.entries()) {
@@ -224,8 +238,8 @@ std::map<std::string_view, std::set<std::string>> leftovers(const TestDocuments&
             continue;
         bool known = false;
         for (const std::string_view target :
-             {DrawingFiles::kDrawingFileName, DrawingFiles::kColorFileName})
-            if (isTemporaryOf(entry, target)) {
+             {DrawingFiles::kDrawingFileName, DrawingFiles::kColorFileName, PairIntent::kFileName})
+            if (TemporaryFile::isTemporaryOf(entry, target)) {
                 temporaries[target].insert(entry);
                 known = true;
             }
@@ -238,9 +252,16 @@ std::map<std::string_view, std::set<std::string>> leftovers(const TestDocuments&
 struct Tally {
     int kills = 0;
     int saves = 0;
-    // By the number of writes past the last reported save: 0, 1 (new strokes, old colours), 2.
-    int byWritesPastReport[3] = {};
+    // As read after a reader finished the interrupted commit: the files of the last reported
+    // save, those of the save whose report the kill cut off, and a mixture of two saves.
+    int asOfReport = 0;
     int beforeFirstSave = 0;
+    int unreported = 0;
+    int mixed = 0;
+    // As the kill left them: an intent record to finish, and stroke and colour files of two
+    // saves, which the intent record then made one.
+    int intentsLeft = 0;
+    int mixedBeforeReading = 0;
     // Kills that left a new temporary beside the target.
     std::map<std::string_view, int> newTemporaries;
     std::size_t mostTemporaries = 0;
@@ -261,33 +282,47 @@ TEST(CrashSafetyTest, SaveKilledAtRandomMomentsLeavesWholeFilesOfSavedDrawings) 
     while (tally.kills < kills && Clock::now() - start < budget) {
         SCOPED_TRACE("kill " + std::to_string(tally.kills + 1) + ", seed " + std::to_string(seed));
         const int first = DrawingVersions::next(files.drawing);
-        SaveLoop loop(documents.path(), first);
+        LoopProcess loop({MURVALE_SAVE_LOOP, documents.path().string(), std::to_string(first)});
         ASSERT_TRUE(loop.isRunning());
         ASSERT_TRUE(loop.waitUntilReady());
         std::this_thread::sleep_for(std::chrono::microseconds(delayMicroseconds(random)));
-        const std::optional<std::vector<int>> saved = loop.killAndCollect();
-        ASSERT_TRUE(saved) << "the save loop ended before the kill";
+        const std::optional<std::vector<std::string>> lines = loop.killAndCollect();
+        ASSERT_TRUE(lines) << "the save loop ended before the kill";
+        const std::vector<int> saved = numbersOf(*lines);
         ++tally.kills;
-        tally.saves += static_cast<int>(saved->size());
-        for (std::size_t i = 0, expected = first; i < saved->size(); ++i) {
-            ASSERT_EQ((*saved)[i], static_cast<int>(expected));
+        tally.saves += static_cast<int>(saved.size());
+        for (std::size_t i = 0, expected = first; i < saved.size(); ++i) {
+            ASSERT_EQ(saved[i], static_cast<int>(expected));
             expected = DrawingVersions::next(static_cast<int>(expected));
         }
 
-        const std::optional<int> drawing =
-            versionIn(documents, DrawingFiles::kDrawingFileName, expectedPaths);
-        const std::optional<int> colors =
-            versionIn(documents, DrawingFiles::kColorFileName, expectedColors);
-        ASSERT_TRUE(drawing) << "the stroke file is torn or holds no saved drawing";
-        ASSERT_TRUE(colors) << "the colour file is torn or holds no saved drawing";
-        const FileVersions found{*drawing, *colors};
-        const std::vector<FileVersions> possible = possibleAfterKill(files, first, saved->size());
-        const auto match = std::find(possible.begin(), possible.end(), found);
+        // As the kill left them: each file whole, and two saves' files only with the intent
+        // record that finishes the later one.
+        const std::optional<int> rawDrawing =
+            rawVersionIn(documents, DrawingFiles::kDrawingFileName, DrawingVersions::paths);
+        const std::optional<int> rawColors =
+            rawVersionIn(documents, DrawingFiles::kColorFileName, DrawingVersions::colors);
+        ASSERT_TRUE(rawDrawing) << "the stroke file is torn or holds no saved drawing";
+        ASSERT_TRUE(rawColors) << "the colour file is torn or holds no saved drawing";
+        const bool intentLeft = std::filesystem::exists(documents.file(PairIntent::kFileName));
+        const FileVersions raw{*rawDrawing, *rawColors};
+        EXPECT_TRUE(!raw.isMixed() || intentLeft) << raw << " and no intent record";
+        tally.intentsLeft += intentLeft;
+        tally.mixedBeforeReading += raw.isMixed();
+
+        // As a reader finds them.
+        const std::optional<FileVersions> found = loadedVersions(documents);
+        ASSERT_TRUE(found) << "the pair reads as no saved drawing";
+        tally.mixed += found->isMixed();
+        ASSERT_FALSE(found->isMixed()) << "found " << *found << ", left " << raw;
+        const std::vector<FileVersions> possible = possibleAfterKill(files, first, saved);
+        const auto match = std::find(possible.begin(), possible.end(), *found);
         ASSERT_NE(match, possible.end())
-            << "found " << found << " after " << saved->size() << " saves from " << first;
-        ++tally.byWritesPastReport[match - possible.begin()];
-        tally.beforeFirstSave += saved->empty() && match == possible.begin();
-        files = found;
+            << "found " << *found << " after " << saved.size() << " saves from " << first;
+        tally.asOfReport += match == possible.begin();
+        tally.beforeFirstSave += saved.empty() && match == possible.begin();
+        tally.unreported += match != possible.begin();
+        files = *found;
 
         auto nowLeft = leftovers(documents);
         for (const auto& [target, names] : nowLeft) {
@@ -302,23 +337,145 @@ TEST(CrashSafetyTest, SaveKilledAtRandomMomentsLeavesWholeFilesOfSavedDrawings) 
 
     // A save that runs to its end leaves the two files and nothing else.
     const int last = DrawingVersions::next(files.drawing);
-    documents.drawingFiles().saveDrawingToFile(DrawingVersions::record(last),
-                                               DrawingFiles::kDrawingFileName);
-    EXPECT_EQ(versionIn(documents, DrawingFiles::kDrawingFileName, expectedPaths), last);
-    EXPECT_EQ(versionIn(documents, DrawingFiles::kColorFileName, expectedColors), last);
+    EXPECT_TRUE(
+        documents.drawingFiles()
+            .saveDrawingToFile(DrawingVersions::record(last), DrawingFiles::kDrawingFileName)
+            .isSaved());
+    EXPECT_EQ(loadedVersions(documents), (FileVersions{last, last}));
     EXPECT_EQ(documents.entries(), (std::set<std::string>{"drawing0File", "pathColorFile"}));
 
     const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
     std::cout << "kills " << tally.kills << " in " << seconds << " s, seed " << seed
-              << "; saves completed " << tally.saves << "; files as of the last reported save "
-              << tally.byWritesPastReport[0] << " (before any save " << tally.beforeFirstSave
-              << "), new strokes with old colours " << tally.byWritesPastReport[1]
-              << ", both new but unreported " << tally.byWritesPastReport[2]
-              << "; kills leaving a new temporary: stroke file "
+              << "; saves completed " << tally.saves << "\n"
+              << "read after the kill: as of the last reported save " << tally.asOfReport
+              << " (before any save " << tally.beforeFirstSave << "), the unreported save "
+              << tally.unreported << ", mixed " << tally.mixed << "\n"
+              << "left by the kill: intent records " << tally.intentsLeft
+              << ", new strokes with old colours " << tally.mixedBeforeReading << "\n"
+              << "kills leaving a new temporary: stroke file "
               << tally.newTemporaries[DrawingFiles::kDrawingFileName] << ", colour file "
-              << tally.newTemporaries[DrawingFiles::kColorFileName]
-              << "; most temporaries of one file " << tally.mostTemporaries << "\n";
+              << tally.newTemporaries[DrawingFiles::kColorFileName] << ", intent record "
+              << tally.newTemporaries[PairIntent::kFileName] << "; most temporaries of one file "
+              << tally.mostTemporaries << "\n";
+    EXPECT_EQ(tally.mixed, 0);
     EXPECT_GT(tally.kills, 0);
+}
+
+// Two processes saving different drawings into the same files, and a reader in a third: the
+// commits never interleave, so every read finds one drawing in both files.
+TEST(CrashSafetyTest, TwoSavingProcessesNeverLeaveAMixedPairToAReader) {
+    const TestDocuments documents;
+    LoopProcess one({MURVALE_SAVE_LOOP, documents.path().string(), "1"});
+    LoopProcess other({MURVALE_SAVE_LOOP, documents.path().string(), "301"});
+    ASSERT_TRUE(one.isRunning() && other.isRunning());
+    ASSERT_TRUE(one.waitUntilReady() && other.waitUntilReady());
+
+    constexpr int kReads = 300;
+    int mixed = 0;
+    std::set<int> seen;
+    for (int read = 0; read < kReads; ++read) {
+        const std::optional<FileVersions> found = loadedVersions(documents);
+        ASSERT_TRUE(found) << "read " << read << " found no saved drawing";
+        mixed += found->isMixed();
+        seen.insert(found->drawing);
+    }
+    const std::optional<std::vector<std::string>> savedByOne = one.killAndCollect();
+    const std::optional<std::vector<std::string>> savedByOther = other.killAndCollect();
+    ASSERT_TRUE(savedByOne && savedByOther) << "a save failed and ended its loop";
+    std::cout << "reads " << kReads << ", drawings seen " << seen.size() << ", saves "
+              << savedByOne->size() << " and " << savedByOther->size() << ", mixed " << mixed
+              << "\n";
+    EXPECT_EQ(mixed, 0);
+    EXPECT_FALSE(savedByOne->empty() || savedByOther->empty());
+}
+
+// The names in drawings/ that are kept drawings, and those of folders still being filled.
+struct KeptFolders {
+    std::set<std::string> whole;
+    std::set<std::string> temporary;
+};
+
+KeptFolders keptFolders(const std::filesystem::path& drawings) {
+    KeptFolders folders;
+    if (!std::filesystem::exists(drawings))
+        return folders;
+    for (const auto& entry : std::filesystem::directory_iterator(drawings)) {
+        const std::string name = entry.path().filename().string();
+        (DrawingKeeper::isTemporaryFolderName(name) ? folders.temporary : folders.whole)
+            .insert(name);
+    }
+    return folders;
+}
+
+// Every folder under its final name holds exactly the pair it copied.
+void expectWhole(const std::filesystem::path& folder, const TestDocuments& documents) {
+    std::set<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        names.insert(entry.path().filename().string());
+    EXPECT_EQ(names, (std::set<std::string>{"drawing0File", "pathColorFile"})) << folder;
+    for (const std::string& name : names)
+        EXPECT_EQ(WholeFile::read(folder / name, PlistLimits::kMaxFileBytes).bytes,
+                  documents.read(name))
+            << folder / name;
+}
+
+TEST(CrashSafetyTest, KeepKilledAtRandomMomentsNeverLeavesAPartialFolder) {
+    const long kills = environmentNumber("MURVALE_CRASH_KILLS", 200) / 2;
+    const auto budget = std::chrono::seconds(environmentNumber("MURVALE_CRASH_SECONDS", 40) / 2);
+    const auto seed = static_cast<std::uint32_t>(environmentNumber("MURVALE_CRASH_SEED", 1729));
+    std::mt19937 random(seed);
+    std::uniform_int_distribution<int> delayMicroseconds(0, 10000);
+    const TestDocuments documents;
+    ASSERT_TRUE(documents.drawingFiles()
+                    .saveDrawingToFile(DrawingVersions::record(40), DrawingFiles::kDrawingFileName)
+                    .isSaved());
+    const std::filesystem::path drawings = documents.file(DrawingKeeper::kFolderName);
+    const auto start = Clock::now();
+
+    int done = 0;
+    int keeps = 0;
+    int leftTemporary = 0;
+    std::set<std::string> temporaries;
+    while (done < kills && Clock::now() - start < budget) {
+        SCOPED_TRACE("kill " + std::to_string(done + 1) + ", seed " + std::to_string(seed));
+        LoopProcess loop({MURVALE_KEEP_LOOP, documents.path().string()});
+        ASSERT_TRUE(loop.isRunning());
+        ASSERT_TRUE(loop.waitUntilReady());
+        std::this_thread::sleep_for(std::chrono::microseconds(delayMicroseconds(random)));
+        const std::optional<std::vector<std::string>> kept = loop.killAndCollect();
+        ASSERT_TRUE(kept) << "the keep loop ended before the kill";
+        ++done;
+        keeps += static_cast<int>(kept->size());
+
+        const KeptFolders folders = keptFolders(drawings);
+        for (const std::string& name : *kept)
+            EXPECT_TRUE(folders.whole.contains(name)) << "reported " << name << " is not there";
+        for (const std::string& name : folders.whole)
+            expectWhole(drawings / name, documents);
+        EXPECT_LE(folders.temporary.size(), 1u) << "temporary folders pile up";
+        // A keep that ran removed the folder an earlier killed keep left.
+        if (!kept->empty()) {
+            for (const std::string& name : temporaries)
+                EXPECT_FALSE(folders.temporary.contains(name)) << name << " was not removed";
+        }
+        leftTemporary += !folders.temporary.empty() && folders.temporary != temporaries;
+        temporaries = folders.temporary;
+        // The test's own tidying, so that names taken by earlier runs do not pile up.
+        for (const std::string& name : folders.whole)
+            std::filesystem::remove_all(drawings / name);
+        if (testing::Test::HasFailure())
+            break;
+    }
+
+    // A keep that runs to its end leaves its folder and nothing else in drawings/.
+    const KeepResult last = documents.drawingFiles().keepDrawing(DrawingFiles::kDrawingFileName);
+    ASSERT_TRUE(last.isKept());
+    expectWhole(last.folder(), documents);
+    EXPECT_EQ(keptFolders(drawings).temporary, std::set<std::string>{});
+    EXPECT_EQ(keptFolders(drawings).whole, std::set<std::string>{last.folder().filename()});
+    std::cout << "kills " << done << "; keeps completed " << keeps
+              << "; kills leaving a new temporary folder " << leftTemporary << "\n";
+    EXPECT_GT(done, 0);
 }
 
 // What a write does with the other files beside its target: only temporaries of that target

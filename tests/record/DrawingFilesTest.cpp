@@ -1,16 +1,15 @@
 #include "DrawingFiles.h"
 
 #include "DrawingVersions.h"
+#include "FileSizeLimit.h"
 #include "PlistCodec.h"
 #include "TestDocuments.h"
 
 #include <cmath>
-#include <csignal>
 #include <cstdio>
 #include <gtest/gtest.h>
 #include <limits>
 #include <memory>
-#include <sys/resource.h>
 
 namespace {
 
@@ -275,28 +274,6 @@ TEST(DrawingFilesTest, NamesThatCouldLeaveTheDocumentsDirectoryAreRefused) {
     EXPECT_TRUE(std::filesystem::is_empty(outside));
     std::filesystem::remove(outside);
 }
-
-// Restores the file-size limit and the SIGXFSZ disposition it changed, whatever the test does.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        ::getrlimit(RLIMIT_FSIZE, &saved_);
-        previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = saved_;
-        limit.rlim_cur = bytes;
-        ::setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    FileSizeLimit(const FileSizeLimit&) = delete;
-    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-    ~FileSizeLimit() {
-        ::setrlimit(RLIMIT_FSIZE, &saved_);
-        std::signal(SIGXFSZ, previousHandler_);
-    }
-
-private:
-    rlimit saved_{};
-    void (*previousHandler_)(int) = nullptr;
-};
 
 TEST(DrawingFilesTest, AFailedWriteLeavesTheOldFileWholeAndNoTemporaryFile) {
     const TestDocuments documents;

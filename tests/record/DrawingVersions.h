@@ -2,9 +2,10 @@
 
 // The numbered drawings the crash-safety test saves and checks. Drawing k holds k strokes; each
 // one adds a stroke in front of the one before, as a drawing grows under the user's finger, and
-// the numbers run round from kLast back to 1 so that the files stay a bounded size. Every number
-// stands for the same content in the saving process and in the test, so the test can tell which
-// drawing a file holds.
+// the numbers run round from kLast back to 1 so that the files stay a bounded size. The pens of
+// all strokes change from one drawing to the next, so a colour file of one drawing fits the
+// stroke file of no other. Every number stands for the same content in the saving process and in
+// the test, so the test can tell which drawing each file holds.
 
 #include "StrokeRecord.h"
 
@@ -26,9 +27,10 @@ struct DrawingVersions {
                               static_cast<float>((n * 53 + i * 7) % 480) + 1.0f / (n + 1)});
         return StrokeBytes::fromPoints(points);
     }
-    static std::int32_t pen(int n) {
+    // The pen of stroke n in drawing k.
+    static std::int32_t pen(int n, int k) {
         constexpr std::int32_t kPens[] = {1, 2, 3, 4, 6, 7, 8};
-        return kPens[n % 7];
+        return kPens[(n + k) % 7];
     }
 
     static PathList paths(int k) {
@@ -40,7 +42,7 @@ struct DrawingVersions {
     static ColorList colors(int k) {
         ColorList list;
         for (int n = 0; n < k; ++n)
-            list.push_front(pen(n));
+            list.push_front(pen(n, k));
         return list;
     }
     static StrokeRecord record(int k) {

@@ -6,7 +6,7 @@
 // saves drawing FIRST, then each following one (DrawingVersions), with the board's own save.
 // It writes "ready" on standard output before the first save and the drawing's number after each
 // completed save, one line each, unbuffered, so that the test knows what had been saved when the
-// kill came.
+// kill came. A save that fails ends the loop with status 1.
 
 #include "DrawingFiles.h"
 #include "DrawingVersions.h"
@@ -54,8 +54,9 @@ int main(int argc, char** argv) {
     if (!writeLine("ready"))
         return 1;
     for (;; version = DrawingVersions::next(version)) {
-        files.saveDrawingToFile(DrawingVersions::record(version), DrawingFiles::kDrawingFileName);
-        if (!writeLine(std::to_string(version)))
+        const SaveResult saved = files.saveDrawingToFile(DrawingVersions::record(version),
+                                                         DrawingFiles::kDrawingFileName);
+        if (!saved.isSaved() || !writeLine(std::to_string(version)))
             return 1;
     }
 }

@@ -41,8 +41,9 @@ public:
         std::ofstream(file(name), std::ios::binary)
             .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     }
-    std::string read(std::string_view name) const {
-        std::ifstream in(file(name), std::ios::binary);
+    std::string read(std::string_view name) const { return readPath(file(name)); }
+    static std::string readPath(const std::filesystem::path& path) {
+        std::ifstream in(path, std::ios::binary);
         return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     }
     // Every name in the directory, hidden temporary files included.
