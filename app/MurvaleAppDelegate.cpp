@@ -1,15 +1,18 @@
 #include "MurvaleAppDelegate.h"
 
+#include "Autosave.h"
 #include "Bundle.h"
 #include "DocumentsDirectory.h"
 #include "ImageCache.h"
 #include "Log.h"
+#include "NoticeLine.h"
 #include "PhotoAlbum.h"
 #include "ScrollIndicator.h"
 #include "Settings.h"
 #include "TransitionView.h"
 #include "ui_MurvaleWindow.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QEasingCurve>
 #include <QInputDevice>
@@ -104,7 +107,22 @@ bool MurvaleAppDelegate::makeBoard() {
         return false;
     board->mainAppDelegate = this;
     _drawingView = board.release(); // owned by its container from here on
+    setUpAutosave();
     return true;
+}
+
+void MurvaleAppDelegate::setUpAutosave() {
+    autosave_ = new Autosave(
+        *services_.runLoop, DrawingFiles(DocumentsDirectory::lookupFromAnyThread()),
+        DocumentsDirectory::location(), [board = _drawingView] { return board->drawingSnapshot(); },
+        this);
+    noticeLine_ = new NoticeLine(GLContainerView);
+    connect(autosave_, &Autosave::saveFailed, noticeLine_, &NoticeLine::showNotice);
+    connect(autosave_, &Autosave::saveRecovered, noticeLine_, &NoticeLine::hideNotice);
+}
+
+void MurvaleAppDelegate::drawingDidChange() {
+    autosave_->drawingDidChange();
 }
 
 struct MurvaleAppDelegate::PenButton {
@@ -217,10 +235,47 @@ void MurvaleAppDelegate::setUpLongPressOnWhitePen() {
 }
 
 bool MurvaleAppDelegate::eventFilter(QObject* watched, QEvent* event) {
-    // Closing the window saves the drawing, so quitting never loses it.
-    if (watched == window_.get() && event->type() == QEvent::Close)
-        saveNewPainting();
+    // Closing the window saves the drawing, so quitting never loses it; when it cannot be saved,
+    // the window stays unless the user chooses to quit anyway.
+    if (watched == window_.get() && event->type() == QEvent::Close && !mayClose()) {
+        event->ignore();
+        return true;
+    }
     return QObject::eventFilter(watched, event);
+}
+
+bool MurvaleAppDelegate::mayClose() {
+    if (quitAnyway_)
+        return true;
+    const SaveResult saved = saveNewPainting();
+    if (!saved.error())
+        return true;
+    askWhetherToQuit(autosave_->describe(*saved.error()));
+    return false;
+}
+
+void MurvaleAppDelegate::askWhetherToQuit(const QString& reason) {
+    if (quitQuestion_)
+        quitQuestion_->close();
+    auto* question = new QMessageBox(QMessageBox::Warning, tr("Quit Murvale?"),
+                                     reason + "\n\n" + tr("Quit anyway and lose the new strokes?"),
+                                     QMessageBox::NoButton, window_.get());
+    question->setWindowModality(Qt::NonModal);
+    question->setAttribute(Qt::WA_DeleteOnClose);
+    QPushButton* quit = question->addButton(tr("Quit Anyway"), QMessageBox::DestructiveRole);
+    QPushButton* stay = question->addButton(tr("Stay"), QMessageBox::RejectRole);
+    question->setDefaultButton(stay);
+    question->setEscapeButton(stay);
+    connect(quit, &QPushButton::clicked, this, [this] {
+        quitAnyway_ = true;
+        QApplication::closeAllWindows();
+    });
+    quitQuestion_ = question;
+    question->show();
+}
+
+bool MurvaleAppDelegate::saveForSessionEnd() {
+    return !saveNewPainting().error();
 }
 
 void MurvaleAppDelegate::addToContainer(QWidget* view) {
@@ -419,6 +474,7 @@ void MurvaleAppDelegate::eraserButton(QObject*) {
 
 void MurvaleAppDelegate::clearButton(QObject*) {
     endTouchOnBoard();
+    autosave_->boardWillClear();
     _drawingView->resetnewPathArray();
     _drawingView->cancelReplay();
     _drawingView->erase();
@@ -429,16 +485,23 @@ void MurvaleAppDelegate::clearButton(QObject*) {
 
 void MurvaleAppDelegate::replayButton(QObject*) {
     endTouchOnBoard();
-    _drawingView->saveDrawingToFile(kDrawingFile);
-    _drawingView->resetnewPathArray();
-    _drawingView->swapBuffers();
-    _drawingView->loadDrawingFromFile(kDrawingFile);
+    const SaveResult saved = saveNewPainting();
+    // Strokes that could not be saved are replayed as they are, never replaced by older files.
+    if (!saved.error()) {
+        _drawingView->resetnewPathArray();
+        _drawingView->swapBuffers();
+        _drawingView->loadDrawingFromFile(kDrawingFile);
+        if (_drawingView->record().newPathArray)
+            autosave_->boardHoldsFilesDrawing();
+    } else {
+        _drawingView->swapBuffers();
+    }
     _drawingView->redrawNewPath();
 }
 
-void MurvaleAppDelegate::saveNewPainting() {
+SaveResult MurvaleAppDelegate::saveNewPainting() {
     endTouchOnBoard();
-    _drawingView->saveDrawingToFile(kDrawingFile);
+    return autosave_->saveNow();
 }
 
 void MurvaleAppDelegate::vexloButton(QObject*) {

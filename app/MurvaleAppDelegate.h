@@ -20,8 +20,10 @@
 #include <optional>
 #include <vector>
 
+class Autosave;
 class Bundle;
 class ImageCache;
+class NoticeLine;
 class PhotoAlbum;
 class QAbstractButton;
 class QLabel;
@@ -72,6 +74,7 @@ public:
     void showPanel() override;
     void showProgressView() override;
     void hideProgressView() override;
+    void drawingDidChange() override;
 
     void loadUserSettings();
     void colorWhiteButton(QObject* sender = nullptr);
@@ -86,7 +89,10 @@ public:
     void replayButton(QObject* sender = nullptr);
     void saveButton(QObject* sender = nullptr);
     void vexloButton(QObject* sender = nullptr);
-    void saveNewPainting();
+    // Writes the drawing to the files now, after any autosave still under way.
+    SaveResult saveNewPainting();
+    // The save a session's end makes: false when the drawing could not be saved.
+    bool saveForSessionEnd();
 
     void saveViewToPhotoLibrary();
     void imageDidFinishSavingWithErrorContextInfo(const QImage& image,
@@ -128,6 +134,10 @@ public:
     QPropertyAnimation* scrollAnimation() const { return scrollAnimation_; }
     ScrollIndicator* scrollIndicator() const { return scrollIndicator_; }
     QMessageBox* currentAlert() const { return alert_; }
+    Autosave* autosave() const { return autosave_; }
+    NoticeLine* noticeLine() const { return noticeLine_; }
+    // The question a close asks when the drawing could not be saved; null when none is open.
+    QMessageBox* quitQuestion() const { return quitQuestion_; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -146,6 +156,9 @@ private:
     void setUpLongPressOnWhitePen();
     void setUpProgressView();
     void updateProgressView();
+    void setUpAutosave();
+    bool mayClose();
+    void askWhetherToQuit(const QString& reason);
 
     AppServices services_;
     std::unique_ptr<Ui::MurvaleWindow> ui_;
@@ -163,4 +176,9 @@ private:
     int photoSavesShowingProgress_ = 0;
     // Photo captures that wait for the running replay's end, so they show its finished picture.
     int capturesAfterReplay_ = 0;
+    Autosave* autosave_ = nullptr;
+    NoticeLine* noticeLine_ = nullptr;
+    QPointer<QMessageBox> quitQuestion_;
+    // The user chose to quit although the drawing could not be saved.
+    bool quitAnyway_ = false;
 };

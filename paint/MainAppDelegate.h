@@ -1,7 +1,8 @@
 #pragma once
 
 // What the board asks of the application controller: moving the tool panel out of the way while
-// a finger is down, and showing progress while a replay runs.
+// a finger is down, showing progress while a replay runs, and hearing of each change of the
+// record, so that it reaches the files.
 
 class MainAppDelegate {
 public:
@@ -9,6 +10,8 @@ public:
     virtual void showPanel() = 0;
     virtual void showProgressView() = 0;
     virtual void hideProgressView() = 0;
+    // The record gained or lost a finished stroke.
+    virtual void drawingDidChange() {}
 
 protected:
     ~MainAppDelegate() = default;

@@ -84,6 +84,8 @@ void PaintingView::cancelReplay() {
 void PaintingView::undoDuringReplay() {
     cancelReplay();
     record_.removeNewest();
+    if (mainAppDelegate)
+        mainAppDelegate->drawingDidChange();
     if (record_.newPathArray && !record_.newPathArray->empty()) {
         redrawNewPath();
         return;
@@ -118,6 +120,8 @@ void PaintingView::undoLastStroke() {
         if (segments > kMaxPresentsPerUndo)
             swapBuffers();
         record_.removeNewest();
+        if (mainAppDelegate)
+            mainAppDelegate->drawingDidChange();
     }
     setPen(storedPenIndex);
 }
@@ -130,8 +134,17 @@ bool PaintingView::writeApplicationDataToFile(const ColorList& list, std::string
     return files_.writeApplicationDataToFile(list, fileName);
 }
 
-void PaintingView::saveDrawingToFile(std::string_view fileName) {
-    files_.saveDrawingToFile(record_, fileName);
+SaveResult PaintingView::saveDrawingToFile(std::string_view fileName) {
+    return files_.saveDrawingToFile(record_, fileName);
+}
+
+DrawingSnapshot PaintingView::drawingSnapshot() const {
+    // A stroke still being drawn has its colour entry but not yet its points: the files never
+    // hold the one without the other.
+    std::optional<ColorList> colours = record_.newPathColorArray;
+    if (record_.isStrokeOpen() && colours && !colours->empty())
+        colours->pop_front();
+    return DrawingSnapshot(record_.newPathArray, std::move(colours));
 }
 
 void PaintingView::loadDrawingFromFile(std::string_view fileName) {

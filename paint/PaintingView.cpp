@@ -141,6 +141,8 @@ void PaintingView::touchesEndedWithEvent(const Touch& touch) {
         }
         record_.addPoint(location_);
         record_.finishStroke();
+        if (mainAppDelegate)
+            mainAppDelegate->drawingDidChange();
     }
     if (mainAppDelegate)
         mainAppDelegate->showPanel();
@@ -148,9 +150,13 @@ void PaintingView::touchesEndedWithEvent(const Touch& touch) {
 
 void PaintingView::touchesCancelledWithEvent(const Touch&) {
     // What was drawn before the platform took the touch back is kept as a stroke.
+    const bool wasOpen = record_.isStrokeOpen();
     record_.cancelStroke(location_);
-    if (mainAppDelegate)
+    if (mainAppDelegate) {
+        if (wasOpen)
+            mainAppDelegate->drawingDidChange();
         mainAppDelegate->showPanel();
+    }
 }
 
 std::size_t PaintingView::drawSprites(SpriteBuffer& buffer, Point start, Point end,

@@ -97,7 +97,9 @@ public:
     void resetnewPathArray() { record_.resetnewPathArray(); }
     bool writeApplicationDataToFile(const PathList& list, std::string_view fileName);
     bool writeApplicationDataToFile(const ColorList& list, std::string_view fileName);
-    void saveDrawingToFile(std::string_view fileName);
+    SaveResult saveDrawingToFile(std::string_view fileName);
+    // The record as the files may hold it, to be written from another thread.
+    DrawingSnapshot drawingSnapshot() const;
     void loadDrawingFromFile(std::string_view fileName);
 
     // Sound hooks.

@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <gtest/gtest.h>
+#include <thread>
 
 namespace {
 
@@ -37,7 +38,19 @@ TEST(DocumentsDirectoryTest, IsAbsentWhenTheFolderCannotBeMade) {
     blocker.close();
 
     EXPECT_FALSE(DocumentsDirectory::lookup());
+    EXPECT_FALSE(DocumentsDirectory::lookupFromAnyThread()());
     QFile::remove(location);
+}
+
+TEST(DocumentsDirectoryTest, TheAnyThreadLookupNamesTheSameFolderAndRemakesIt) {
+    const DocumentsDirectory::Lookup lookup = DocumentsDirectory::lookupFromAnyThread();
+    QDir(appDataLocation()).removeRecursively();
+    std::optional<std::filesystem::path> fromWorker;
+    std::thread worker([&] { fromWorker = lookup(); });
+    worker.join();
+    ASSERT_TRUE(fromWorker);
+    EXPECT_TRUE(std::filesystem::is_directory(*fromWorker));
+    EXPECT_EQ(fromWorker, DocumentsDirectory::lookup());
 }
 
 TEST(DocumentsDirectoryTest, HoldsTheDrawingFiles) {

@@ -1,0 +1,65 @@
+#pragma once
+
+// Keeps the drawing files in step with the board: about a second after each change the record
+// goes to the files, written off the UI thread in the order of the changes. The first save after
+// a start or a clear keeps the drawing the files hold (one the board does not) instead of
+// replacing it. A failed save is reported once, until a save succeeds again.
+
+#include "DrawingSaver.h"
+#include "RunLoop.h"
+
+#include <QObject>
+#include <QString>
+#include <cstdint>
+#include <functional>
+#include <optional>
+
+class Autosave : public QObject {
+    Q_OBJECT
+
+public:
+    static constexpr double kDelaySeconds = 1.0;
+    using SnapshotSource = std::function<DrawingSnapshot()>;
+
+    // folder is where the files live, for the texts that name it.
+    Autosave(RunLoop& runLoop, DrawingFiles files, QString folder, SnapshotSource snapshot,
+             QObject* parent = nullptr);
+    ~Autosave() override;
+
+    // The record gained or lost a stroke: it is saved within kDelaySeconds.
+    void drawingDidChange();
+    // Before the board forgets its strokes: a change still waiting is handed to the writer now,
+    // and the next drawing keeps the one the files then hold.
+    void boardWillClear();
+    // The board has just read its record from the files.
+    void boardHoldsFilesDrawing() { keepBeforeNextSave_ = false; }
+    // Saves the record now and waits for it and for every earlier write.
+    SaveResult saveNow();
+    // Waits until every write handed over has reached the files.
+    void waitForWrites() { saver_.waitForPending(); }
+
+    // The failure of the latest save, until one succeeds.
+    const std::optional<FileError>& failure() const { return failure_; }
+    // What a user reads about a failure.
+    QString describe(const FileError& error) const;
+
+signals:
+    // The first failure after a success (or after the start), with the text that tells it.
+    void saveFailed(const QString& message);
+    // A save succeeded after failures.
+    void saveRecovered();
+
+private:
+    DrawingSaver::Keep takeKeep(const DrawingSnapshot& snapshot);
+    void saveSoon();
+    void handle(const DrawingSaver::Outcome& outcome);
+
+    RunLoop& runLoop_;
+    QString folder_;
+    SnapshotSource snapshot_;
+    bool keepBeforeNextSave_ = true;
+    bool isScheduled_ = false;
+    std::uint64_t handledGeneration_ = 0;
+    std::optional<FileError> failure_;
+    DrawingSaver saver_; // last: its thread's completions reach the members above
+};
