@@ -4,10 +4,12 @@
 //
 // The save of the pair as one version (intent record, lock, two renames) next to two plain
 // crash-safe writes of the same files, for that drawing and for a small one of 10 strokes of 50
-// points. Repetitions run interleaved in random order, so that drift of the disk or the machine
-// during the run touches every benchmark alike.
+// points. The UI thread's share of an autosave (snapshot and hand-over) next to a whole save made
+// on the UI thread. Repetitions run interleaved in random order, so that drift of the disk or the
+// machine during the run touches every benchmark alike.
 
 #include "DrawingFiles.h"
+#include "DrawingSaver.h"
 #include "PlistCodec.h"
 #include "WholeFile.h"
 
@@ -216,7 +218,41 @@ void BM_TwoPlainWrites(benchmark::State& state) {
     }
 }
 
+// What the UI thread pays per finished stroke for autosave: a snapshot of the record (stroke
+// handles and pens, no stroke bytes) handed to the writer, whose thread writes on meanwhile.
+void BM_AutosaveHandOver(benchmark::State& state) {
+    const StrokeRecord& drawn = recordOfSize(state);
+    DrawingSaver saver(documents().files(), "autosaveDrawing", {});
+    for (auto _ : state)
+        saver.save(DrawingSnapshot(drawn));
+    saver.waitForPending(); // after the timed loop: the writes are not the UI thread's
+}
+
+// What the UI thread paid for the same save before: all of it, in place.
+void BM_SaveOnTheUiThread(benchmark::State& state) {
+    const DrawingFiles files = documents().files();
+    const StrokeRecord& drawn = recordOfSize(state);
+    for (auto _ : state)
+        if (!files.saveDrawing(DrawingSnapshot(drawn), "uiDrawing").isSaved())
+            state.SkipWithError("the save failed");
+}
+
 constexpr int kRepetitions = 5;
+
+BENCHMARK(BM_AutosaveHandOver)
+    ->ArgNames({"strokes", "points"})
+    ->Args({2000, 100})
+    ->Args({10, 50})
+    ->Unit(benchmark::kMicrosecond)
+    ->UseRealTime()
+    ->Repetitions(kRepetitions);
+BENCHMARK(BM_SaveOnTheUiThread)
+    ->ArgNames({"strokes", "points"})
+    ->Args({2000, 100})
+    ->Args({10, 50})
+    ->Unit(benchmark::kMicrosecond)
+    ->UseRealTime()
+    ->Repetitions(kRepetitions);
 
 BENCHMARK(BM_PairSave)
     ->ArgNames({"strokes", "points"})

@@ -117,7 +117,7 @@ protected:
 
 struct Command {
     const char* name;
-    std::function<void(MidwayCommands&)> run;
+    void (*run)(MidwayCommands&);
 };
 
 struct MidwayRow {
