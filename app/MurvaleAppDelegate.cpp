@@ -105,7 +105,7 @@ bool MurvaleAppDelegate::makeBoard() {
     auto board = PaintingView::initWithCoder(std::move(environment), GLContainerView);
     if (!board)
         return false;
-    board->mainAppDelegate = this;
+    board->setMainAppDelegate(this);
     _drawingView = board.release(); // owned by its container from here on
     setUpAutosave();
     return true;
@@ -368,7 +368,7 @@ void MurvaleAppDelegate::showProgressView() {
 void MurvaleAppDelegate::hideProgressView() {
     replayShowsProgress_ = false;
     updateProgressView();
-    for (; capturesAfterReplay_ > 0 && !_drawingView->isReplaying; --capturesAfterReplay_)
+    for (; capturesAfterReplay_ > 0 && !_drawingView->isReplaying(); --capturesAfterReplay_)
         saveViewToPhotoLibrary();
 }
 
@@ -522,7 +522,7 @@ void MurvaleAppDelegate::saveButton(QObject*) {
 }
 
 void MurvaleAppDelegate::saveViewToPhotoLibrary() {
-    if (_drawingView->isReplaying) {
+    if (_drawingView->isReplaying()) {
         ++capturesAfterReplay_;
         return;
     }

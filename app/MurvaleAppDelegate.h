@@ -4,7 +4,7 @@
 // sequence, slides the tool panel, shows progress, and carries out the pen and board commands
 // and the photo save.
 
-#include "MainAppDelegate.h"
+#include "BoardHost.h"
 #include "PaintingView.h"
 #include "RunLoop.h"
 #include "Sound.h"
@@ -49,7 +49,7 @@ struct AppServices {
     std::function<bool(const QUrl&)> openURL;
 };
 
-class MurvaleAppDelegate : public QObject, public MainAppDelegate {
+class MurvaleAppDelegate : public QObject, public BoardHost {
     Q_OBJECT
 
 public:

@@ -92,11 +92,11 @@ void keepOldestThatFit(StrokeRecord& record) {
 // Runs the replay to its end; it must take exactly one step per stroke.
 void replayToTheEnd(Fixture& f, std::size_t strokes) {
     std::size_t steps = 0;
-    while (f.board->isReplaying && steps <= strokes) {
+    while (f.board->isReplaying() && steps <= strokes) {
         FUZZ_CHECK(f.runLoop.runNext());
         ++steps;
     }
-    FUZZ_CHECK(!f.board->isReplaying);
+    FUZZ_CHECK(!f.board->isReplaying());
     FUZZ_CHECK(steps == strokes);
     FUZZ_CHECK(f.board->replayPathArray().empty());
     FUZZ_CHECK(f.runLoop.pendingCallCount(f.board.get()) == 0);
@@ -143,18 +143,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         board.record().newPathArray ? board.record().newPathArray->size() : 0;
 
     board.redrawNewPath();
-    FUZZ_CHECK(board.isReplaying == (strokes > 0));
+    FUZZ_CHECK(board.isReplaying() == (strokes > 0));
     if (control.restart) {
-        for (unsigned i = 0; i < control.restartAfter && board.isReplaying; ++i)
+        for (unsigned i = 0; i < control.restartAfter && board.isReplaying(); ++i)
             FUZZ_CHECK(f.runLoop.runNext());
         board.cancelReplay();
-        FUZZ_CHECK(!board.isReplaying);
+        FUZZ_CHECK(!board.isReplaying());
         FUZZ_CHECK(f.runLoop.pendingCallCount(&board) == 0);
         board.redrawNewPath();
     }
     replayToTheEnd(f, strokes);
     FUZZ_CHECK(!board.record().newPathArray || board.record().newPathArray->size() == strokes);
-    FUZZ_CHECK(board.penIndex == board.storedPenIndex || strokes == 0);
+    FUZZ_CHECK(board.penIndex() == board.storedPenIndex() || strokes == 0);
 
     for (unsigned i = 0; i < control.undos; ++i) {
         const std::size_t before =
@@ -169,6 +169,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     board.resetnewPathArray();
     board.record().newPathColorArray.reset();
     board.cancelReplay();
-    board.setPen(board.storedPenIndex);
+    board.setPen(board.storedPenIndex());
     return 0;
 }

@@ -64,20 +64,28 @@ void PaintingView::loadBrush(Brush brush) {
         loadBrush(BrushRecipe::forBrush(brush));
 }
 
+// A brush loader sets the recipe's filters and blending with the brush.
 void PaintingView::loadBrush(const BrushRecipe& recipe) {
-    isEraser = false;
-    if (!environment_.images)
-        return;
-    const auto image = environment_.images->imageNamed(recipe.imageName, recipe.layout);
-    // A missing or unusable image leaves the previous brush and all GL state as they were.
-    if (!image || image->width > maxTextureSize_ || image->height > maxTextureSize_)
-        return;
-    if (!uploadBrushTexture(image->width, image->height, image->bytes.data()))
+    if (!bindBrush(recipe))
         return;
     setBrushFilters(recipe.minFilter, recipe.magFilter);
-    glEnable(GL_TEXTURE_2D);
     setBlendAdditive(recipe.additive);
+}
+
+// Decodes and binds the recipe's image as the brush, nothing else; false when it is missing or
+// unusable, which leaves the previous brush and all GL state as they were.
+bool PaintingView::bindBrush(const BrushRecipe& recipe) {
+    isEraser_ = false;
+    if (!environment_.images)
+        return false;
+    const auto image = environment_.images->imageNamed(recipe.imageName, recipe.layout);
+    if (!image || image->width > maxTextureSize_ || image->height > maxTextureSize_)
+        return false;
+    if (!uploadBrushTexture(image->width, image->height, image->bytes.data()))
+        return false;
+    glEnable(GL_TEXTURE_2D);
     glEnable(GL_BLEND);
+    return true;
 }
 
 // Makes a new texture of the bytes and binds it; the previous brush is deleted once the new one
@@ -91,12 +99,12 @@ bool PaintingView::uploadBrushTexture(int width, int height, const std::uint8_t*
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, bytes);
     if (glGetError() != GL_NO_ERROR) {
         glDeleteTextures(1, &texture);
-        glBindTexture(GL_TEXTURE_2D, brushTexture);
+        glBindTexture(GL_TEXTURE_2D, brushTexture_);
         return false;
     }
-    if (brushTexture != 0)
-        glDeleteTextures(1, &brushTexture);
-    brushTexture = texture;
+    if (brushTexture_ != 0)
+        glDeleteTextures(1, &brushTexture_);
+    brushTexture_ = texture;
     return true;
 }
 
@@ -110,35 +118,42 @@ void PaintingView::setBlendAdditive(bool additive) {
 }
 
 void PaintingView::setPen(std::int32_t pen) {
-    penIndex = pen;
+    penIndex_ = pen;
     const auto look = penLook(pen);
     if (!look)
         return;
     // The white pen leaves a running colour cycle to override its colour.
     if (pen != kWhitePen)
         stopColorFantasyTimer();
-    if (pen == kEraserPen) {
-        loadEraserBrush();
-        setBlendAdditive(false);
-        glPointSize(look->spriteSize);
-        glColor4f(look->red, look->green, look->blue, look->alpha);
-        isEraser = true;
-        return;
-    }
-    applyPenLook(*look);
+    if (pen == kEraserPen)
+        applyEraserLook(*look);
+    else
+        applyPenLook(*look);
 }
 
 void PaintingView::applyPenLook(const PenLook& look) {
-    currentR = look.red;
-    currentG = look.green;
-    currentB = look.blue;
-    currentA = look.alpha;
-    glColor4f(currentR, currentG, currentB, currentA);
+    currentR_ = look.red;
+    currentG_ = look.green;
+    currentB_ = look.blue;
+    currentA_ = look.alpha;
+    glColor4f(currentR_, currentG_, currentB_, currentA_);
     glPointSize(look.spriteSize);
     // During a replay the glow passes load their own brushes.
-    if (!isReplaying)
+    if (!isReplaying_)
         loadBrush(look.brush);
-    isEraser = false;
+    isEraser_ = false;
+}
+
+// Opaque black over what is there: ordinary alpha blending whatever the brush's recipe says; the
+// eraser loads its brush even during a replay. The pen's colour fields stay the user's pen's.
+void PaintingView::applyEraserLook(const PenLook& look) {
+    const BrushRecipe recipe = BrushRecipe::forBrush(look.brush);
+    if (bindBrush(recipe))
+        setBrushFilters(recipe.minFilter, recipe.magFilter);
+    setBlendAdditive(false);
+    glPointSize(look.spriteSize);
+    glColor4f(look.red, look.green, look.blue, look.alpha);
+    isEraser_ = true;
 }
 
 void PaintingView::setGlow(std::int32_t pass) {
@@ -146,24 +161,26 @@ void PaintingView::setGlow(std::int32_t pass) {
     if (!look)
         return;
     applyGlowLook(*look);
-    isEraser = false;
 }
 
+// A pass smooths its brush both ways and blends its own way, whatever the brush's recipe says.
 void PaintingView::applyGlowLook(const GlowLook& look) {
-    loadBrush(look.brush);
+    if (look.brush != Brush::Keep)
+        bindBrush(BrushRecipe::forBrush(look.brush));
     setBrushFilters(GL_LINEAR, GL_LINEAR);
     setBlendAdditive(look.additive);
     glPointSize(look.spriteSize);
+    isEraser_ = false;
     if (!look.keepsPenColour) {
         glColor4f(kCoreColour, kCoreColour, kCoreColour, kCoreColour);
         return;
     }
-    currentA = penIndex == kBluePen ? look.alphaForBluePen : look.alphaForOtherPens;
-    glColor4f(currentR, currentG, currentB, currentA);
+    currentA_ = penIndex_ == kBluePen ? look.alphaForBluePen : look.alphaForOtherPens;
+    glColor4f(currentR_, currentG_, currentB_, currentA_);
 }
 
 void PaintingView::setBoardColorWithIndex(std::int32_t index) {
-    clearColorIndex = index;
+    clearColorIndex_ = index;
     if (index == 0 || index == 1) {
         const float* colour = kClearColours[index];
         glClearColor(colour[0], colour[1], colour[2], colour[3]);
@@ -177,23 +194,23 @@ void PaintingView::erase() {
 }
 
 void PaintingView::startColorFantasyTimer() {
-    if (colorFantasyTimer || !environment_.runLoop)
+    if (colorFantasyTimer_ || !environment_.runLoop)
         return;
-    rollingColor = RollingColor{1.0f, 0.0f, 0.0f};
-    cyclicFreq = static_cast<float>(kColorFantasyFrequency);
-    colorFantasyTimeInterval = 1.0 / cyclicFreq;
-    colorFantasyTimer = environment_.runLoop->scheduleRepeatingTimer(
-        colorFantasyTimeInterval, [this] { colorFantasyFunc(); });
+    rollingColor_ = RollingColor{1.0f, 0.0f, 0.0f};
+    cyclicFreq_ = static_cast<float>(kColorFantasyFrequency);
+    colorFantasyTimeInterval_ = 1.0 / cyclicFreq_;
+    colorFantasyTimer_ = environment_.runLoop->scheduleRepeatingTimer(
+        colorFantasyTimeInterval_, [this] { colorFantasyFunc(); });
 }
 
 void PaintingView::stopColorFantasyTimer() {
-    if (!colorFantasyTimer)
+    if (!colorFantasyTimer_)
         return;
-    environment_.runLoop->invalidateTimer(*colorFantasyTimer);
-    colorFantasyTimer.reset();
+    environment_.runLoop->invalidateTimer(*colorFantasyTimer_);
+    colorFantasyTimer_.reset();
 }
 
 void PaintingView::colorFantasyFunc() {
-    advanceRollingColor(rollingColor);
-    glColor4f(rollingColor.red, rollingColor.green, rollingColor.blue, currentA);
+    advanceRollingColor(rollingColor_);
+    glColor4f(rollingColor_.red, rollingColor_.green, rollingColor_.blue, currentA_);
 }

@@ -18,12 +18,12 @@ void PaintingView::redrawNewPath() {
     cancelReplay();
     if (record_.newPathArray->empty())
         return;
-    if (mainAppDelegate)
-        mainAppDelegate->showProgressView();
+    if (mainAppDelegate_)
+        mainAppDelegate_->showProgressView();
     // Nothing is presented: the screen keeps its old picture until the replay ends.
     glClear(GL_COLOR_BUFFER_BIT);
     replayPathArray_ = record_.copyForReplay();
-    isReplaying = true;
+    isReplaying_ = true;
     scheduleNextPlayback(kFirstStrokeDelay);
 }
 
@@ -39,8 +39,8 @@ void PaintingView::playback(PathList& list) {
     // A stroke without a colour entry (its colour file was missing) keeps the current pen.
     const auto& colours = record_.newPathColorArray;
     if (colours && index < colours->size()) {
-        penIndex = (*colours)[index];
-        setPen(penIndex);
+        penIndex_ = (*colours)[index];
+        setPen(penIndex_);
     }
     playTickSound();
     for (const auto pass : {GlowPass::Halo, GlowPass::Body, GlowPass::Core}) {
@@ -57,11 +57,11 @@ void PaintingView::playback(PathList& list) {
     }
     // The finished picture is shown and the pen is back before the host hears of the end, so
     // that what it does then (a photo waiting for the replay) sees the finished board.
-    isReplaying = false;
+    isReplaying_ = false;
     swapBuffers();
-    setPen(storedPenIndex);
-    if (mainAppDelegate)
-        mainAppDelegate->hideProgressView();
+    setPen(storedPenIndex_);
+    if (mainAppDelegate_)
+        mainAppDelegate_->hideProgressView();
 }
 
 void PaintingView::drawStrokeSegments(const StrokeBytes& stroke) {
@@ -73,10 +73,10 @@ void PaintingView::drawStrokeSegments(const StrokeBytes& stroke) {
 }
 
 void PaintingView::cancelReplay() {
-    if (!isReplaying)
+    if (!isReplaying_)
         return;
     environment_.runLoop->cancelPreviousPerformRequestsWithTarget(this);
-    isReplaying = false;
+    isReplaying_ = false;
 }
 
 // Erasing over a half-replayed picture would leave the rest of the replay drawing the undone
@@ -84,20 +84,20 @@ void PaintingView::cancelReplay() {
 void PaintingView::undoDuringReplay() {
     cancelReplay();
     record_.removeNewest();
-    if (mainAppDelegate)
-        mainAppDelegate->drawingDidChange();
+    if (mainAppDelegate_)
+        mainAppDelegate_->drawingDidChange();
     if (record_.newPathArray && !record_.newPathArray->empty()) {
         redrawNewPath();
         return;
     }
     erase();
-    setPen(storedPenIndex);
-    if (mainAppDelegate)
-        mainAppDelegate->hideProgressView();
+    setPen(storedPenIndex_);
+    if (mainAppDelegate_)
+        mainAppDelegate_->hideProgressView();
 }
 
 void PaintingView::undoLastStroke() {
-    if (isReplaying) {
+    if (isReplaying_) {
         undoDuringReplay();
         return;
     }
@@ -120,10 +120,10 @@ void PaintingView::undoLastStroke() {
         if (segments > kMaxPresentsPerUndo)
             swapBuffers();
         record_.removeNewest();
-        if (mainAppDelegate)
-            mainAppDelegate->drawingDidChange();
+        if (mainAppDelegate_)
+            mainAppDelegate_->drawingDidChange();
     }
-    setPen(storedPenIndex);
+    setPen(storedPenIndex_);
 }
 
 bool PaintingView::writeApplicationDataToFile(const PathList& list, std::string_view fileName) {

@@ -25,10 +25,10 @@ PaintingView::~PaintingView() {
         environment_.runLoop->cancelPreviousPerformRequestsWithTarget(this);
         stopColorFantasyTimer();
     }
-    if (brushTexture != 0 && context()) {
+    if (brushTexture_ != 0 && context()) {
         const auto previous = EAGLContext::Binding::current();
         if (EAGLContext::setCurrentContext(context()))
-            glDeleteTextures(1, &brushTexture);
+            glDeleteTextures(1, &brushTexture_);
         previous.restore();
     }
 }
@@ -47,15 +47,15 @@ bool PaintingView::setUp() {
         return false;
     setCurrentContext();
     glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxTextureSize_);
-    canDraw = true;
-    isEraser = false;
+    canDraw_ = true;
+    isEraser_ = false;
     loadInitialBrush();
     setUpGLState();
     loadPenBrush();
     setPen(kStartPen);
-    clearColorIndex = 0;
+    clearColorIndex_ = 0;
     erase();
-    isReplaying = false;
+    isReplaying_ = false;
     resetnewPathArray();
     loadSounds();
     record_.currentStrokeArray.clear();
@@ -77,10 +77,10 @@ void PaintingView::setUpGLState() {
 }
 
 void PaintingView::loadSounds() {
-    tickSound = loadSound("chalk2");
-    eraseSound = loadSound("erase3");
-    pickChalkSound = loadSound("pickupChalk5");
-    pickEraserSound = loadSound("puckupDuster");
+    tickSound_ = loadSound("chalk2");
+    eraseSound_ = loadSound("erase3");
+    pickChalkSound_ = loadSound("pickupChalk5");
+    pickEraserSound_ = loadSound("puckupDuster");
 }
 
 std::unique_ptr<Sound> PaintingView::loadSound(const char* name) {
@@ -93,13 +93,13 @@ std::unique_ptr<Sound> PaintingView::loadSound(const char* name) {
 }
 
 void PaintingView::playTickSound() {
-    if (tickSound)
-        tickSound->play();
+    if (tickSound_)
+        tickSound_->play();
 }
 
 void PaintingView::playPickChalkSound() {
-    if (pickChalkSound)
-        pickChalkSound->play();
+    if (pickChalkSound_)
+        pickChalkSound_->play();
 }
 
 // Touch positions come with y running down the view; the board's y runs up.
@@ -109,53 +109,53 @@ Point PaintingView::boardPoint(QPointF viewPoint) const {
 }
 
 void PaintingView::touchesBeganWithEvent(const Touch& touch) {
-    if (mainAppDelegate)
-        mainAppDelegate->hidePanel();
+    if (mainAppDelegate_)
+        mainAppDelegate_->hidePanel();
     // A replay's half-finished picture is never drawn into, nor its pens taken for a stroke.
-    if (!canDraw || isReplaying)
+    if (!canDraw_ || isReplaying_)
         return;
-    firstTouch = true;
+    firstTouch_ = true;
     location_ = boardPoint(touch.location);
-    record_.beginStroke(penIndex);
+    record_.beginStroke(penIndex_);
     playTickSound();
 }
 
 void PaintingView::touchesMovedWithEvent(const Touch& touch) {
-    if (!canDraw || !record_.isStrokeOpen())
+    if (!canDraw_ || !record_.isStrokeOpen())
         return;
     location_ = boardPoint(touch.location);
     previousLocation_ = boardPoint(touch.previousLocation);
     renderSketchLineFromPointToPoint(previousLocation_, location_);
     record_.addPoint(previousLocation_);
-    firstTouch = false;
+    firstTouch_ = false;
 }
 
 void PaintingView::touchesEndedWithEvent(const Touch& touch) {
-    if (canDraw && record_.isStrokeOpen()) {
-        if (firstTouch) {
+    if (canDraw_ && record_.isStrokeOpen()) {
+        if (firstTouch_) {
             // A tap: show a short mark between the reported previous position and the touch.
-            firstTouch = false;
+            firstTouch_ = false;
             previousLocation_ = boardPoint(touch.previousLocation);
             renderSketchLineFromPointToPoint(previousLocation_, location_);
             record_.addPoint(previousLocation_);
         }
         record_.addPoint(location_);
         record_.finishStroke();
-        if (mainAppDelegate)
-            mainAppDelegate->drawingDidChange();
+        if (mainAppDelegate_)
+            mainAppDelegate_->drawingDidChange();
     }
-    if (mainAppDelegate)
-        mainAppDelegate->showPanel();
+    if (mainAppDelegate_)
+        mainAppDelegate_->showPanel();
 }
 
 void PaintingView::touchesCancelledWithEvent(const Touch&) {
     // What was drawn before the platform took the touch back is kept as a stroke.
     const bool wasOpen = record_.isStrokeOpen();
     record_.cancelStroke(location_);
-    if (mainAppDelegate) {
+    if (mainAppDelegate_) {
         if (wasOpen)
-            mainAppDelegate->drawingDidChange();
-        mainAppDelegate->showPanel();
+            mainAppDelegate_->drawingDidChange();
+        mainAppDelegate_->showPanel();
     }
 }
 

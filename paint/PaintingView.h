@@ -3,10 +3,10 @@
 // The board: a GL surface on which touches become live marks and recorded strokes. It owns the
 // stroke record, the brush and pen state, the glow replay, undo, the colour cycle and its sounds.
 
+#include "BoardHost.h"
 #include "ColorFantasy.h"
 #include "DrawingFiles.h"
 #include "EAGLView.h"
-#include "MainAppDelegate.h"
 #include "PenTable.h"
 #include "Point.h"
 #include "RunLoop.h"
@@ -76,7 +76,7 @@ public:
     // Pens, glow passes, board colour.
     void setPen(std::int32_t pen);
     void setGlow(std::int32_t pass);
-    void storeUserPenIndex(std::int32_t pen) { storedPenIndex = pen; }
+    void storeUserPenIndex(std::int32_t pen) { storedPenIndex_ = pen; }
     void setBoardColorWithIndex(std::int32_t index);
     void erase();
 
@@ -84,7 +84,7 @@ public:
     void startColorFantasyTimer();
     void stopColorFantasyTimer();
     void colorFantasyFunc();
-    bool isColorFantasyRunning() const { return colorFantasyTimer.has_value(); }
+    bool isColorFantasyRunning() const { return colorFantasyTimer_.has_value(); }
 
     // Glow replay and undo.
     void redrawNewPath();
@@ -106,7 +106,7 @@ public:
     void playTickSound();
     void playPickChalkSound();
 
-    void setCanDraw(bool canDraw) { this->canDraw = canDraw; }
+    void setCanDraw(bool canDraw) { canDraw_ = canDraw; }
     Point location() const { return location_; }
     void setLocation(Point location) { location_ = location; }
     Point previousLocation() const { return previousLocation_; }
@@ -116,27 +116,32 @@ public:
     const StrokeRecord& record() const { return record_; }
     const PathList& replayPathArray() const { return replayPathArray_; }
 
-    // Pen and board state, read by the controller and by tests.
-    std::int32_t penIndex = 0;
-    std::int32_t storedPenIndex = 0;
-    float currentR = 0.0f, currentG = 0.0f, currentB = 0.0f, currentA = 0.0f;
-    bool isEraser = false;
-    bool isReplaying = false;
-    std::int32_t clearColorIndex = 0;
-    bool canDraw = false;
-    bool firstTouch = false;
-    GLuint brushTexture = 0;
-    MainAppDelegate* mainAppDelegate = nullptr;
+    // The host that moves the panel and shows progress; not owned.
+    BoardHost* mainAppDelegate() const { return mainAppDelegate_; }
+    void setMainAppDelegate(BoardHost* host) { mainAppDelegate_ = host; }
 
-    std::optional<RunLoop::TimerId> colorFantasyTimer;
-    double colorFantasyTimeInterval = 0.0;
-    float cyclicFreq = 0.0f;
-    RollingColor rollingColor;
+    // Pen and board state; only the board's own messages change it, so the GL state follows.
+    std::int32_t penIndex() const { return penIndex_; }
+    std::int32_t storedPenIndex() const { return storedPenIndex_; }
+    float currentR() const { return currentR_; }
+    float currentG() const { return currentG_; }
+    float currentB() const { return currentB_; }
+    float currentA() const { return currentA_; }
+    bool isEraser() const { return isEraser_; }
+    bool isReplaying() const { return isReplaying_; }
+    std::int32_t clearColorIndex() const { return clearColorIndex_; }
+    bool canDraw() const { return canDraw_; }
+    bool firstTouch() const { return firstTouch_; }
+    GLuint brushTexture() const { return brushTexture_; }
 
-    std::unique_ptr<Sound> tickSound;
-    std::unique_ptr<Sound> eraseSound;
-    std::unique_ptr<Sound> pickChalkSound;
-    std::unique_ptr<Sound> pickEraserSound;
+    double colorFantasyTimeInterval() const { return colorFantasyTimeInterval_; }
+    float cyclicFreq() const { return cyclicFreq_; }
+    const RollingColor& rollingColor() const { return rollingColor_; }
+
+    Sound* tickSound() const { return tickSound_.get(); }
+    Sound* eraseSound() const { return eraseSound_.get(); }
+    Sound* pickChalkSound() const { return pickChalkSound_.get(); }
+    Sound* pickEraserSound() const { return pickEraserSound_.get(); }
 
 private:
     struct BrushRecipe;
@@ -149,7 +154,10 @@ private:
     void loadInitialBrush();
     void loadBrush(Brush brush);
     bool uploadBrushTexture(int width, int height, const std::uint8_t* bytes);
+    bool bindBrush(const BrushRecipe& recipe);
+    // Each look sets every GL state it relies on, each in one place.
     void applyPenLook(const PenLook& look);
+    void applyEraserLook(const PenLook& look);
     void applyGlowLook(const GlowLook& look);
     void setBlendAdditive(bool additive);
     void setBrushFilters(GLint minFilter, GLint magFilter);
@@ -171,4 +179,25 @@ private:
     Point location_;
     Point previousLocation_;
     GLint maxTextureSize_ = 0;
+
+    std::int32_t penIndex_ = 0;
+    std::int32_t storedPenIndex_ = 0;
+    float currentR_ = 0.0f, currentG_ = 0.0f, currentB_ = 0.0f, currentA_ = 0.0f;
+    bool isEraser_ = false;
+    bool isReplaying_ = false;
+    std::int32_t clearColorIndex_ = 0;
+    bool canDraw_ = false;
+    bool firstTouch_ = false;
+    GLuint brushTexture_ = 0;
+    BoardHost* mainAppDelegate_ = nullptr;
+
+    std::optional<RunLoop::TimerId> colorFantasyTimer_;
+    double colorFantasyTimeInterval_ = 0.0;
+    float cyclicFreq_ = 0.0f;
+    RollingColor rollingColor_;
+
+    std::unique_ptr<Sound> tickSound_;
+    std::unique_ptr<Sound> eraseSound_;
+    std::unique_ptr<Sound> pickChalkSound_;
+    std::unique_ptr<Sound> pickEraserSound_;
 };

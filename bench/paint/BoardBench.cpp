@@ -90,8 +90,10 @@ void BM_ReplayTick300Points(benchmark::State& state) {
     Board board;
     board.view->setPen(2);
     board.view->record().newPathColorArray = ColorList{2, 2};
-    board.view->isReplaying = true;
     const StrokeBytes stroke = wavyStroke(300);
+    // A replay under way, so that the pens keep the glow passes' brushes.
+    board.view->record().newPathArray = PathList{stroke, stroke};
+    board.view->redrawNewPath();
     for (auto _ : state) {
         PathList list{stroke, stroke};
         board.view->playback(list);
@@ -107,7 +109,7 @@ void BM_ReplayTickBareGL(benchmark::State& state) {
     Board board;
     board.view->setPen(2);
     board.view->setGlow(9);
-    const GLuint glow = board.view->brushTexture;
+    const GLuint glow = board.view->brushTexture();
     const StrokeBytes stroke = wavyStroke(300);
     std::vector<std::vector<Point>> segments;
     for (std::size_t i = 0; i + 1 < stroke.pointCount(); ++i) {

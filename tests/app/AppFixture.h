@@ -77,7 +77,7 @@ protected:
     void drawStroke(const std::vector<QPointF>& points) { drawThroughTouches(*board, points); }
 
     void runReplayToEnd() {
-        for (int i = 0; i < 10000 && board->isReplaying; ++i)
+        for (int i = 0; i < 10000 && board->isReplaying(); ++i)
             runLoop.runNext();
     }
 

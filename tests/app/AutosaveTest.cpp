@@ -300,7 +300,7 @@ TEST_F(SaveFailures, AReplayWhoseSaveFailsReplaysTheStrokesInMemory) {
         controller->replayButton();
         ASSERT_TRUE(board->record().newPathArray);
         EXPECT_EQ(board->record().newPathArray->size(), 2u);
-        EXPECT_TRUE(board->isReplaying);
+        EXPECT_TRUE(board->isReplaying());
         runReplayToEnd();
         QCoreApplication::processEvents();
         EXPECT_TRUE(noticeShown());

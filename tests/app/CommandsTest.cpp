@@ -65,8 +65,8 @@ TEST_F(PenButtons, LaunchSelectsTheStoredPenOrYellow) {
         raw.sync();
         launch();
         EXPECT_EQ(controller->userPenIndex, row.pen);
-        EXPECT_EQ(board->penIndex, row.pen);
-        EXPECT_EQ(board->storedPenIndex, row.pen);
+        EXPECT_EQ(board->penIndex(), row.pen);
+        EXPECT_EQ(board->storedPenIndex(), row.pen);
         EXPECT_EQ(settings.integerForKey("penIndex"), row.pen);
         EXPECT_EQ(indicatorImages(*controller), imagesWithSelected(row.pen));
     }
@@ -85,8 +85,8 @@ TEST_F(PenButtons, EachButtonLightsItsPenSelectsItAndRemembersIt) {
         SCOPED_TRACE(row.button);
         const int picks = plays["pickupChalk5"];
         button(*controller, row.button)->click();
-        EXPECT_EQ(board->penIndex, row.pen);
-        EXPECT_EQ(board->storedPenIndex, row.pen);
+        EXPECT_EQ(board->penIndex(), row.pen);
+        EXPECT_EQ(board->storedPenIndex(), row.pen);
         EXPECT_EQ(controller->userPenIndex, row.pen);
         EXPECT_EQ(settings.integerForKey("penIndex"), row.pen);
         EXPECT_EQ(indicatorImages(*controller), imagesWithSelected(row.pen));
@@ -99,7 +99,7 @@ TEST_F(PenButtons, ARestartKeepsTheChosenPen) {
     launch();
     controller->colorPinkButton();
     launch();
-    EXPECT_EQ(board->penIndex, 7);
+    EXPECT_EQ(board->penIndex(), 7);
     EXPECT_EQ(imageOf(controller->toolImageView7), "pink buttonSel.png");
 }
 
@@ -108,9 +108,9 @@ TEST_F(PenButtons, KeyboardShortcutsAndTheLongPressOnWhite) {
     settleLaunch();
     QWidget* window = controller->window();
     QTest::keyClick(window, Qt::Key_R);
-    EXPECT_EQ(board->penIndex, 3);
+    EXPECT_EQ(board->penIndex(), 3);
     QTest::keyClick(window, Qt::Key_O);
-    EXPECT_EQ(board->penIndex, 8);
+    EXPECT_EQ(board->penIndex(), 8);
 
     QPushButton* white = button(*controller, "colorWhiteButton");
     emit white->pressed();
@@ -147,7 +147,7 @@ TEST_F(Commands, ClearWithNothingDrawnTouchesNoFileAndReselectsThePen) {
     EXPECT_FALSE(std::filesystem::exists(documents() / "pathColorFile"));
     EXPECT_EQ(board->layer().presentCount(), presents + 1);
     EXPECT_EQ(glFloat(GL_POINT_SIZE), 32.0f);
-    EXPECT_FLOAT_EQ(board->currentA, 0.3f);
+    EXPECT_FLOAT_EQ(board->currentA(), 0.3f);
 }
 
 TEST_F(Commands, ReplaySavesReloadsAndReplaysTheDrawing) {
@@ -157,7 +157,7 @@ TEST_F(Commands, ReplaySavesReloadsAndReplaysTheDrawing) {
     drawStroke({{100, 300}, {200, 300}});
     controller->replayButton();
     EXPECT_TRUE(drawingFileExists());
-    EXPECT_TRUE(board->isReplaying);
+    EXPECT_TRUE(board->isReplaying());
     runReplayToEnd();
     EXPECT_EQ(board->record().newPathArray->size(), 2u);
     EXPECT_EQ(*board->record().newPathColorArray, (ColorList{4, 2}));
@@ -173,7 +173,7 @@ TEST_F(Commands, ReplaySavesReloadsAndReplaysTheDrawing) {
     // And a second replay in a row writes back what the first read, and replays it again.
     const auto before = std::filesystem::file_size(documents() / "drawing0File");
     controller->replayButton();
-    EXPECT_TRUE(board->isReplaying);
+    EXPECT_TRUE(board->isReplaying());
     runReplayToEnd();
     EXPECT_EQ(std::filesystem::file_size(documents() / "drawing0File"), before);
     EXPECT_EQ(board->record().newPathArray->size(), 2u);
@@ -185,9 +185,9 @@ TEST_F(Commands, ClearDuringAReplayStopsItAndUncoversTheBoard) {
     drawStroke({{100, 200}, {150, 200}});
     controller->replayButton();
     runLoop.advanceBy(0.2);
-    ASSERT_TRUE(board->isReplaying);
+    ASSERT_TRUE(board->isReplaying());
     controller->clearButton();
-    EXPECT_FALSE(board->isReplaying);
+    EXPECT_FALSE(board->isReplaying());
     EXPECT_FALSE(controller->murvaleContainerView->subviews().contains(controller->progressView));
     EXPECT_EQ(runLoop.pendingCallCount(board), 0u);
     EXPECT_EQ(glFloat(GL_POINT_SIZE), 32.0f) << "the pen's look is back";
@@ -199,7 +199,7 @@ TEST_F(Commands, UndoButtonTakesBackTheNewestStroke) {
     drawStroke({{10, 100}, {60, 100}});
     controller->eraserButton();
     EXPECT_EQ(board->record().newPathArray->size(), 1u);
-    EXPECT_EQ(board->penIndex, controller->userPenIndex);
+    EXPECT_EQ(board->penIndex(), controller->userPenIndex);
 }
 
 TEST_F(Commands, WebsiteOpensTheConfiguredWebAddressOnly) {

@@ -45,7 +45,7 @@ TEST_F(EndToEnd, DrawTwoStrokesAndReplayThemWithTheGlow) {
     const QColor blueHalo = shownColor(glow, 150 + 20, 360);
     EXPECT_GT(blueHalo.blue(), blueHalo.red() + 15);
     EXPECT_EQ(shownBrightness(glow, 300, 460), 0);
-    EXPECT_EQ(board->penIndex, 4) << "the user's pen is back";
+    EXPECT_EQ(board->penIndex(), 4) << "the user's pen is back";
 
     DrawingFiles files(&DocumentsDirectory::lookup);
     StrokeRecord saved;

@@ -29,7 +29,7 @@ TEST_F(Launch, PutsTheViewsInPlaceWithTheLaunchViewOnTop) {
     EXPECT_EQ(controller->selectedFileIndex, 0);
     EXPECT_EQ(controller->statusBarOrientation, 3);
     EXPECT_FALSE(controller->scrollCancelsContentTouches);
-    EXPECT_TRUE(board->canDraw);
+    EXPECT_TRUE(board->canDraw());
     EXPECT_EQ(controller->scrollView1->widget(), controller->subViewForScrollView1);
     EXPECT_EQ(controller->subViewForScrollView1->size(), QSize(60, 578));
     EXPECT_EQ(controller->scrollIndicator()->rightInset(), 10);

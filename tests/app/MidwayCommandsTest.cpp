@@ -167,7 +167,7 @@ TEST_P(CommandDuring, AStrokeEndsItFirstAndTheRestOfThatTouchIsIgnored) {
     moveTo({250, 300});
     moveTo({300, 350});
     release({300, 350});
-    if (!board->isReplaying) {
+    if (!board->isReplaying()) {
         EXPECT_EQ(board->layer().image(), before);
     }
     runToIdle();
@@ -184,10 +184,10 @@ TEST_P(CommandDuring, AReplayNeverMixesPensAndEndsOnTheFreshReplaysPicture) {
     drawRedGreenBlue(true);
     key(Qt::Key_Space);
     runLoop.advanceBy(0.2); // the oldest stroke is replayed, two are still to come
-    ASSERT_TRUE(board->isReplaying);
+    ASSERT_TRUE(board->isReplaying());
     row.command.run(*this);
     runToIdle();
-    EXPECT_FALSE(board->isReplaying);
+    EXPECT_FALSE(board->isReplaying());
     EXPECT_FALSE(progressShown());
     expectRecord(board->record(), row.duringReplay);
     controller->saveNewPainting();
@@ -218,7 +218,7 @@ TEST_F(MidwayCommands, ASaveDuringAReplayCapturesTheFinishedBoardWithoutOverlay)
     runLoop.advanceBy(0.4);
     key(Qt::Key_Space);
     runLoop.advanceBy(0.2); // the capture's moment has come; the replay's first stroke has not
-    EXPECT_TRUE(board->isReplaying);
+    EXPECT_TRUE(board->isReplaying());
     EXPECT_TRUE(QDir(album.folder()).entryList({"*.png"}, QDir::Files).isEmpty())
         << "the capture waits for the replay's end";
     EXPECT_TRUE(progressShown());
@@ -242,7 +242,7 @@ TEST_F(MidwayCommands, ASaveCompletingDuringAReplayLeavesTheReplaysProgressView)
     runLoop.advanceBy(0.5); // captured: the save shows its progress and stores the picture
     key(Qt::Key_Space);
     runLoop.advanceBy(0.2);
-    ASSERT_TRUE(board->isReplaying);
+    ASSERT_TRUE(board->isReplaying());
     album.waitForPending();
     QCoreApplication::processEvents(); // the save's completion
     EXPECT_TRUE(progressShown()) << "the replay still owns it";

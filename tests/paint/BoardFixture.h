@@ -19,7 +19,7 @@
 #include <string>
 #include <vector>
 
-struct RecordingController : MainAppDelegate {
+struct RecordingController : BoardHost {
     std::vector<std::string> messages;
     void hidePanel() override { messages.push_back("hidePanel"); }
     void showPanel() override { messages.push_back("showPanel"); }
@@ -59,7 +59,7 @@ protected:
             {&runLoop, &usedBundle, images.get(), sounds.loader(), &DocumentsDirectory::lookup});
         EXPECT_TRUE(made);
         if (made)
-            made->mainAppDelegate = &controller;
+            made->setMainAppDelegate(&controller);
         return made;
     }
 

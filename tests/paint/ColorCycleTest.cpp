@@ -5,9 +5,9 @@ namespace {
 constexpr double kTick = 0.05;
 
 void expectRolling(const PaintingView& board, RollingColor expected) {
-    EXPECT_NEAR(board.rollingColor.red, expected.red, 1e-5f);
-    EXPECT_NEAR(board.rollingColor.green, expected.green, 1e-5f);
-    EXPECT_NEAR(board.rollingColor.blue, expected.blue, 1e-5f);
+    EXPECT_NEAR(board.rollingColor().red, expected.red, 1e-5f);
+    EXPECT_NEAR(board.rollingColor().green, expected.green, 1e-5f);
+    EXPECT_NEAR(board.rollingColor().blue, expected.blue, 1e-5f);
 }
 
 } // namespace
@@ -45,8 +45,8 @@ class ColorCycle : public BoardFixture {};
 TEST_F(ColorCycle, TicksAtTwentyHertzOnTheRunLoopKeepingThePenAlpha) {
     board->setPen(1);
     board->startColorFantasyTimer();
-    EXPECT_DOUBLE_EQ(board->colorFantasyTimeInterval, 0.05);
-    EXPECT_FLOAT_EQ(board->cyclicFreq, 20.0f);
+    EXPECT_DOUBLE_EQ(board->colorFantasyTimeInterval(), 0.05);
+    EXPECT_FLOAT_EQ(board->cyclicFreq(), 20.0f);
     runLoop.advanceBy(19 * kTick);
     expectRolling(*board, {1, 0.95f, 0});
     runLoop.advanceBy(kTick);
@@ -64,10 +64,10 @@ TEST_F(ColorCycle, TicksAtTwentyHertzOnTheRunLoopKeepingThePenAlpha) {
 TEST_F(ColorCycle, StartingTwiceKeepsOneTimerAndTheColour) {
     board->startColorFantasyTimer();
     runLoop.advanceBy(5 * kTick);
-    const RollingColor colour = board->rollingColor;
+    const RollingColor colour = board->rollingColor();
     board->startColorFantasyTimer();
     EXPECT_EQ(runLoop.timerCount(), 1u);
-    EXPECT_EQ(board->rollingColor, colour);
+    EXPECT_EQ(board->rollingColor(), colour);
 }
 
 TEST_F(ColorCycle, WhiteKeepsItRunningAndEveryOtherPenStopsIt) {
@@ -90,7 +90,7 @@ TEST_F(ColorCycle, StoppingTwiceIsHarmlessAndStopsTheTicks) {
     runLoop.advanceBy(3 * kTick);
     board->stopColorFantasyTimer();
     board->stopColorFantasyTimer();
-    const RollingColor colour = board->rollingColor;
+    const RollingColor colour = board->rollingColor();
     runLoop.advanceBy(10 * kTick);
-    EXPECT_EQ(board->rollingColor, colour);
+    EXPECT_EQ(board->rollingColor(), colour);
 }

@@ -115,9 +115,9 @@ protected:
         board->swapBuffers();
         board->loadDrawingFromFile(kDrawingFile);
         board->redrawNewPath();
-        for (std::size_t ticks = 0; board->isReplaying && ticks != stopAfter; ++ticks)
+        for (std::size_t ticks = 0; board->isReplaying() && ticks != stopAfter; ++ticks)
             ASSERT_TRUE(runLoop.runNext());
-        EXPECT_EQ(board->isReplaying, stopAfter.has_value());
+        EXPECT_EQ(board->isReplaying(), stopAfter.has_value());
     }
 
     void sample(std::string phase) {

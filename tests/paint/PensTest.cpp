@@ -48,13 +48,22 @@ int liveTextureCount() {
 
 } // namespace
 
-class Pens : public BoardFixture {};
+class Pens : public BoardFixture {
+protected:
+    // A replay of one stroke under way, its first tick still to come.
+    void startReplay() {
+        const std::vector<Point> points{{10, 10}, {20, 20}};
+        board->record().newPathArray = PathList{StrokeBytes::fromPoints(points)};
+        board->redrawNewPath();
+        ASSERT_TRUE(board->isReplaying());
+    }
+};
 
 TEST_F(Pens, SetUpLeavesTheDrawingStateOfTheBoard) {
-    EXPECT_EQ(board->penIndex, 11);
-    EXPECT_TRUE(board->canDraw);
-    EXPECT_FALSE(board->isEraser);
-    EXPECT_FALSE(board->isReplaying);
+    EXPECT_EQ(board->penIndex(), 11);
+    EXPECT_TRUE(board->canDraw());
+    EXPECT_FALSE(board->isEraser());
+    EXPECT_FALSE(board->isReplaying());
     EXPECT_FALSE(board->record().newPathArray.has_value());
     EXPECT_FALSE(glIsEnabled(GL_DITHER));
     EXPECT_TRUE(glIsEnabled(GL_TEXTURE_2D));
@@ -79,7 +88,7 @@ TEST_F(Pens, SetUpLeavesTheDrawingStateOfTheBoard) {
     EXPECT_EQ(look.minFilter, GL_NEAREST);
     EXPECT_EQ(look.magFilter, GL_LINEAR);
     EXPECT_EQ(look.blendDestination, kOne);
-    EXPECT_EQ(glInteger(GL_TEXTURE_BINDING_2D), GLint(board->brushTexture));
+    EXPECT_EQ(glInteger(GL_TEXTURE_BINDING_2D), GLint(board->brushTexture()));
     EXPECT_EQ(liveTextureCount(), 1);
     // Cleared to black and presented.
     EXPECT_EQ(shownBrightness(board->layer().image(), 160, 240), 0);
@@ -115,13 +124,13 @@ TEST_F(Pens, EachPenSetsItsWholeLook) {
         EXPECT_EQ(look.blendDestination, row.blendDestination);
         EXPECT_EQ(look.minFilter, row.minFilter);
         EXPECT_EQ(look.magFilter, row.magFilter);
-        EXPECT_EQ(board->isEraser, row.eraser);
-        EXPECT_EQ(board->penIndex, row.pen);
-        EXPECT_EQ(glInteger(GL_TEXTURE_BINDING_2D), GLint(board->brushTexture));
+        EXPECT_EQ(board->isEraser(), row.eraser);
+        EXPECT_EQ(board->penIndex(), row.pen);
+        EXPECT_EQ(glInteger(GL_TEXTURE_BINDING_2D), GLint(board->brushTexture()));
         EXPECT_TRUE(glIsEnabled(GL_BLEND));
         EXPECT_TRUE(glIsEnabled(GL_TEXTURE_2D));
         if (!row.eraser) {
-            EXPECT_EQ(board->currentA, row.colour[3]);
+            EXPECT_EQ(board->currentA(), row.colour[3]);
         }
     }
 }
@@ -129,10 +138,10 @@ TEST_F(Pens, EachPenSetsItsWholeLook) {
 TEST_F(Pens, EraserDoesNotStoreItsColourAndThePenAfterItIsWhole) {
     board->setPen(3);
     board->setPen(5);
-    EXPECT_FLOAT_EQ(board->currentR, 0.9f);
-    EXPECT_FLOAT_EQ(board->currentA, 0.3f);
+    EXPECT_FLOAT_EQ(board->currentR(), 0.9f);
+    EXPECT_FLOAT_EQ(board->currentA(), 0.3f);
     board->setPen(2);
-    EXPECT_FALSE(board->isEraser);
+    EXPECT_FALSE(board->isEraser());
     expectColour(glFloats4(GL_CURRENT_COLOR), {0.9f, 0.9f, 0.0f, 0.3f});
 }
 
@@ -141,37 +150,37 @@ TEST_F(Pens, NumbersOutsideThePensOnlyRecordThemselves) {
         SCOPED_TRACE(pen);
         board->setPen(7);
         const LookState before = readLook();
-        const GLuint texture = board->brushTexture;
+        const GLuint texture = board->brushTexture();
         board->setPen(pen);
         const LookState after = readLook();
-        EXPECT_EQ(board->penIndex, pen);
+        EXPECT_EQ(board->penIndex(), pen);
         expectColour(after.colour, before.colour);
         EXPECT_EQ(after.pointSize, before.pointSize);
         EXPECT_EQ(after.blendDestination, before.blendDestination);
         EXPECT_EQ(after.minFilter, before.minFilter);
-        EXPECT_EQ(board->brushTexture, texture);
-        EXPECT_FALSE(board->isEraser);
+        EXPECT_EQ(board->brushTexture(), texture);
+        EXPECT_FALSE(board->isEraser());
     }
 }
 
 TEST_F(Pens, DuringAReplayAPenKeepsTheBoundBrushAndBlending) {
     board->setGlow(9);
-    const GLuint texture = board->brushTexture;
+    const GLuint texture = board->brushTexture();
     const LookState before = readLook();
-    board->isReplaying = true;
+    startReplay();
     board->setPen(3);
     const LookState after = readLook();
     expectColour(after.colour, {0.9f, 0.0f, 0.0f, 0.3f});
     EXPECT_EQ(after.pointSize, 32.0f);
-    EXPECT_EQ(board->brushTexture, texture);
+    EXPECT_EQ(board->brushTexture(), texture);
     EXPECT_EQ(after.blendDestination, before.blendDestination);
     EXPECT_EQ(after.minFilter, before.minFilter);
 
     // The eraser loads its brush even then.
     board->setPen(5);
-    EXPECT_NE(board->brushTexture, texture);
-    EXPECT_TRUE(board->isEraser);
-    board->isReplaying = false;
+    EXPECT_NE(board->brushTexture(), texture);
+    EXPECT_TRUE(board->isEraser());
+    board->cancelReplay();
 }
 
 TEST_F(Pens, GlowPassesKeepThePenColourAndSetTheirOwnLook) {
@@ -188,30 +197,34 @@ TEST_F(Pens, GlowPassesKeepThePenColourAndSetTheirOwnLook) {
     };
     for (const Row& row : rows) {
         SCOPED_TRACE("pen " + std::to_string(row.pen) + " pass " + std::to_string(row.pass));
+        board->setPen(5); // the eraser's look and flag must not survive a pass
         board->setPen(row.pen);
-        board->setPen(5); // the eraser flag must not survive a pass
-        board->penIndex = row.pen;
         board->setGlow(row.pass);
         const LookState look = readLook();
-        EXPECT_FLOAT_EQ(board->currentA, row.alpha);
-        expectColour(look.colour, {board->currentR, board->currentG, board->currentB, row.alpha});
+        EXPECT_FLOAT_EQ(board->currentA(), row.alpha);
+        expectColour(look.colour,
+                     {board->currentR(), board->currentG(), board->currentB(), row.alpha});
         EXPECT_EQ(look.pointSize, row.size);
         EXPECT_EQ(look.blendDestination, row.blendDestination);
         EXPECT_EQ(look.minFilter, GL_LINEAR);
         EXPECT_EQ(look.magFilter, GL_LINEAR);
-        EXPECT_FALSE(board->isEraser);
+        EXPECT_FALSE(board->isEraser());
     }
+    // A pass straight after the eraser leaves no eraser behind either.
+    board->setPen(5);
+    board->setGlow(9);
+    EXPECT_FALSE(board->isEraser());
 }
 
 TEST_F(Pens, CorePassKeepsTheBodyTextureAndCurrentAlpha) {
     board->setPen(4);
     board->setGlow(10);
-    const GLuint bodyTexture = board->brushTexture;
+    const GLuint bodyTexture = board->brushTexture();
     board->setGlow(11);
     const LookState look = readLook();
     expectColour(look.colour, {0.9f, 0.9f, 0.9f, 0.9f});
-    EXPECT_FLOAT_EQ(board->currentA, 0.25f);
-    EXPECT_EQ(board->brushTexture, bodyTexture);
+    EXPECT_FLOAT_EQ(board->currentA(), 0.25f);
+    EXPECT_EQ(board->brushTexture(), bodyTexture);
     EXPECT_EQ(look.pointSize, 16.0f);
     EXPECT_EQ(look.blendDestination, kOneMinus);
     EXPECT_EQ(look.minFilter, GL_LINEAR);
@@ -243,14 +256,14 @@ TEST_F(Pens, LoadersSetFiltersBlendingAndClearTheEraserFlag) {
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         board->setPen(5);
-        ASSERT_TRUE(board->isEraser);
+        ASSERT_TRUE(board->isEraser());
         (board.get()->*row.load)();
         const LookState look = readLook();
-        EXPECT_FALSE(board->isEraser);
+        EXPECT_FALSE(board->isEraser());
         EXPECT_EQ(look.minFilter, row.minFilter);
         EXPECT_EQ(look.magFilter, row.magFilter);
         EXPECT_EQ(look.blendDestination, row.blendDestination);
-        EXPECT_EQ(glInteger(GL_TEXTURE_BINDING_2D), GLint(board->brushTexture));
+        EXPECT_EQ(glInteger(GL_TEXTURE_BINDING_2D), GLint(board->brushTexture()));
     }
 }
 
@@ -260,7 +273,7 @@ TEST_F(Pens, AHundredLoadsLeaveExactlyOneBrushTexture) {
         board->loadGlowBrush();
     }
     EXPECT_EQ(liveTextureCount(), 1);
-    EXPECT_TRUE(glIsTexture(board->brushTexture));
+    EXPECT_TRUE(glIsTexture(board->brushTexture()));
 }
 
 TEST_F(Pens, GlowBrushIsUploadedAlphaFirst) {
@@ -309,11 +322,11 @@ TEST_F(Pens, AMissingOrUnusableGlowImageLeavesThePreviousBrushAndItsState) {
         board = makeBoard(spoilt);
         ASSERT_TRUE(board);
         board->setPen(7);
-        const GLuint texture = board->brushTexture;
+        const GLuint texture = board->brushTexture();
         const LookState before = readLook();
         board->loadGlowBrush();
         const LookState after = readLook();
-        EXPECT_EQ(board->brushTexture, texture);
+        EXPECT_EQ(board->brushTexture(), texture);
         EXPECT_EQ(glInteger(GL_TEXTURE_BINDING_2D), GLint(texture));
         EXPECT_EQ(after.minFilter, before.minFilter);
         EXPECT_EQ(after.magFilter, before.magFilter);
@@ -325,7 +338,7 @@ TEST_F(Pens, ABundleWithoutBrushesStillMakesABoard) {
     QTemporaryDir empty;
     board = makeBoard(Bundle(empty.path()));
     ASSERT_TRUE(board);
-    EXPECT_EQ(board->brushTexture, 0u);
+    EXPECT_EQ(board->brushTexture(), 0u);
     board->setPen(2);
     expectColour(glFloats4(GL_CURRENT_COLOR), {0.9f, 0.9f, 0.0f, 0.3f});
 }
@@ -333,9 +346,9 @@ TEST_F(Pens, ABundleWithoutBrushesStillMakesABoard) {
 TEST_F(Pens, BoardColours) {
     board->setBoardColorWithIndex(1);
     expectColour(glFloats4(GL_COLOR_CLEAR_VALUE), {0.15f, 0.25f, 0.15f, 1.0f});
-    EXPECT_EQ(board->clearColorIndex, 1);
+    EXPECT_EQ(board->clearColorIndex(), 1);
     board->setBoardColorWithIndex(7);
-    EXPECT_EQ(board->clearColorIndex, 7);
+    EXPECT_EQ(board->clearColorIndex(), 7);
     expectColour(glFloats4(GL_COLOR_CLEAR_VALUE), {0.15f, 0.25f, 0.15f, 1.0f});
 
     const auto presents = board->layer().presentCount();

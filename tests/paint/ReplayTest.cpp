@@ -67,7 +67,7 @@ TEST_F(Replay, DrawsOneStrokePerTickOldestFirstAndShowsTheResultAtTheEnd) {
     const auto presents = board->layer().presentCount();
 
     board->redrawNewPath();
-    EXPECT_TRUE(board->isReplaying);
+    EXPECT_TRUE(board->isReplaying());
     EXPECT_EQ(controller.messages, (std::vector<std::string>{"showProgressView"}));
     EXPECT_EQ(board->replayPathArray().size(), 3u);
     EXPECT_EQ(runLoop.pendingCallCount(board.get()), 1u);
@@ -76,20 +76,20 @@ TEST_F(Replay, DrawsOneStrokePerTickOldestFirstAndShowsTheResultAtTheEnd) {
     EXPECT_EQ(board->replayPathArray().size(), 3u);
     runLoop.advanceBy(0.001);
     EXPECT_EQ(board->replayPathArray().size(), 2u);
-    EXPECT_EQ(board->penIndex, 3) << "the oldest stroke's pen";
+    EXPECT_EQ(board->penIndex(), 3) << "the oldest stroke's pen";
     EXPECT_EQ(sounds.counts["chalk2"], 1);
 
     runLoop.advanceBy(0.019);
     EXPECT_EQ(board->replayPathArray().size(), 2u);
     runLoop.advanceBy(0.001);
     EXPECT_EQ(board->replayPathArray().size(), 1u);
-    EXPECT_EQ(board->penIndex, 4);
-    EXPECT_FLOAT_EQ(board->currentA, 0.25f) << "the blue pen's body alpha";
+    EXPECT_EQ(board->penIndex(), 4);
+    EXPECT_FLOAT_EQ(board->currentA(), 0.25f) << "the blue pen's body alpha";
     EXPECT_EQ(board->layer().presentCount(), presents) << "nothing shown during the replay";
     EXPECT_EQ(board->layer().image(), before);
 
     runLoop.advanceBy(0.02);
-    EXPECT_FALSE(board->isReplaying);
+    EXPECT_FALSE(board->isReplaying());
     EXPECT_EQ(controller.messages,
               (std::vector<std::string>{"showProgressView", "hideProgressView"}));
     EXPECT_EQ(board->layer().presentCount(), presents + 1);
@@ -104,7 +104,7 @@ TEST_F(Replay, DrawsOneStrokePerTickOldestFirstAndShowsTheResultAtTheEnd) {
         EXPECT_GT(core.red() + core.green() + core.blue(), 500);
         EXPECT_GT(shownBrightness(after, 150, y - 20), 30) << "the halo";
     }
-    EXPECT_EQ(board->penIndex, 2);
+    EXPECT_EQ(board->penIndex(), 2);
     EXPECT_EQ(glFloat(GL_POINT_SIZE), 32.0f);
     EXPECT_EQ(glInteger(GL_BLEND_DST), GL_ONE);
     EXPECT_EQ(board->record().newPathArray->size(), 3u) << "the record itself is kept";
@@ -116,8 +116,8 @@ TEST_F(Replay, PinkPenGetsTheOtherPensGlowAlpha) {
     board->record().newPathColorArray = ColorList{2, 7};
     board->redrawNewPath();
     runLoop.advanceBy(0.2);
-    EXPECT_EQ(board->penIndex, 7);
-    EXPECT_FLOAT_EQ(board->currentA, 0.2f);
+    EXPECT_EQ(board->penIndex(), 7);
+    EXPECT_FLOAT_EQ(board->currentA(), 0.2f);
 }
 
 TEST_F(Replay, StrokesWithoutSegmentsCostATickAndDrawNothing) {
@@ -132,7 +132,7 @@ TEST_F(Replay, StrokesWithoutSegmentsCostATickAndDrawNothing) {
     EXPECT_EQ(board->replayPathArray().size(), 1u);
     EXPECT_TRUE(framebufferIsBlack());
     runLoop.advanceBy(0.02);
-    EXPECT_FALSE(board->isReplaying);
+    EXPECT_FALSE(board->isReplaying());
     EXPECT_FALSE(framebufferIsBlack());
 }
 
@@ -141,7 +141,7 @@ TEST_F(Replay, AnAbsentPathListDoesNothingNotEvenCancel) {
     board->redrawNewPath();
     board->record().newPathArray.reset();
     board->redrawNewPath();
-    EXPECT_TRUE(board->isReplaying);
+    EXPECT_TRUE(board->isReplaying());
     EXPECT_EQ(runLoop.pendingCallCount(board.get()), 1u);
     EXPECT_EQ(controller.messages.size(), 1u);
 }
@@ -153,7 +153,7 @@ TEST_F(Replay, AnEmptyPathListCancelsButNeitherClearsNorShowsProgress) {
     const auto drawn = readFramebuffer(320, 480);
     board->record().newPathArray = PathList{};
     board->redrawNewPath();
-    EXPECT_FALSE(board->isReplaying);
+    EXPECT_FALSE(board->isReplaying());
     EXPECT_EQ(runLoop.pendingCallCount(board.get()), 0u);
     EXPECT_EQ(controller.messages, (std::vector<std::string>{"showProgressView"}));
     EXPECT_TRUE(readFramebuffer(320, 480) == drawn);
@@ -164,11 +164,11 @@ TEST_F(Replay, CancelStopsTheTicksAndLeavesProgressAndPen) {
     board->redrawNewPath();
     runLoop.advanceBy(0.2);
     board->cancelReplay();
-    EXPECT_FALSE(board->isReplaying);
+    EXPECT_FALSE(board->isReplaying());
     runLoop.advanceBy(1.0);
     EXPECT_EQ(board->replayPathArray().size(), 2u);
     EXPECT_EQ(controller.messages, (std::vector<std::string>{"showProgressView"}));
-    EXPECT_EQ(board->penIndex, 3);
+    EXPECT_EQ(board->penIndex(), 3);
     board->cancelReplay(); // harmless when idle
 }
 
@@ -191,9 +191,9 @@ TEST_F(Replay, StrokesWithoutAColourEntryKeepTheCurrentPen) {
         board->record().newPathColorArray = row.colours;
         board->redrawNewPath();
         runLoop.advanceBy(0.2);
-        EXPECT_EQ(board->penIndex, row.penOfOldest);
+        EXPECT_EQ(board->penIndex(), row.penOfOldest);
         runLoop.advanceBy(0.02);
-        EXPECT_FALSE(board->isReplaying);
+        EXPECT_FALSE(board->isReplaying());
     }
 }
 
@@ -226,7 +226,7 @@ TEST_F(Replay, EachPassOverAStrokeLaysOutAtMostTheSpriteBudget) {
         board->record().newPathColorArray = ColorList{2};
         board->redrawNewPath();
         runLoop.advanceBy(0.2);
-        ASSERT_FALSE(board->isReplaying);
+        ASSERT_FALSE(board->isReplaying());
         EXPECT_EQ(shownBrightness(board->layer().image(), 150, 240) > 0, row.visibleSegmentDrawn);
         EXPECT_EQ(framebufferIsBlack(), !row.visibleSegmentDrawn);
     }
@@ -239,7 +239,7 @@ TEST_F(Replay, AStrokeOfThousandsOfBoardCrossingSegmentsTakesOneBoundedTick) {
     board->record().newPathColorArray = ColorList{3};
     board->redrawNewPath();
     runLoop.advanceBy(0.2);
-    EXPECT_FALSE(board->isReplaying);
+    EXPECT_FALSE(board->isReplaying());
     EXPECT_GT(shownBrightness(board->layer().image(), 160, 240), 0);
     EXPECT_LE(PaintingView::renderLineBuffer().capacity(), 1024u);
 }
@@ -270,8 +270,8 @@ TEST_F(Undo, PaintsTheNewestStrokeOutWithTheEraserAndForgetsIt) {
     EXPECT_EQ(board->location(), (Point{200, 180}));
     EXPECT_EQ(board->record().newPathArray->size(), 1u);
     EXPECT_EQ(*board->record().newPathColorArray, (ColorList{3}));
-    EXPECT_EQ(board->penIndex, 3);
-    EXPECT_FALSE(board->isEraser);
+    EXPECT_EQ(board->penIndex(), 3);
+    EXPECT_FALSE(board->isEraser());
 }
 
 TEST_F(Undo, ListsAfterUndo) {
@@ -304,7 +304,7 @@ TEST_F(Undo, ListsAfterUndo) {
             EXPECT_EQ(board->record().newPathArray->size(), *row.pathsAfter);
         }
         EXPECT_EQ(board->record().newPathColorArray, row.coloursAfter);
-        EXPECT_EQ(board->penIndex, 3) << "back to the stored pen";
+        EXPECT_EQ(board->penIndex(), 3) << "back to the stored pen";
     }
 }
 
@@ -317,7 +317,7 @@ TEST_F(Undo, UndoingEveryStrokeLeavesAnEmptyListThatDoesNotReplay) {
     EXPECT_TRUE(board->record().newPathArray->empty());
     const auto presents = board->layer().presentCount();
     board->redrawNewPath();
-    EXPECT_FALSE(board->isReplaying);
+    EXPECT_FALSE(board->isReplaying());
     EXPECT_EQ(board->layer().presentCount(), presents);
     EXPECT_TRUE(controller.messages.size() == 4u); // only the panel moves of the two strokes
 }
@@ -334,7 +334,7 @@ TEST_F(Undo, AStrokeOfThousandsOfSegmentsIsErasedWithBoundedPresents) {
     board->undoLastStroke();
     EXPECT_EQ(board->layer().presentCount(), presents + PaintingView::kMaxPresentsPerUndo + 1);
     EXPECT_TRUE(board->record().newPathArray->empty());
-    EXPECT_EQ(board->penIndex, 3);
+    EXPECT_EQ(board->penIndex(), 3);
 }
 
 TEST_F(Undo, AStrokePastTheSpriteBudgetIsErasedOnlyUpToIt) {

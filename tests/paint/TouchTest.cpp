@@ -168,13 +168,13 @@ TEST_F(Touches, AnEndedFingerIsLiftedWhereItWasAndItsRestIgnored) {
 TEST_F(Touches, HooksPlayTheSoundsThatShip) {
     board->playPickChalkSound();
     EXPECT_EQ(sounds.counts["pickupChalk5"], 1);
-    EXPECT_TRUE(board->tickSound && board->eraseSound && board->pickChalkSound &&
-                board->pickEraserSound);
+    EXPECT_TRUE(board->tickSound() && board->eraseSound() && board->pickChalkSound() &&
+                board->pickEraserSound());
 }
 
 TEST_F(Touches, AMissingSoundLeavesOnlyItsSlotEmpty) {
     board = makeBoard(bundleWithout("erase3.wav"));
     ASSERT_TRUE(board);
-    EXPECT_FALSE(board->eraseSound);
-    EXPECT_TRUE(board->tickSound && board->pickChalkSound && board->pickEraserSound);
+    EXPECT_FALSE(board->eraseSound());
+    EXPECT_TRUE(board->tickSound() && board->pickChalkSound() && board->pickEraserSound());
 }

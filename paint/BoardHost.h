@@ -1,10 +1,10 @@
 #pragma once
 
-// What the board asks of the application controller: moving the tool panel out of the way while
+// The board's callbacks to the application around it: moving the tool panel out of the way while
 // a finger is down, showing progress while a replay runs, and hearing of each change of the
 // record, so that it reaches the files.
 
-class MainAppDelegate {
+class BoardHost {
 public:
     virtual void hidePanel() = 0;
     virtual void showPanel() = 0;
@@ -14,5 +14,5 @@ public:
     virtual void drawingDidChange() {}
 
 protected:
-    ~MainAppDelegate() = default;
+    ~BoardHost() = default;
 };
