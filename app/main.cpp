@@ -2,12 +2,15 @@
 
 #include "Bundle.h"
 #include "CommandLine.h"
+#include "ForegroundWindow.h"
 #include "ImageCache.h"
 #include "MurvaleAppDelegate.h"
 #include "PhotoAlbum.h"
 #include "QtRunLoop.h"
 #include "ScaledWindow.h"
+#include "SessionEnd.h"
 #include "Settings.h"
+#include "SingleInstance.h"
 #include "SoundEffect.h"
 #include "SystemSoundService.h"
 
@@ -62,6 +65,12 @@ int main(int argc, char** argv) {
     if (const auto* exit = std::get_if<CommandLine::ExitRequest>(&parsed))
         return CommandLine::report(*exit);
     const auto options = std::get<CommandLine::Options>(parsed);
+    // Modes that only answer from the command line, and so may run beside a running murvale,
+    // return above this line. From here on there is one murvale per user: a later start shows
+    // the running one's window and leaves with status 0.
+    const auto instance = SingleInstance::claim(SingleInstance::defaultName());
+    if (!instance)
+        return 0;
 
     QtRunLoop runLoop;
     Settings settings;
@@ -96,6 +105,11 @@ int main(int argc, char** argv) {
         smaller = std::make_unique<ScaledWindow>(window, options.scale);
     QWidget* shown = smaller ? static_cast<QWidget*>(smaller.get()) : window;
     addApplicationShortcuts(*controller, shown, settings, sounds);
+    QObject::connect(instance.get(), &SingleInstance::showRequested, shown,
+                     [shown] { ForegroundWindow::bringToFront(shown); });
+    // The session's end and SIGTERM, SIGINT and SIGHUP save the drawing without asking anything
+    // and quit: with status 0, or 1 when it could not be saved.
+    SessionEnd sessionEnd([&controller] { return controller->saveForSessionEnd(); });
     controller->applicationDidFinishLaunching();
     if (smaller)
         smaller->show();

@@ -4,6 +4,8 @@ say about a running or finished murvale. Standard library only; X11 through ctyp
 
     desktop_checks.py window WINDOW              title, class, pid and icon sizes of a window
     desktop_checks.py close WINDOW               asks a window to close, as a window manager does
+    desktop_checks.py unfocus                    takes the input focus from every window
+    desktop_checks.py focused WINDOW             the window has the input focus
     desktop_checks.py launch-gone PPM SCALE      the board is black and the panel shows its pens
     desktop_checks.py stroke DOCS PEN SCALE X Y DX DY STEPS
                                                  the drawing files hold that one dragged stroke
@@ -69,6 +71,13 @@ class Display:
         self.x.XSendEvent.argtypes = [
             ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_long, ctypes.POINTER(XEvent)
         ]
+        self.x.XSetInputFocus.argtypes = [
+            ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_ulong
+        ]
+        self.x.XGetInputFocus.argtypes = [
+            ctypes.c_void_p, ctypes.POINTER(ctypes.c_ulong), ctypes.POINTER(ctypes.c_int)
+        ]
+        self.x.XSync.argtypes = [ctypes.c_void_p, ctypes.c_int]
         self.x.XFree.argtypes = [ctypes.c_void_p]
         self.x.XFlush.argtypes = [ctypes.c_void_p]
         self.x.XCloseDisplay.argtypes = [ctypes.c_void_p]
@@ -116,6 +125,16 @@ class Display:
         self.x.XFlush(self.handle)
         return sent != 0
 
+    def set_focus_to_none(self):
+        self.x.XSetInputFocus(self.handle, 0, 0, 0)  # None, RevertToNone, CurrentTime
+        self.x.XSync(self.handle, 0)
+
+    def focus(self):
+        window = ctypes.c_ulong()
+        revert = ctypes.c_int()
+        self.x.XGetInputFocus(self.handle, ctypes.byref(window), ctypes.byref(revert))
+        return window.value
+
 
 def icon_sizes(items):
     """The sizes in a _NET_WM_ICON property: width, height, then width × height pixels, repeated."""
@@ -159,6 +178,25 @@ def close_window(window):
         return 0 if display.send_delete_window(window) else 1
     finally:
         display.close()
+
+
+def unfocus():
+    display = Display()
+    try:
+        display.set_focus_to_none()
+        return 0
+    finally:
+        display.close()
+
+
+def check_focused(window):
+    display = Display()
+    try:
+        focus = display.focus()
+    finally:
+        display.close()
+    print("focus=%d" % focus)
+    return 0 if focus == window else 1
 
 
 # ---- screenshots -------------------------------------------------------------------------------
@@ -385,6 +423,8 @@ def main(arguments):
     commands = {
         "window": (check_window, [int]),
         "close": (close_window, [int]),
+        "unfocus": (unfocus, []),
+        "focused": (check_focused, [int]),
         "launch-gone": (check_launch_gone, [str, float]),
         "stroke": (check_stroke, [str, int, float, int, int, int, int, int]),
         "glow": (check_glow, [str, int, int, int, int]),

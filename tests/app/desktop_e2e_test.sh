@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Runs the installed program on a virtual X server with real pointer and key events, and checks
 # what a user would see and keep: the window and its launcher link, a dragged stroke in the
-# drawing files, the glow of the replay on a screenshot, closing by Ctrl+Q and by the window's
-# close request and from the alert after a photo save, two instances at once, --scale 2 and 0.5,
-# --nosound, and Alt+S.
+# drawing files, the glow of the replay on a screenshot, closing by Ctrl+Q, by the window's close
+# request, by SIGTERM and from the alert after a photo save, a second start that hands over to the
+# running window, --scale 2 and 0.5, --nosound, and Alt+S.
 # Everything lives in a temporary folder: install prefix, HOME, runtime folder and the server's
 # display, which Xvfb picks itself, so the test runs beside others. Exits 0 when all passed,
 # 1 when a check failed, and 77 (skipped) when Xvfb, xdotool, ImageMagick or python3 is missing.
@@ -292,38 +292,64 @@ smaller() {
     stopped smaller "$pid"
 }
 
-# ---- two instances at once, the photo save's alert ---------------------------------------------
+# ---- SIGTERM saves like a close ----------------------------------------------------------------
 
-two_instances() {
-    local before first_pid first_window
+stroke_and_terminate() {
+    start terminate
+    wait_for_board terminate "$window" 1
+    drag "$window" 120 300 15 0 12
+    kill -TERM "$pid" || fail "SIGTERM could not be sent"
+    stopped terminate "$pid"
+    python3 "$checks" stroke "$documents" 2 1 120 300 15 0 12 ||
+        fail "SIGTERM did not save the new stroke"
+}
+
+# ---- a second start, the photo save's alert ----------------------------------------------------
+
+focused() {
+    python3 "$checks" focused "$1"
+}
+
+second_start() {
+    local before first_pid first_window status
     before=$(drawing_sum)
     start first
     first_pid=$pid first_window=$window
-    start second
-    [ "$first_window" != "$window" ] || fail "the two instances share one window"
-    kill -0 "$first_pid" 2>/dev/null || fail "the first instance ended when the second started"
     # The setting stored by the last run is where Alt+S starts from: it stuck.
     [ "$(setting soundsEnabled)" = false ] || fail "soundsEnabled=false did not survive a restart"
+    # Another program takes the focus. The pointer's moves give the first window a recent X time,
+    # as the user's work would: X ignores a request for the focus older than the last change.
+    python3 "$checks" unfocus || fail "the focus could not be taken from the window"
+    focused "$first_window" >/dev/null && fail "the window kept the focus"
+    xdotool mousemove --window "$first_window" 30 30 sleep 0.2 \
+        mousemove --window "$first_window" 40 40
+    # A second start hands over: it leaves at once with status 0, the first window comes forward.
+    (cd "$work" && exec timeout 60 "$prefix/bin/murvale") >"$work/second.out" 2>"$work/second.err"
+    status=$?
+    if [ "$status" -ne 0 ]; then
+        cat "$work/second.err"
+        fail "a second start exited with status $status, not 0"
+    fi
+    kill -0 "$first_pid" 2>/dev/null || fail "the first instance ended when the second started"
+    poll 20 focused "$first_window" ||
+        fail "the second start did not bring the first window forward"
     press "$first_window" alt+s
     poll 20 setting_is soundsEnabled true ||
         fail "Alt+S in the first instance did not store soundsEnabled=true"
-    press "$first_window" ctrl+q
-    stopped first "$first_pid"
-    kill -0 "$pid" 2>/dev/null || fail "the second instance ended with the first"
     # A photo save ends in an alert, which takes the focus; Ctrl+Q in it still quits.
-    press "$window" ctrl+s
+    press "$first_window" ctrl+s
     local alert
-    alert=$(timeout 30 xdotool search --sync --all --onlyvisible --pid "$pid" --name '^DONE$' \
-        2>/dev/null | head -n1)
+    alert=$(timeout 30 xdotool search --sync --all --onlyvisible --pid "$first_pid" \
+        --name '^DONE$' 2>/dev/null | head -n1)
     if [ -n "$alert" ]; then
         picture_is_window_sized || fail "the saved photo is not one 320 x 480 picture"
         press "$alert" ctrl+q
     else
         fail "no DONE alert within 30 s of Ctrl+S"
-        press "$window" ctrl+q
+        press "$first_window" ctrl+q
     fi
-    stopped second "$pid"
-    # Neither drew, so neither may have touched the saved drawing.
+    stopped first "$first_pid"
+    # Nothing was drawn, so the saved drawing may not have changed.
     [ "$(drawing_sum)" = "$before" ] ||
         fail "quitting with nothing drawn changed drawing0File"
     [ "$(setting soundsEnabled)" = true ] || fail "soundsEnabled=true was not kept"
@@ -377,9 +403,10 @@ save_during_replay() {
 
 stroke_and_replay
 stroke_and_close
+stroke_and_terminate
 scaled_and_silent
 smaller
-two_instances
+second_start
 undo_mid_stroke
 save_during_replay
 

@@ -1,0 +1,94 @@
+// The real murvale on Qt's offscreen platform, in a HOME and runtime folder of its own: a second
+// start hands over to the running one and leaves with status 0, --help and --version answer
+// beside it, and SIGTERM, SIGINT and SIGHUP end it with status 0 and take its socket with it.
+
+#include "ChildProcess.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace {
+
+class RunningProgramTest : public testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(home.isValid() && runtime.isValid());
+        // Private to the user, as the desktop makes it.
+        QFile::setPermissions(runtime.path(),
+                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+
+    // No desktop bus and no sound server reach the program: the names given lead nowhere.
+    ChildProcess::Environment environment() const {
+        const std::string folder = runtime.path().toStdString();
+        return {{"HOME", home.path().toStdString()},
+                {"XDG_RUNTIME_DIR", folder},
+                {"DBUS_SESSION_BUS_ADDRESS", "unix:path=" + folder + "/no-bus"},
+                {"PULSE_SERVER", "unix:" + folder + "/no-sound-server"},
+                {"XDG_ACTIVATION_TOKEN", std::nullopt}};
+    }
+
+    std::unique_ptr<ChildProcess> run(const std::vector<std::string>& arguments) const {
+        return std::make_unique<ChildProcess>(MURVALE_PROGRAM, arguments, environment());
+    }
+
+    // A started murvale that watches SIGTERM, so that it is about to run its event loop.
+    std::unique_ptr<ChildProcess> startRunning() const {
+        auto program = run({"--nosound"});
+        EXPECT_TRUE(program->waitUntilCatching(SIGTERM));
+        return program;
+    }
+
+    QStringList sockets() const {
+        return QDir(runtime.path()).entryList({"*.socket"}, QDir::System | QDir::Files);
+    }
+
+    QTemporaryDir home{QDir::homePath() + "/home-XXXXXX"};
+    QTemporaryDir runtime{QDir::homePath() + "/runtime-XXXXXX"};
+};
+
+TEST_F(RunningProgramTest, ASecondStartHandsOverAndOnlyAnswersLeaveBeside) {
+    const auto first = startRunning();
+    ASSERT_EQ(sockets().size(), 1);
+    struct Row {
+        const char* name;
+        std::vector<std::string> arguments;
+        std::string output; // the start of its first line
+    };
+    const Row rows[] = {
+        {"a second start", {}, ""},
+        {"a second start with options", {"--scale", "2", "--nosound"}, ""},
+        {"--version", {"--version"}, "murvale "},
+        {"--help", {"--help"}, "Usage: "},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const auto later = run(row.arguments);
+        EXPECT_EQ(later->wait(), ChildProcess::exitedWith(0));
+        const auto line = later->readLine();
+        if (row.output.empty()) {
+            EXPECT_FALSE(line) << "printed " << *line;
+        } else {
+            EXPECT_TRUE(line && line->starts_with(row.output)) << line.value_or("nothing");
+        }
+        EXPECT_FALSE(first->wait(std::chrono::milliseconds(0))) << "the first one ended";
+    }
+    ASSERT_TRUE(first->sendSignal(SIGTERM));
+    EXPECT_EQ(first->wait(), ChildProcess::exitedWith(0));
+}
+
+TEST_F(RunningProgramTest, SessionSignalsEndItWithStatusZero) {
+    for (const int signalNumber : {SIGTERM, SIGINT, SIGHUP}) {
+        SCOPED_TRACE(signalNumber);
+        const auto program = startRunning();
+        ASSERT_TRUE(program->sendSignal(signalNumber));
+        EXPECT_EQ(program->wait(), ChildProcess::exitedWith(0));
+        EXPECT_TRUE(sockets().isEmpty()) << sockets().join(' ').toStdString();
+    }
+}
+
+} // namespace

@@ -1,0 +1,104 @@
+// The whole application as murvale runs it, on the real Qt run loop, for the tests that end it
+// from outside: draws two strokes through the board's touch handlers, a yellow one from
+// (40, 100) to (120, 180) and a blue one from (200, 300) to (240, 380) in view points, wires the
+// session's end as main does, says "ready" on standard output and runs the event loop.
+//
+// With --draw-forever it instead waits for the launch's animations to end (the board takes no
+// input while the launch picture fades), says "ready", and then draws through the board's mouse
+// input, one stroke about every 0.3 s (DrawnStrokes says which), saying "finished N" for each,
+// until it is killed.
+
+#include "Bundle.h"
+#include "DrawnStrokes.h"
+#include "ImageCache.h"
+#include "MurvaleAppDelegate.h"
+#include "PhotoAlbum.h"
+#include "QtRunLoop.h"
+#include "SessionEnd.h"
+#include "Settings.h"
+#include "TouchStrokes.h"
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QTimer>
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+void sendMouse(QWidget* board, QEvent::Type type, QPointF at) {
+    const Qt::MouseButtons held =
+        type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
+    QMouseEvent event(type, at, board->mapToGlobal(at), Qt::LeftButton, held, Qt::NoModifier);
+    QApplication::sendEvent(board, &event);
+}
+
+// One step of the endless drawing every tick: a press, the moves, a release, a pen for the next.
+void drawForever(MurvaleAppDelegate& controller, QTimer& ticks) {
+    int stroke = 0;
+    std::size_t step = 0;
+    QObject::connect(&ticks, &QTimer::timeout, [&controller, stroke, step]() mutable {
+        PaintingView* board = controller.drawingView();
+        const std::vector<QPointF> points = DrawnStrokes::viewPoints(stroke);
+        if (step == 0) {
+            DrawnStrokes::choosePen(controller, stroke);
+            sendMouse(board, QEvent::MouseButtonPress, points.front());
+        } else if (step < points.size()) {
+            sendMouse(board, QEvent::MouseMove, points[step]);
+        } else {
+            sendMouse(board, QEvent::MouseButtonRelease, points.back());
+            std::printf("finished %d\n", stroke);
+            std::fflush(stdout);
+            ++stroke;
+            step = 0;
+            return;
+        }
+        ++step;
+    });
+    // The launch picture's fade (0.5 s, then 0.8 s long) is over by then.
+    QTimer::singleShot(1500, &ticks, [&ticks] {
+        std::printf("ready\n");
+        std::fflush(stdout);
+        ticks.start(60);
+    });
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    const bool drawsForever = argc > 1 && std::strcmp(argv[1], "--draw-forever") == 0;
+    QApplication application(argc, argv);
+    QApplication::setOrganizationName("Murvale");
+    QApplication::setApplicationName("Murvale");
+    QtRunLoop runLoop;
+    Settings settings;
+    const Bundle bundle = Bundle::mainBundle();
+    ImageCache images(bundle);
+    PhotoAlbum album;
+    AppServices services;
+    services.runLoop = &runLoop;
+    services.settings = &settings;
+    services.bundle = &bundle;
+    services.images = &images;
+    services.album = &album;
+    auto controller = MurvaleAppDelegate::create(std::move(services));
+    if (!controller)
+        return 3;
+    controller->applicationDidFinishLaunching();
+    PaintingView& board = *controller->drawingView();
+    if (!drawsForever) {
+        drawThroughTouches(board, {{40, 100}, {80, 140}, {120, 180}});
+        controller->colorBlueButton();
+        drawThroughTouches(board, {{200, 300}, {220, 340}, {240, 380}});
+    }
+
+    SessionEnd sessionEnd([&controller] { return controller->saveForSessionEnd(); });
+    QTimer ticks;
+    if (drawsForever) {
+        drawForever(*controller, ticks);
+    } else {
+        std::printf("ready\n");
+        std::fflush(stdout);
+    }
+    return QApplication::exec();
+}
