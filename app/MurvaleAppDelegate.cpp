@@ -3,6 +3,7 @@
 #include "Autosave.h"
 #include "Bundle.h"
 #include "DocumentsDirectory.h"
+#include "EaseInEaseOut.h"
 #include "ImageCache.h"
 #include "Log.h"
 #include "NoticeLine.h"
@@ -10,22 +11,20 @@
 #include "ScrollIndicator.h"
 #include "Settings.h"
 #include "TransitionView.h"
+#include "WindowBuilder.h"
 #include "ui_MurvaleWindow.h"
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QEasingCurve>
 #include <QInputDevice>
 #include <QLabel>
 #include <QMessageBox>
-#include <QProgressBar>
 #include <QPropertyAnimation>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QScroller>
 #include <QShortcut>
-#include <QVBoxLayout>
 
 namespace {
 
@@ -34,18 +33,11 @@ constexpr int kScrollMilliseconds = 300;
 constexpr double kFadeSeconds = 0.8;
 constexpr int kLandscapeRight = 3;
 
-// The view system's default curve: ease in, ease out.
 bool hasTouchScreen() {
     const auto devices = QInputDevice::devices();
     return std::any_of(devices.begin(), devices.end(), [](const QInputDevice* device) {
         return device->type() == QInputDevice::DeviceType::TouchScreen;
     });
-}
-
-QEasingCurve easeInEaseOut() {
-    QEasingCurve curve(QEasingCurve::BezierSpline);
-    curve.addCubicBezierSegment(QPointF(0.42, 0.0), QPointF(0.58, 1.0), QPointF(1.0, 1.0));
-    return curve;
 }
 
 } // namespace
@@ -60,39 +52,38 @@ std::unique_ptr<MurvaleAppDelegate> MurvaleAppDelegate::create(AppServices servi
 MurvaleAppDelegate::MurvaleAppDelegate(AppServices services)
     : services_(std::move(services)), ui_(std::make_unique<Ui::MurvaleWindow>()),
       window_(std::make_unique<QWidget>()) {
-    ui_->setupUi(window_.get());
-    murvaleContainerView = ui_->murvaleContainerView;
-    toolImageView1 = ui_->toolImageView1;
-    toolImageView2 = ui_->toolImageView2;
-    toolImageView3 = ui_->toolImageView3;
-    toolImageView4 = ui_->toolImageView4;
-    toolImageView6 = ui_->toolImageView6;
-    toolImageView7 = ui_->toolImageView7;
-    toolImageView8 = ui_->toolImageView8;
-    scrollView1 = ui_->scrollView1;
-    subViewForScrollView1 = ui_->subViewForScrollView1;
-    GLContainerView = ui_->GLContainerView;
-    mainToolView = ui_->mainToolView;
-    progressView = ui_->progressView;
-    launchView = ui_->launchView;
-    keptViews_ = {progressView, launchView, GLContainerView, mainToolView, subViewForScrollView1};
+    WindowBuilder::build(*ui_, window_.get(), services_.images);
+    murvaleContainerView_ = ui_->murvaleContainerView;
+    toolImageView1_ = ui_->toolImageView1;
+    toolImageView2_ = ui_->toolImageView2;
+    toolImageView3_ = ui_->toolImageView3;
+    toolImageView4_ = ui_->toolImageView4;
+    toolImageView6_ = ui_->toolImageView6;
+    toolImageView7_ = ui_->toolImageView7;
+    toolImageView8_ = ui_->toolImageView8;
+    scrollView1_ = ui_->scrollView1;
+    subViewForScrollView1_ = ui_->subViewForScrollView1;
+    GLContainerView_ = ui_->GLContainerView;
+    mainToolView_ = ui_->mainToolView;
+    progressView_ = ui_->progressView;
+    launchView_ = ui_->launchView;
+    keptViews_ = {progressView_, launchView_, GLContainerView_, mainToolView_,
+                  subViewForScrollView1_};
 
     window_->installEventFilter(this);
     connectActions();
     addShortcuts();
-    setUpButtonImages();
-    setUpProgressView();
     setUpLongPressOnWhitePen();
     // The layout's views join the container in the launch's order.
-    for (QWidget* view : {GLContainerView, mainToolView, progressView, launchView})
+    for (QWidget* view : {GLContainerView_, mainToolView_, progressView_, launchView_})
         view->setParent(nullptr);
 }
 
 MurvaleAppDelegate::~MurvaleAppDelegate() {
     if (services_.runLoop)
         services_.runLoop->cancelPreviousPerformRequestsWithTarget(this);
-    if (QScroller::hasScroller(scrollView1->viewport()))
-        QScroller::ungrabGesture(scrollView1->viewport());
+    if (QScroller::hasScroller(scrollView1_->viewport()))
+        QScroller::ungrabGesture(scrollView1_->viewport());
     // Views taken out of the window go back under it, so that it deletes them with itself.
     for (const QPointer<QWidget>& view : keptViews_)
         if (view && !view->parentWidget())
@@ -102,7 +93,7 @@ MurvaleAppDelegate::~MurvaleAppDelegate() {
 bool MurvaleAppDelegate::makeBoard() {
     BoardEnvironment environment{services_.runLoop, services_.bundle, services_.images,
                                  services_.loadSound, &DocumentsDirectory::lookup};
-    auto board = PaintingView::initWithCoder(std::move(environment), GLContainerView);
+    auto board = PaintingView::initWithCoder(std::move(environment), GLContainerView_);
     if (!board)
         return false;
     board->setMainAppDelegate(this);
@@ -116,7 +107,7 @@ void MurvaleAppDelegate::setUpAutosave() {
         *services_.runLoop, DrawingFiles(DocumentsDirectory::lookupFromAnyThread()),
         DocumentsDirectory::location(), [board = _drawingView] { return board->drawingSnapshot(); },
         this);
-    noticeLine_ = new NoticeLine(GLContainerView);
+    noticeLine_ = new NoticeLine(GLContainerView_);
     connect(autosave_, &Autosave::saveFailed, noticeLine_, &NoticeLine::showNotice);
     connect(autosave_, &Autosave::saveRecovered, noticeLine_, &NoticeLine::hideNotice);
 }
@@ -178,51 +169,6 @@ void MurvaleAppDelegate::addShortcuts() {
     }
 }
 
-void MurvaleAppDelegate::setUpButtonImages() {
-    const std::pair<QPushButton*, const char*> icons[] = {
-        {ui_->eraserButton, "undo.png"},   {ui_->clearButton, "clear.png"},
-        {ui_->replayButton, "replay.png"}, {ui_->saveButton, "save.png"},
-        {ui_->vexloButton, "website.png"},
-    };
-    for (const auto& [button, name] : icons) {
-        QIcon icon;
-        const QImage image = services_.images ? services_.images->imageForView(name) : QImage();
-        if (!image.isNull())
-            icon.addPixmap(QPixmap::fromImage(image));
-        const QString large = QString(name).replace(".png", "@2x.png");
-        const QImage sharp = services_.images ? services_.images->imageForView(large) : QImage();
-        if (!sharp.isNull())
-            icon.addPixmap(QPixmap::fromImage(sharp));
-        button->setIcon(icon);
-    }
-    for (QPushButton* button : subViewForScrollView1->findChildren<QPushButton*>())
-        button->setStyleSheet("QPushButton { border: none; background: transparent; }"
-                              "QPushButton:pressed { background: rgba(255, 255, 255, 40); "
-                              "border-radius: 8px; }");
-    const QImage launch =
-        services_.images ? services_.images->imageForView("launch.png") : QImage();
-    if (auto* picture = qobject_cast<QLabel*>(launchView); picture && !launch.isNull())
-        picture->setPixmap(QPixmap::fromImage(launch));
-    launchView->setStyleSheet("background: black;");
-    mainToolView->setStyleSheet("#mainToolView { background: rgba(24, 24, 28, 190); }");
-    mainToolView->setAttribute(Qt::WA_StyledBackground);
-    scrollView1->setStyleSheet("background: transparent;");
-    subViewForScrollView1->setStyleSheet("background: transparent;");
-    GLContainerView->setStyleSheet("background: black;");
-    GLContainerView->setAttribute(Qt::WA_StyledBackground);
-}
-
-void MurvaleAppDelegate::setUpProgressView() {
-    progressView->setAttribute(Qt::WA_StyledBackground);
-    progressView->setStyleSheet("#progressView { background: rgba(0, 0, 0, 120); }");
-    auto* layout = new QVBoxLayout(progressView);
-    auto* spinner = new QProgressBar(progressView);
-    spinner->setRange(0, 0); // busy: an endless animation
-    spinner->setTextVisible(false);
-    spinner->setFixedSize(120, 6);
-    layout->addWidget(spinner, 0, Qt::AlignCenter);
-}
-
 void MurvaleAppDelegate::setUpLongPressOnWhitePen() {
     // Holding the white pen for a while starts the colour cycle.
     QPushButton* white = ui_->colorWhiteButton;
@@ -279,32 +225,32 @@ bool MurvaleAppDelegate::saveForSessionEnd() {
 }
 
 void MurvaleAppDelegate::addToContainer(QWidget* view) {
-    murvaleContainerView->insertSubviewAtIndex(view, INT_MAX);
+    murvaleContainerView_->insertSubviewAtIndex(view, INT_MAX);
 }
 
 void MurvaleAppDelegate::applicationDidFinishLaunching() {
-    statusBarOrientation = kLandscapeRight; // no status bar here: recorded, nothing rotates
+    statusBarOrientation_ = kLandscapeRight; // no status bar here: recorded, nothing rotates
     loadiPhoneSettings();
-    GLContainerView->setGeometry(0, 0, 320, 480);
-    GLContainerView->setAttribute(Qt::WA_PaintOnScreen, false); // children are clipped anyway
-    addToContainer(GLContainerView);
+    GLContainerView_->setGeometry(0, 0, 320, 480);
+    GLContainerView_->setAttribute(Qt::WA_PaintOnScreen, false); // children are clipped anyway
+    addToContainer(GLContainerView_);
     _drawingView->setOpaque(false);
-    _drawingView->setBoardColorWithIndex(boardColorIndex);
+    _drawingView->setBoardColorWithIndex(boardColorIndex_);
     _drawingView->erase();
     loadUserSettings();
     _drawingView->setCanDraw(true);
-    addToContainer(mainToolView);
-    panelHome_ = mainToolView->pos();
-    selectedFileIndex = 0;
-    scrollCancelsContentTouches = false;
-    scrollView1->setWidget(subViewForScrollView1);
-    subViewForScrollView1->resize(subViewForScrollView1->size());
-    scrollView1->verticalScrollBar()->setEnabled(true);
+    addToContainer(mainToolView_);
+    panelHome_ = mainToolView_->pos();
+    selectedFileIndex_ = 0;
+    scrollCancelsContentTouches_ = false;
+    scrollView1_->setWidget(subViewForScrollView1_);
+    subViewForScrollView1_->resize(subViewForScrollView1_->size());
+    scrollView1_->verticalScrollBar()->setEnabled(true);
     if (hasTouchScreen()) // flicks are for fingers; a mouse wheel scrolls anyway
-        QScroller::grabGesture(scrollView1->viewport(), QScroller::TouchGesture);
-    scrollIndicator_ = new ScrollIndicator(scrollView1);
+        QScroller::grabGesture(scrollView1_->viewport(), QScroller::TouchGesture);
+    scrollIndicator_ = new ScrollIndicator(scrollView1_);
     scrollIndicator_->setInsets(0, 0, 10);
-    addToContainer(launchView);
+    addToContainer(launchView_);
     window_->show();
     window_->activateWindow();
     _drawingView->erase();
@@ -316,12 +262,12 @@ void MurvaleAppDelegate::applicationDidFinishLaunching() {
 }
 
 void MurvaleAppDelegate::fadeOutLaunchView() {
-    murvaleContainerView->replaceSubviewWithSubviewTransitionDirectionDuration(
-        launchView, nullptr, TransitionType::Fade, std::nullopt, kFadeSeconds);
+    murvaleContainerView_->replaceSubviewWithSubviewTransitionDirectionDuration(
+        launchView_, nullptr, TransitionType::Fade, std::nullopt, kFadeSeconds);
 }
 
 void MurvaleAppDelegate::scrollToYOffset(double y) {
-    QScrollBar* bar = scrollView1->verticalScrollBar();
+    QScrollBar* bar = scrollView1_->verticalScrollBar();
     if (!scrollAnimation_) {
         scrollAnimation_ = new QPropertyAnimation(bar, "value", this);
         scrollAnimation_->setDuration(kScrollMilliseconds);
@@ -340,19 +286,19 @@ void MurvaleAppDelegate::flashScrollBar() {
 
 void MurvaleAppDelegate::slidePanelTo(QPoint target) {
     if (!panelAnimation_) {
-        panelAnimation_ = new QPropertyAnimation(mainToolView, "pos", this);
+        panelAnimation_ = new QPropertyAnimation(mainToolView_, "pos", this);
         panelAnimation_->setDuration(kPanelSlideMilliseconds);
         panelAnimation_->setEasingCurve(easeInEaseOut());
     }
     // The target is absolute, so repeated slides do not add up.
     panelAnimation_->stop();
-    panelAnimation_->setStartValue(mainToolView->pos());
+    panelAnimation_->setStartValue(mainToolView_->pos());
     panelAnimation_->setEndValue(target);
     panelAnimation_->start();
 }
 
 void MurvaleAppDelegate::hidePanel() {
-    slidePanelTo(panelHome_ - QPoint(mainToolView->width(), 0));
+    slidePanelTo(panelHome_ - QPoint(mainToolView_->width(), 0));
 }
 
 void MurvaleAppDelegate::showPanel() {
@@ -374,22 +320,22 @@ void MurvaleAppDelegate::hideProgressView() {
 
 void MurvaleAppDelegate::updateProgressView() {
     if (replayShowsProgress_ || photoSavesShowingProgress_ > 0) {
-        progressView->setParent(murvaleContainerView);
-        progressView->raise();
-        progressView->show();
-    } else if (progressView->parentWidget()) {
-        progressView->setParent(nullptr);
+        progressView_->setParent(murvaleContainerView_);
+        progressView_->raise();
+        progressView_->show();
+    } else if (progressView_->parentWidget()) {
+        progressView_->setParent(nullptr);
     }
 }
 
 void MurvaleAppDelegate::loadUserSettings() {
     const std::int64_t stored = services_.settings->integerForKey(kPenIndexKey);
-    userPenIndex = stored >= 1 && stored <= 8 ? static_cast<std::int32_t>(stored) : 0;
+    userPenIndex_ = stored >= 1 && stored <= 8 ? static_cast<std::int32_t>(stored) : 0;
     if (stored == 0) {
-        userPenIndex = 2;
+        userPenIndex_ = 2;
         services_.settings->setIntegerForKey(2, kPenIndexKey);
     }
-    switch (userPenIndex) {
+    switch (userPenIndex_) {
     case 1:
         colorWhiteButton(this);
         break;
@@ -424,10 +370,10 @@ void MurvaleAppDelegate::setIndicatorImage(QLabel* indicator, const QString& ima
 void MurvaleAppDelegate::selectPen(std::int32_t pen, bool pickSound) {
     endTouchOnBoard();
     const PenButton buttons[] = {
-        {1, toolImageView1, "Blue Button"},   {2, toolImageView2, "Yellow Button"},
-        {3, toolImageView3, "Red Button"},    {4, toolImageView4, "Blue Button"},
-        {6, toolImageView6, "Green Button"},  {7, toolImageView7, "pink button"},
-        {8, toolImageView8, "orange button"},
+        {1, toolImageView1_, "Blue Button"},   {2, toolImageView2_, "Yellow Button"},
+        {3, toolImageView3_, "Red Button"},    {4, toolImageView4_, "Blue Button"},
+        {6, toolImageView6_, "Green Button"},  {7, toolImageView7_, "pink button"},
+        {8, toolImageView8_, "orange button"},
     };
     for (const PenButton& button : buttons)
         setIndicatorImage(button.indicator,
@@ -435,9 +381,9 @@ void MurvaleAppDelegate::selectPen(std::int32_t pen, bool pickSound) {
     if (pickSound)
         _drawingView->playPickChalkSound();
     _drawingView->setPen(pen);
-    userPenIndex = pen;
-    _drawingView->storeUserPenIndex(userPenIndex);
-    services_.settings->setIntegerForKey(userPenIndex, kPenIndexKey);
+    userPenIndex_ = pen;
+    _drawingView->storeUserPenIndex(userPenIndex_);
+    services_.settings->setIntegerForKey(userPenIndex_, kPenIndexKey);
 }
 
 // Every pen button plays the pick-up sound, green included.
@@ -478,7 +424,7 @@ void MurvaleAppDelegate::clearButton(QObject*) {
     _drawingView->resetnewPathArray();
     _drawingView->cancelReplay();
     _drawingView->erase();
-    _drawingView->setPen(userPenIndex);
+    _drawingView->setPen(userPenIndex_);
     // A clear that cut a replay short would otherwise leave the board covered.
     hideProgressView();
 }

@@ -65,7 +65,7 @@ public:
     ~MurvaleAppDelegate() override;
 
     void applicationDidFinishLaunching();
-    void loadiPhoneSettings() { boardColorIndex = 0; }
+    void loadiPhoneSettings() { boardColorIndex_ = 0; }
     void fadeOutLaunchView();
     void scrollToYOffset(double y);
     void flashScrollBar();
@@ -108,28 +108,27 @@ public:
     PaintingView* drawingView() const { return _drawingView; }
 
     // Views of the layout, as the controller refers to them.
-    TransitionView* murvaleContainerView = nullptr;
-    QLabel* toolImageView1 = nullptr;
-    QLabel* toolImageView2 = nullptr;
-    QLabel* toolImageView3 = nullptr;
-    QLabel* toolImageView4 = nullptr;
-    QLabel* toolImageView6 = nullptr;
-    QLabel* toolImageView7 = nullptr;
-    QLabel* toolImageView8 = nullptr;
-    QScrollArea* scrollView1 = nullptr;
-    QWidget* subViewForScrollView1 = nullptr;
-    QWidget* GLContainerView = nullptr;
-    PaintingView* _drawingView = nullptr;
-    std::int32_t selectedFileIndex = 0;
-    std::int32_t userPenIndex = 0;
-    std::int32_t boardColorIndex = 0;
-    QWidget* mainToolView = nullptr;
-    QWidget* progressView = nullptr;
-    QWidget* launchView = nullptr;
+    TransitionView* murvaleContainerView() const { return murvaleContainerView_; }
+    QLabel* toolImageView1() const { return toolImageView1_; }
+    QLabel* toolImageView2() const { return toolImageView2_; }
+    QLabel* toolImageView3() const { return toolImageView3_; }
+    QLabel* toolImageView4() const { return toolImageView4_; }
+    QLabel* toolImageView6() const { return toolImageView6_; }
+    QLabel* toolImageView7() const { return toolImageView7_; }
+    QLabel* toolImageView8() const { return toolImageView8_; }
+    QScrollArea* scrollView1() const { return scrollView1_; }
+    QWidget* subViewForScrollView1() const { return subViewForScrollView1_; }
+    QWidget* GLContainerView() const { return GLContainerView_; }
+    QWidget* mainToolView() const { return mainToolView_; }
+    QWidget* progressView() const { return progressView_; }
+    QWidget* launchView() const { return launchView_; }
 
+    std::int32_t selectedFileIndex() const { return selectedFileIndex_; }
+    std::int32_t userPenIndex() const { return userPenIndex_; }
+    std::int32_t boardColorIndex() const { return boardColorIndex_; }
     // What a platform without a status bar keeps of the requested orientation.
-    int statusBarOrientation = 0;
-    bool scrollCancelsContentTouches = true;
+    int statusBarOrientation() const { return statusBarOrientation_; }
+    bool scrollCancelsContentTouches() const { return scrollCancelsContentTouches_; }
     QPropertyAnimation* panelAnimation() const { return panelAnimation_; }
     QPropertyAnimation* scrollAnimation() const { return scrollAnimation_; }
     ScrollIndicator* scrollIndicator() const { return scrollIndicator_; }
@@ -148,19 +147,37 @@ private:
     bool makeBoard();
     void connectActions();
     void addShortcuts();
-    void setUpButtonImages();
     void selectPen(std::int32_t pen, bool pickSound);
     void setIndicatorImage(QLabel* indicator, const QString& imageName);
     void slidePanelTo(QPoint target);
     void addToContainer(QWidget* view);
     void setUpLongPressOnWhitePen();
-    void setUpProgressView();
     void updateProgressView();
     void setUpAutosave();
     bool mayClose();
     void askWhetherToQuit(const QString& reason);
 
     AppServices services_;
+    TransitionView* murvaleContainerView_ = nullptr;
+    QLabel* toolImageView1_ = nullptr;
+    QLabel* toolImageView2_ = nullptr;
+    QLabel* toolImageView3_ = nullptr;
+    QLabel* toolImageView4_ = nullptr;
+    QLabel* toolImageView6_ = nullptr;
+    QLabel* toolImageView7_ = nullptr;
+    QLabel* toolImageView8_ = nullptr;
+    QScrollArea* scrollView1_ = nullptr;
+    QWidget* subViewForScrollView1_ = nullptr;
+    QWidget* GLContainerView_ = nullptr;
+    PaintingView* _drawingView = nullptr;
+    QWidget* mainToolView_ = nullptr;
+    QWidget* progressView_ = nullptr;
+    QWidget* launchView_ = nullptr;
+    std::int32_t selectedFileIndex_ = 0;
+    std::int32_t userPenIndex_ = 0;
+    std::int32_t boardColorIndex_ = 0;
+    int statusBarOrientation_ = 0;
+    bool scrollCancelsContentTouches_ = true;
     std::unique_ptr<Ui::MurvaleWindow> ui_;
     std::unique_ptr<QWidget> window_;
     // Views taken out of the container are kept here, so they live as long as the controller.

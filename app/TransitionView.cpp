@@ -1,5 +1,7 @@
 #include "TransitionView.h"
 
+#include "EaseInEaseOut.h"
+
 #include <QCoreApplication>
 #include <QEasingCurve>
 #include <QEvent>
@@ -15,13 +17,6 @@ namespace {
 
 // Marks the snapshot overlays, which are children of the view but not subviews.
 constexpr const char* kOverlayProperty = "transitionViewOverlay";
-
-// The ease-in-ease-out timing curve: a cubic Bézier through (0.42, 0) and (0.58, 1).
-QEasingCurve easeInEaseOut() {
-    QEasingCurve curve(QEasingCurve::BezierSpline);
-    curve.addCubicBezierSegment(QPointF(0.42, 0.0), QPointF(0.58, 1.0), QPointF(1.0, 1.0));
-    return curve;
-}
 
 // The longest duration a Qt animation can hold, in seconds.
 constexpr double kMaximumDuration = std::numeric_limits<int>::max() / 1000.0;

@@ -69,7 +69,7 @@ protected:
     void finishTransition() {
         QCoreApplication::processEvents();
         if (const auto* held =
-                controller->murvaleContainerView->animationForKey(TransitionView::kAnimationKey))
+                controller->murvaleContainerView()->animationForKey(TransitionView::kAnimationKey))
             finish(held->animation);
     }
 

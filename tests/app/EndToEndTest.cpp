@@ -27,11 +27,13 @@ TEST_F(EndToEnd, DrawTwoStrokesAndReplayThemWithTheGlow) {
     const QImage live = board->layer().image();
     QTest::mouseClick(controller->window()->findChild<QPushButton*>("replayButton"),
                       Qt::LeftButton);
-    EXPECT_TRUE(controller->murvaleContainerView->subviews().contains(controller->progressView));
+    EXPECT_TRUE(
+        controller->murvaleContainerView()->subviews().contains(controller->progressView()));
     runLoop.advanceBy(0.2);
     EXPECT_EQ(board->layer().image(), live) << "the screen changes only at the end";
     runReplayToEnd();
-    EXPECT_FALSE(controller->murvaleContainerView->subviews().contains(controller->progressView));
+    EXPECT_FALSE(
+        controller->murvaleContainerView()->subviews().contains(controller->progressView()));
 
     const QImage glow = board->layer().image();
     // The core runs near-white along each stroke; the halo tints the board well beside it.

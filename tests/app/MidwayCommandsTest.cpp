@@ -111,7 +111,7 @@ protected:
     }
 
     bool progressShown() const {
-        return controller->murvaleContainerView->subviews().contains(controller->progressView);
+        return controller->murvaleContainerView()->subviews().contains(controller->progressView());
     }
 };
 

@@ -39,7 +39,7 @@ protected:
         finish(controller->panelAnimation());
         runLoop.advanceBy(0.5);
         EXPECT_TRUE(
-            controller->murvaleContainerView->subviews().contains(controller->progressView));
+            controller->murvaleContainerView()->subviews().contains(controller->progressView()));
         album.waitForPending();
         return testing::internal::GetCapturedStderr();
     }
@@ -62,7 +62,8 @@ TEST_F(PhotoSave, PictureShowsTheBoardWithoutPanelOrProgressAndIsConfirmed) {
     EXPECT_FALSE(isLit(picture, 200, 300));
     EXPECT_EQ(picture.pixelColor(200, 100), shownColor(board->layer().image(), 200, 100));
 
-    EXPECT_FALSE(controller->murvaleContainerView->subviews().contains(controller->progressView));
+    EXPECT_FALSE(
+        controller->murvaleContainerView()->subviews().contains(controller->progressView()));
     EXPECT_EQ(controller->panelAnimation()->endValue().toPoint(), QPoint(0, 0));
     QMessageBox* alert = controller->currentAlert();
     ASSERT_TRUE(alert);
@@ -94,7 +95,8 @@ TEST_F(PhotoSave, AFailedSaveIsNeverReportedAsSaved) {
     EXPECT_TRUE(alert->text().contains("could not be saved"));
     ASSERT_EQ(alert->buttons().size(), 1);
     EXPECT_EQ(alert->buttons()[0]->text(), "OK");
-    EXPECT_FALSE(controller->murvaleContainerView->subviews().contains(controller->progressView));
+    EXPECT_FALSE(
+        controller->murvaleContainerView()->subviews().contains(controller->progressView()));
     EXPECT_EQ(controller->panelAnimation()->endValue().toPoint(), QPoint(0, 0));
 }
 
