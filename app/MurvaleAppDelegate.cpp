@@ -482,7 +482,7 @@ void MurvaleAppDelegate::saveViewToPhotoLibrary() {
     }
     services_.album->writeImageToSavedPhotosAlbum(
         capture, [self = QPointer<MurvaleAppDelegate>(this)](const QImage& image,
-                                                             std::optional<QString> error) {
+                                                             const std::optional<QString>& error) {
             if (self)
                 self->imageDidFinishSavingWithErrorContextInfo(image, error, nullptr);
         });

@@ -50,7 +50,7 @@ bool ManualRunLoop::runNext() {
         return false;
     auto node = queue_.extract(queue_.begin());
     now_ = std::max(now_, node.key().due);
-    runEntry(std::move(node.mapped()));
+    runEntry(node.mapped());
     return true;
 }
 
@@ -78,7 +78,7 @@ void ManualRunLoop::scheduleNextTick(TimerId id, Timer& timer) {
     queue_.emplace(timer.slot, Entry{nullptr, {}, id});
 }
 
-void ManualRunLoop::runEntry(Entry entry) {
+void ManualRunLoop::runEntry(const Entry& entry) {
     if (entry.timer == 0) {
         entry.call();
         return;

@@ -65,7 +65,7 @@ private:
 
     Slot makeSlot(double due) { return Slot{due, nextSequence_++}; }
     void scheduleNextTick(TimerId id, Timer& timer);
-    void runEntry(Entry entry);
+    void runEntry(const Entry& entry);
 
     double now_ = 0.0;
     std::uint64_t nextSequence_ = 0;

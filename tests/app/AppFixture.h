@@ -84,7 +84,8 @@ protected:
     std::filesystem::path documents() const { return *DocumentsDirectory::lookup(); }
 
     struct CountingSound : Sound {
-        CountingSound(AppFixture* owner, QString name) : owner(owner), name(std::move(name)) {}
+        CountingSound(AppFixture* fixture, QString soundName)
+            : owner(fixture), name(std::move(soundName)) {}
         void play() override { ++owner->plays[name]; }
         AppFixture* owner;
         QString name;

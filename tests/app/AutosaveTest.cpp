@@ -98,7 +98,7 @@ TEST_F(Autosaving, RapidStrokesReachTheFilesInOrderAndNoneIsLeftBehind) {
         controller->window()->setFocus();
         board->storeUserPenIndex(pens[i % 7]);
         board->setPen(pens[i % 7]);
-        drawLine(20.0f + 14.0f * i);
+        drawLine(20.0f + 14.0f * static_cast<float>(i));
         finishedAt.push_back(now);
         wait(0.1);
         now += 0.1;

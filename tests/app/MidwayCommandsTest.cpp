@@ -152,7 +152,9 @@ const MidwayRow kMidwayRows[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(EveryCommand, CommandDuring, testing::ValuesIn(kMidwayRows),
-                         [](const auto& info) { return std::string(info.param.command.name); });
+                         [](const testing::TestParamInfo<MidwayRow>& row) {
+                             return std::string(row.param.command.name);
+                         });
 
 TEST_P(CommandDuring, AStrokeEndsItFirstAndTheRestOfThatTouchIsIgnored) {
     const MidwayRow& row = GetParam();

@@ -41,7 +41,8 @@ struct SoundPlays {
 
 private:
     struct CountingSound : Sound {
-        CountingSound(SoundPlays* plays, QString name) : plays(plays), name(std::move(name)) {}
+        CountingSound(SoundPlays* counter, QString soundName)
+            : plays(counter), name(std::move(soundName)) {}
         void play() override { ++plays->counts[name]; }
         SoundPlays* plays;
         QString name;

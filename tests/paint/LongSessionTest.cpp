@@ -137,8 +137,8 @@ protected:
     void printSamples() const {
         std::printf("%-34s %7s %10s %10s\n", "after", "strokes", "heap MiB", "RSS MiB");
         for (const Sample& s : samples_)
-            std::printf("%-34s %7d %10.2f %10.2f\n", s.phase.c_str(), s.strokes, s.heap / kMiB,
-                        s.resident / kMiB);
+            std::printf("%-34s %7d %10.2f %10.2f\n", s.phase.c_str(), s.strokes,
+                        static_cast<double>(s.heap) / kMiB, static_cast<double>(s.resident) / kMiB);
     }
 
     int strokes() const { return strokes_; }

@@ -38,8 +38,8 @@ public:
         for (int y = 0; y < 480; ++y)
             for (int x = 0; x < 320; ++x)
                 if (pixels[y * 320 + x].r > 0)
-                    positions.push_back(
-                        {left_ + (x + 0.5f) / scale_, bottom_ + (y + 0.5f) / scale_});
+                    positions.push_back({left_ + (static_cast<float>(x) + 0.5f) / scale_,
+                                         bottom_ + (static_cast<float>(y) + 0.5f) / scale_});
         return positions;
     }
 

@@ -62,8 +62,10 @@ StrokeRecord largeRecord() {
     for (int stroke = 0; stroke < 2000; ++stroke) {
         std::vector<Point> points;
         for (int i = 0; i < 100; ++i)
-            points.push_back({static_cast<float>((stroke * 7 + i * 13) % 320) + 0.125f * i,
-                              static_cast<float>((stroke * 11 + i * 3) % 480) + 1.0f / (i + 1)});
+            points.push_back(
+                {static_cast<float>((stroke * 7 + i * 13) % 320) + 0.125f * static_cast<float>(i),
+                 static_cast<float>((stroke * 11 + i * 3) % 480) +
+                     1.0f / static_cast<float>(i + 1)});
         record.newPathArray->push_back(StrokeBytes::fromPoints(points));
         record.newPathColorArray->push_back(1 + stroke % 8);
     }

@@ -23,8 +23,9 @@ struct DrawingVersions {
         std::vector<Point> points;
         const int count = 2 + (n * 5) % 13;
         for (int i = 0; i < count; ++i)
-            points.push_back({static_cast<float>((n * 37 + i * 11) % 320) + 0.25f * i,
-                              static_cast<float>((n * 53 + i * 7) % 480) + 1.0f / (n + 1)});
+            points.push_back(
+                {static_cast<float>((n * 37 + i * 11) % 320) + 0.25f * static_cast<float>(i),
+                 static_cast<float>((n * 53 + i * 7) % 480) + 1.0f / static_cast<float>(n + 1)});
         return StrokeBytes::fromPoints(points);
     }
     // The pen of stroke n in drawing k.
