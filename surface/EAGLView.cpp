@@ -236,7 +236,7 @@ void EAGLView::resizeEvent(QResizeEvent* event) {
 
 // Widget pixels to view points: they differ when the window is shown scaled.
 qreal EAGLView::pointsPerPixel() const {
-    return width() > 0 ? bounds_.width / width() : 1.0;
+    return width() > 0 ? bounds_.width / static_cast<qreal>(width()) : 1.0;
 }
 
 bool EAGLView::event(QEvent* event) {
