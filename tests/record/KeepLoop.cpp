@@ -8,28 +8,13 @@
 // with status 1.
 
 #include "DrawingFiles.h"
+#include "UnbufferedLine.h"
 
 #include <cstdio>
 #include <filesystem>
 #include <string>
 #include <string_view>
 #include <unistd.h>
-
-namespace {
-
-bool writeLine(std::string line) {
-    line += '\n';
-    std::string_view rest = line;
-    while (!rest.empty()) {
-        const ssize_t written = ::write(STDOUT_FILENO, rest.data(), rest.size());
-        if (written <= 0)
-            return false;
-        rest.remove_prefix(static_cast<std::size_t>(written));
-    }
-    return true;
-}
-
-} // namespace
 
 int main(int argc, char** argv) {
     if (argc != 2) {

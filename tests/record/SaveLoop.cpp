@@ -10,6 +10,7 @@
 
 #include "DrawingFiles.h"
 #include "DrawingVersions.h"
+#include "UnbufferedLine.h"
 
 #include <charconv>
 #include <cstdio>
@@ -17,22 +18,6 @@
 #include <string>
 #include <string_view>
 #include <unistd.h>
-
-namespace {
-
-bool writeLine(std::string line) {
-    line += '\n';
-    std::string_view rest = line;
-    while (!rest.empty()) {
-        const ssize_t written = ::write(STDOUT_FILENO, rest.data(), rest.size());
-        if (written <= 0)
-            return false;
-        rest.remove_prefix(static_cast<std::size_t>(written));
-    }
-    return true;
-}
-
-} // namespace
 
 int main(int argc, char** argv) {
     if (argc != 3) {
