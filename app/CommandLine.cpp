@@ -67,7 +67,7 @@ CommandLine::parse(const QStringList& arguments) {
     const std::optional<double> scale = scaleFrom(scaleText);
     if (!scale)
         return usageError("Invalid scale '" + scaleText + "': give a number from 0.5 to 4.");
-    return Options{*scale, line.parser.isSet(line.noSound)};
+    return Options{*scale, line.parser.isSet(line.scale), line.parser.isSet(line.noSound)};
 }
 
 std::optional<CommandLine::ExitRequest> CommandLine::earlyAnswer(int argc, char** argv) {

@@ -1,12 +1,11 @@
 #include "TransitionView.h"
 
 #include "EaseInEaseOut.h"
+#include "FadeOverlay.h"
 
 #include <QCoreApplication>
 #include <QEasingCurve>
 #include <QEvent>
-#include <QGraphicsOpacityEffect>
-#include <QLabel>
 #include <QPixmap>
 #include <QPropertyAnimation>
 #include <algorithm>
@@ -172,19 +171,15 @@ TransitionView::Animation
 TransitionView::makeAnimation(TransitionType type, std::optional<TransitionDirection> direction,
                               double duration, const QPixmap& before) {
     // Every kind is shown as a fade; the kind and its direction are kept as asked.
-    auto* overlay = new QLabel(this);
+    auto* overlay = new FadeOverlay(before, this);
     overlay->setProperty(kOverlayProperty, true);
-    overlay->setPixmap(before);
     overlay->setGeometry(rect());
     overlay->setAttribute(Qt::WA_TransparentForMouseEvents);
-    auto* opacity = new QGraphicsOpacityEffect(overlay);
-    opacity->setOpacity(1.0);
-    overlay->setGraphicsEffect(opacity);
     overlay->show();
     overlay->raise();
 
     const double seconds = clampedDuration(duration);
-    auto* animation = new QPropertyAnimation(opacity, "opacity", overlay);
+    auto* animation = new QPropertyAnimation(overlay, "opacity", overlay);
     animation->setStartValue(1.0);
     animation->setEndValue(0.0);
     animation->setDuration(static_cast<int>(std::round(seconds * 1000.0)));

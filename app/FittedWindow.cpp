@@ -1,0 +1,153 @@
+#include "FittedWindow.h"
+
+#include "CommandLine.h"
+#include "Settings.h"
+
+#include <QCloseEvent>
+#include <QScreen>
+#include <QShortcut>
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr qreal kFirstStartStep = 0.5;
+constexpr qreal kFirstStartScreenShare = 0.85;
+
+int pixels(qreal length) {
+    return static_cast<int>(std::lround(length));
+}
+
+} // namespace
+
+FittedWindow::FittedWindow(QWidget* content) : content_(content) {
+    // The content's own windows, such as an alert, stay windows of their own.
+    content->setWindowFlag(Qt::BypassGraphicsProxyWidget);
+    proxy_ = scene_.addWidget(content);
+    setScene(&scene_);
+    setFrameShape(QFrame::NoFrame);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setRenderHint(QPainter::SmoothPixmapTransform);
+    setBackgroundBrush(Qt::black);
+    setSceneRect(0, 0, kSceneWidth, kSceneHeight);
+    setAlignment(Qt::AlignCenter);
+    setMinimumSize(pixels(kSceneWidth * kMinimumFactor), pixels(kSceneHeight * kMinimumFactor));
+    setWindowTitle(content->windowTitle());
+    setWindowIcon(content->windowIcon());
+    addShortcuts();
+    resizeToFactor(1);
+    fitScene();
+    proxy_->setFocus();
+}
+
+FittedWindow::~FittedWindow() {
+    // The content goes back to its owner rather than with the scene; the view lets go of the
+    // scene, a member that is gone by the time the view's own destructor runs.
+    if (proxy_ && content_)
+        proxy_->setWidget(nullptr);
+    setScene(nullptr);
+}
+
+qreal FittedWindow::fitFactor(QSizeF windowSize) {
+    return std::min(windowSize.width() / kSceneWidth, windowSize.height() / kSceneHeight);
+}
+
+qreal FittedWindow::firstStartFactor(int availableHeight) {
+    const qreal room = availableHeight * kFirstStartScreenShare;
+    const qreal steps = std::floor(room / kSceneHeight / kFirstStartStep);
+    return std::clamp(steps * kFirstStartStep, 1.0, CommandLine::kMaximumScale);
+}
+
+qreal FittedWindow::pixelScale() const {
+    return factor_ * devicePixelRatioF();
+}
+
+QRectF FittedWindow::sceneArea() const {
+    return viewportTransform().mapRect(sceneRect());
+}
+
+QImage FittedWindow::sceneImage() {
+    return viewport()->grab(sceneArea().toAlignedRect()).toImage();
+}
+
+void FittedWindow::resizeToFactor(qreal factor) {
+    resize(pixels(kSceneWidth * factor), pixels(kSceneHeight * factor));
+}
+
+void FittedWindow::placeAtStart(const Settings& settings, std::optional<qreal> requestedFactor) {
+    if (requestedFactor) {
+        resizeToFactor(*requestedFactor);
+        return;
+    }
+    if (restoreGeometryFrom(settings))
+        return;
+    const QScreen* shown = screen();
+    resizeToFactor(firstStartFactor(shown ? shown->availableGeometry().height() : 0));
+}
+
+bool FittedWindow::restoreGeometryFrom(const Settings& settings) {
+    const QByteArray geometry = settings.dataForKey(kGeometryKey);
+    return !geometry.isEmpty() && restoreGeometry(geometry);
+}
+
+void FittedWindow::saveGeometryTo(Settings& settings) const {
+    settings.setDataForKey(saveGeometry(), kGeometryKey);
+}
+
+void FittedWindow::toggleFullScreen() {
+    setWindowState(windowState() ^ Qt::WindowFullScreen);
+}
+
+void FittedWindow::addShortcuts() {
+    auto* fullScreen = new QShortcut(QKeySequence(Qt::Key_F11), this);
+    connect(fullScreen, &QShortcut::activated, this, &FittedWindow::toggleFullScreen);
+    // Escape belongs to the content except while it only has to leave fullscreen.
+    leaveFullScreen_ = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    leaveFullScreen_->setEnabled(false);
+    connect(leaveFullScreen_, &QShortcut::activated, this,
+            [this] { setWindowState(windowState() & ~Qt::WindowFullScreen); });
+}
+
+void FittedWindow::fitScene() {
+    factor_ = fitFactor(viewport()->size());
+    setTransform(QTransform::fromScale(factor_, factor_));
+    // Below 1 the content is drawn at its own size into a cache that the view scales down:
+    // graphics effects draw wrongly when painted straight through a shrinking painter. From 1 up
+    // it is painted through the scaled painter, so that text and icons stay sharp; the launch
+    // fade therefore paints its own opacity rather than using an effect.
+    if (proxy_)
+        proxy_->setCacheMode(factor_ < 1 ? QGraphicsItem::ItemCoordinateCache
+                                         : QGraphicsItem::NoCache);
+    if (const qreal scale = pixelScale(); scale != pixelScale_) {
+        pixelScale_ = scale;
+        emit pixelScaleChanged(scale);
+    }
+}
+
+void FittedWindow::resizeEvent(QResizeEvent* event) {
+    QGraphicsView::resizeEvent(event);
+    fitScene();
+}
+
+void FittedWindow::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::WindowStateChange)
+        leaveFullScreen_->setEnabled(isFullScreen());
+    QGraphicsView::changeEvent(event);
+}
+
+bool FittedWindow::event(QEvent* event) {
+    const bool handled = QGraphicsView::event(event);
+    // A move to a screen of another pixel ratio changes the device pixels per unit.
+    if (event->type() == QEvent::ScreenChangeInternal)
+        fitScene();
+    return handled;
+}
+
+void FittedWindow::closeEvent(QCloseEvent* event) {
+    if (content_ && content_->isVisible() && !content_->close()) {
+        event->ignore();
+        return;
+    }
+    QGraphicsView::closeEvent(event);
+}
