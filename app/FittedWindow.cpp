@@ -36,6 +36,7 @@ FittedWindow::FittedWindow(QWidget* content) : content_(content) {
     setWindowTitle(content->windowTitle());
     setWindowIcon(content->windowIcon());
     addShortcuts();
+    content->installEventFilter(this);
     resizeToFactor(1);
     fitScene();
     proxy_->setFocus();
@@ -142,6 +143,28 @@ bool FittedWindow::event(QEvent* event) {
     if (event->type() == QEvent::ScreenChangeInternal)
         fitScene();
     return handled;
+}
+
+bool FittedWindow::eventFilter(QObject* watched, QEvent* event) {
+    // The content's children are watched for the windows among them: Qt would place those over
+    // the content's unscaled place.
+    if (watched == content_ && event->type() == QEvent::ChildAdded) {
+        QObject* child = static_cast<QChildEvent*>(event)->child();
+        if (child->isWidgetType())
+            child->installEventFilter(this);
+    } else if (watched != content_ && watched->isWidgetType() &&
+               (event->type() == QEvent::Show || event->type() == QEvent::Resize)) {
+        // A dialog settles its size as it shows, so it is placed again when that changes.
+        auto* widget = static_cast<QWidget*>(watched);
+        if (widget->isWindow() && (event->type() == QEvent::Show || widget->isVisible()))
+            centreOverScene(widget);
+    }
+    return QGraphicsView::eventFilter(watched, event);
+}
+
+void FittedWindow::centreOverScene(QWidget* window) const {
+    const QPoint centre = mapToGlobal(sceneArea().center().toPoint());
+    window->move(centre - QPoint(window->width() / 2, window->height() / 2));
 }
 
 void FittedWindow::closeEvent(QCloseEvent* event) {

@@ -3,7 +3,8 @@
 // The program's top-level window: it shows the 320 × 480-unit scene (another widget, lent to it)
 // at the largest uniform factor that fits, centred, black around it, and follows every resize,
 // maximise and fullscreen. Input reaches the scene in its own units, unrounded. F11 toggles
-// fullscreen and Escape leaves it; the size, place and state can be kept in the settings.
+// fullscreen and Escape leaves it; the size, place and state can be kept in the settings. The
+// content's own windows (alerts) open centred over the scene as displayed.
 // Closing this window closes the content first, so the content's own close handling runs. Should
 // the content go first, this window is left empty.
 
@@ -64,10 +65,12 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
     bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void fitScene();
     void addShortcuts();
+    void centreOverScene(QWidget* window) const;
 
     QGraphicsScene scene_;
     QPointer<QWidget> content_;

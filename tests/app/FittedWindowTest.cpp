@@ -12,6 +12,7 @@
 #include <QDialog>
 #include <QGraphicsOpacityEffect>
 #include <QImage>
+#include <QMessageBox>
 #include <QPainter>
 #include <QSignalSpy>
 #include <QTest>
@@ -381,6 +382,21 @@ TEST_F(FittedWindowTest, TheContentsOwnWindowsStayWindowsOfTheirOwn) {
     alert->show();
     EXPECT_EQ(alert->graphicsProxyWidget(), nullptr);
     EXPECT_TRUE(alert->isWindow());
+    alert->close();
+}
+
+TEST_F(FittedWindowTest, TheContentsAlertsOpenCentredOverTheScene) {
+    FittedWindow window(&content);
+    showAt(window, content, {1000, 960}); // factor 2: the scene spans x 180 to 820
+    window.move(50, 70);
+    auto* alert = new QMessageBox(QMessageBox::NoIcon, "DONE", "Saved.", QMessageBox::Ok, &content);
+    alert->setAttribute(Qt::WA_DeleteOnClose);
+    alert->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(alert));
+    const QPoint sceneCentre = window.mapToGlobal(QPoint(500, 480));
+    const QPoint alertCentre = alert->geometry().center();
+    EXPECT_NEAR(alertCentre.x(), sceneCentre.x(), 2);
+    EXPECT_NEAR(alertCentre.y(), sceneCentre.y(), 2);
     alert->close();
 }
 
