@@ -4,8 +4,10 @@
 #include "Settings.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QScreen>
 #include <QShortcut>
+#include <QTouchEvent>
 #include <algorithm>
 #include <cmath>
 
@@ -143,6 +145,24 @@ bool FittedWindow::event(QEvent* event) {
     if (event->type() == QEvent::ScreenChangeInternal)
         fitScene();
     return handled;
+}
+
+bool FittedWindow::viewportEvent(QEvent* event) {
+    if (event->type() == QEvent::TouchCancel && content_)
+        cancelTouches(*static_cast<QTouchEvent*>(event));
+    return QGraphicsView::viewportEvent(event);
+}
+
+void FittedWindow::cancelTouches(const QTouchEvent& event) {
+    // The scene does not pass a cancelled touch on; every widget of the content that takes
+    // touches is told, as the window system tells a widget of its own.
+    const QList<QWidget*> widgets = content_->findChildren<QWidget*>();
+    for (QWidget* widget : widgets) {
+        if (widget->isWindow() || !widget->testAttribute(Qt::WA_AcceptTouchEvents))
+            continue;
+        QTouchEvent cancel(QEvent::TouchCancel, event.pointingDevice(), event.modifiers());
+        QCoreApplication::sendEvent(widget, &cancel);
+    }
 }
 
 bool FittedWindow::eventFilter(QObject* watched, QEvent* event) {

@@ -17,6 +17,7 @@
 #include <optional>
 
 class QShortcut;
+class QTouchEvent;
 class Settings;
 
 class FittedWindow : public QGraphicsView {
@@ -66,11 +67,13 @@ protected:
     void changeEvent(QEvent* event) override;
     bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    bool viewportEvent(QEvent* event) override;
 
 private:
     void fitScene();
     void addShortcuts();
     void centreOverScene(QWidget* window) const;
+    void cancelTouches(const QTouchEvent& event);
 
     QGraphicsScene scene_;
     QPointer<QWidget> content_;
