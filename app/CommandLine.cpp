@@ -15,7 +15,7 @@ struct Parser {
     QCommandLineParser parser;
     QCommandLineOption help{{"h", "help"}, "Displays this help and exits."};
     QCommandLineOption version{{"v", "version"}, "Displays the version and exits."};
-    QCommandLineOption scale{"scale", "Sizes the window by <factor>, 0.5 to 4 (default 1).",
+    QCommandLineOption scale{"scale", "Opens the window at <factor> times the board, 0.5 to 4.",
                              "factor", "1"};
     QCommandLineOption noSound{"nosound", "Starts silent; the stored sound setting stays."};
 
