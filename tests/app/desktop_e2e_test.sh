@@ -4,7 +4,8 @@
 # drawing files, the glow of the replay on a screenshot, closing by Ctrl+Q, by the window's close
 # request, by SIGTERM and from the alert after a photo save, a second start that hands over to the
 # running window, --scale 2 and 0.5, --nosound, and Alt+S; the first start's size, the scene
-# fitted into a resized window with black around it, and the size remembered by the next start.
+# fitted into a resized window with black around it, its photo without the margins and its alert
+# centred over it, and the size remembered by the next start.
 # Everything lives in a temporary folder: install prefix, HOME, runtime folder and the server's
 # display, which Xvfb picks itself, so the test runs beside others. Exits 0 when all passed,
 # 1 when a check failed, and 77 (skipped) when Xvfb, xdotool, ImageMagick or python3 is missing.
@@ -15,7 +16,7 @@ set -uo pipefail
 cmake=$1 build_dir=$2 source_dir=$3 app_id=$4
 checks="$source_dir/tests/app/desktop_checks.py"
 
-for tool in Xvfb xdotool import convert python3; do
+for tool in Xvfb xdotool import convert identify python3; do
     if ! command -v "$tool" >/dev/null; then
         echo "SKIP: $tool is not installed (the set-up installs xvfb, xdotool, imagemagick)"
         exit 77
@@ -174,12 +175,34 @@ press() {
     xdotool windowfocus --sync "$1" key "$2"
 }
 
-# The one picture in the photo folder has the window's size.
-picture_is_window_sized() {
-    local pictures=("$HOME"/Pictures/Murvale/*.png) bytes
+# picture_has_size WIDTH HEIGHT: the one picture in the photo folder has that size.
+picture_has_size() {
+    local pictures=("$HOME"/Pictures/Murvale/*.png) size
     [ "${#pictures[@]}" -eq 1 ] && [ -f "${pictures[0]}" ] || return 1
-    read -r -a bytes < <(od -An -tu1 -j16 -N8 "${pictures[0]}")
-    [ "${bytes[*]}" = "0 0 1 64 0 0 1 224" ] # width 320, height 480, big-endian
+    size=$(identify -format '%wx%h' "${pictures[0]}") || return 1
+    echo "picture: $size"
+    [ "$size" = "$1x$2" ]
+}
+
+# The one picture in the photo folder has the scene's size at factor 1.
+picture_is_window_sized() {
+    picture_has_size 320 480
+}
+
+# alert_is_centred ALERT WINDOW: the alert's centre lies within 4 pixels of the window's, where
+# the scene's centre is.
+alert_is_centred() {
+    local alert window
+    alert=$(xdotool getwindowgeometry --shell "$1") window=$(xdotool getwindowgeometry --shell "$2")
+    python3 - "$alert" "$window" <<'CENTRES'
+import sys
+def centre(shell):
+    fields = dict(line.split("=", 1) for line in shell.split())
+    return (int(fields["X"]) + int(fields["WIDTH"]) / 2, int(fields["Y"]) + int(fields["HEIGHT"]) / 2)
+(ax, ay), (wx, wy) = centre(sys.argv[1]), centre(sys.argv[2])
+print("alert centre (%g, %g), window centre (%g, %g)" % (ax, ay, wx, wy))
+sys.exit(0 if abs(ax - wx) <= 4 and abs(ay - wy) <= 4 else 1)
+CENTRES
 }
 
 drawing_sum() {
@@ -222,8 +245,21 @@ fitted_scene() {
     drag "$window" 301 101 20 30 10
     poll 20 python3 "$checks" stroke-in "$documents" 2 1.25 200 0 301 101 20 30 10 ||
         fail "the stroke in the resized window did not land under the pointer in board units"
-    press "$window" ctrl+q
+    # The photo is the scene as shown, 400 × 600, without the margins; the alert opens over it.
+    press "$window" ctrl+s
+    local alert
+    alert=$(timeout 30 xdotool search --sync --all --onlyvisible --pid "$pid" --name '^DONE$' \
+        2>/dev/null | head -n1)
+    if [ -n "$alert" ]; then
+        picture_has_size 400 600 || fail "the photo of the resized window is not one 400 x 600 picture"
+        alert_is_centred "$alert" "$window" || fail "the alert does not open centred over the scene"
+        press "$alert" ctrl+q
+    else
+        fail "no DONE alert within 30 s of Ctrl+S in the resized window"
+        press "$window" ctrl+q
+    fi
     stopped first-start "$pid"
+    rm -rf "$HOME/Pictures"
 
     start remembered
     geometry=$(window_geometry "$window")
