@@ -14,6 +14,7 @@
 #include <QImage>
 #include <QMessageBox>
 #include <QPainter>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -244,12 +245,31 @@ TEST_F(FittedWindowTest, F11TogglesFullScreenAndEscapeLeavesIt) {
     window.activateWindow();
     QTest::keyClick(&window, Qt::Key_F11);
     EXPECT_TRUE(window.isFullScreen());
+    // The scene follows the whole screen.
+    QCoreApplication::processEvents();
+    EXPECT_EQ(window.size(), window.screen()->geometry().size());
+    EXPECT_DOUBLE_EQ(window.factor(), FittedWindow::fitFactor(QSizeF(window.size())));
     QTest::keyClick(&window, Qt::Key_F11);
     EXPECT_FALSE(window.isFullScreen());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(window.size(), QSize(320, 480));
+    EXPECT_DOUBLE_EQ(window.factor(), 1);
     QTest::keyClick(&window, Qt::Key_F11);
     ASSERT_TRUE(window.isFullScreen());
     QTest::keyClick(&window, Qt::Key_Escape);
     EXPECT_FALSE(window.isFullScreen());
+}
+
+TEST_F(FittedWindowTest, FollowsMaximising) {
+    FittedWindow window(&content);
+    showAt(window, content, {320, 480});
+    window.showMaximized();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(window.frameGeometry().size(), window.screen()->availableGeometry().size());
+    EXPECT_DOUBLE_EQ(window.factor(), FittedWindow::fitFactor(QSizeF(window.size())));
+    window.showNormal();
+    QCoreApplication::processEvents();
+    EXPECT_DOUBLE_EQ(window.factor(), 1);
 }
 
 TEST_F(FittedWindowTest, EscapeOutsideFullScreenReachesTheContent) {
