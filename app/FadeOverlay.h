@@ -14,6 +14,7 @@ class FadeOverlay : public QWidget {
 public:
     FadeOverlay(const QPixmap& picture, QWidget* parent);
 
+    const QPixmap& picture() const { return picture_; }
     qreal opacity() const { return opacity_; }
     void setOpacity(qreal opacity);
 

@@ -6,6 +6,9 @@
 #include <QCoreApplication>
 #include <QEasingCurve>
 #include <QEvent>
+#include <QGraphicsProxyWidget>
+#include <QGraphicsScene>
+#include <QGraphicsView>
 #include <QPixmap>
 #include <QPropertyAnimation>
 #include <algorithm>
@@ -70,7 +73,7 @@ void TransitionView::replaceSubviewWithSubviewTransitionDirectionDuration(
     if (transitioning)
         return;
     // The overlay shows the look from before the change, a pending transition's overlay included.
-    const QPixmap before = grab();
+    const QPixmap before = snapshot();
 
     // Scanning the subviews also keeps the view's own overlays from being taken for old.
     const int position = oldView ? static_cast<int>(subviews().indexOf(oldView)) : -1;
@@ -82,6 +85,22 @@ void TransitionView::replaceSubviewWithSubviewTransitionDirectionDuration(
     }
 
     addAnimationForKey(makeAnimation(type, direction, duration, before), kAnimationKey);
+}
+
+QPixmap TransitionView::snapshot() {
+    // Shown through a scaled graphics view, the look is taken at the pixels it is shown with, so
+    // that the fade is as sharp as what it covers.
+    qreal scale = devicePixelRatioF();
+    if (const QGraphicsProxyWidget* proxy = window()->graphicsProxyWidget();
+        proxy && proxy->scene() && !proxy->scene()->views().isEmpty()) {
+        const QGraphicsView* view = proxy->scene()->views().front();
+        scale = std::max<qreal>(1, view->transform().m11()) * view->devicePixelRatioF();
+    }
+    QPixmap picture(size() * scale);
+    picture.setDevicePixelRatio(scale);
+    picture.fill(Qt::transparent);
+    render(&picture);
+    return picture;
 }
 
 void TransitionView::cancelTransition() {

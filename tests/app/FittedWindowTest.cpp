@@ -7,6 +7,7 @@
 
 #include "FadeOverlay.h"
 #include "Settings.h"
+#include "TransitionView.h"
 
 #include <QCloseEvent>
 #include <QDialog>
@@ -195,6 +196,31 @@ TEST_F(FittedWindowTest, DrawsTheFadeOverlayAtTheScaledPlaceAtEveryFactor) {
         FittedWindow window(&content);
         showAt(window, content, QSize(qRound(320 * row.factor), qRound(480 * row.factor)));
         expectFadedSquare(shown(window), row.factor);
+    }
+}
+
+TEST(FittedWindowFade, TakesTheLookBeforeAFadeAtTheShownPixels) {
+    const struct {
+        const char* name;
+        QSize window;
+        qreal scale;
+    } rows[] = {{"a half", {160, 240}, 1}, {"three times", {960, 1440}, 3}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        TransitionView container;
+        container.resize(320, 480);
+        auto* launch = new QWidget(&container);
+        launch->setGeometry(0, 0, 320, 480);
+        FittedWindow window(&container);
+        showAt(window, container, row.window);
+        container.replaceSubviewWithSubviewTransitionDirectionDuration(
+            launch, nullptr, TransitionType::Fade, std::nullopt, 0.8);
+        const auto* overlay = qobject_cast<FadeOverlay*>(container.transitionOverlay());
+        ASSERT_NE(overlay, nullptr);
+        const qreal scale = row.scale * window.devicePixelRatioF();
+        EXPECT_DOUBLE_EQ(overlay->picture().devicePixelRatio(), scale);
+        EXPECT_EQ(overlay->picture().size(), QSize(qRound(320 * scale), qRound(480 * scale)));
+        container.cancelTransition();
     }
 }
 
