@@ -15,7 +15,7 @@ struct Parser {
     QCommandLineParser parser;
     QCommandLineOption help{{"h", "help"}, "Displays this help and exits."};
     QCommandLineOption version{{"v", "version"}, "Displays the version and exits."};
-    QCommandLineOption scale{"scale", "Sizes the window by <factor>, 0.5 to 4 (default 1).",
+    QCommandLineOption scale{"scale", "Opens the window at <factor> times the board, 0.5 to 4.",
                              "factor", "1"};
     QCommandLineOption noSound{"nosound", "Starts silent; the stored sound setting stays."};
 
@@ -67,7 +67,7 @@ CommandLine::parse(const QStringList& arguments) {
     const std::optional<double> scale = scaleFrom(scaleText);
     if (!scale)
         return usageError("Invalid scale '" + scaleText + "': give a number from 0.5 to 4.");
-    return Options{*scale, line.parser.isSet(line.noSound)};
+    return Options{*scale, line.parser.isSet(line.scale), line.parser.isSet(line.noSound)};
 }
 
 std::optional<CommandLine::ExitRequest> CommandLine::earlyAnswer(int argc, char** argv) {

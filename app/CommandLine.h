@@ -13,6 +13,8 @@ public:
     // What a command line that starts the program asks of it.
     struct Options {
         double scale = 1.0;
+        // Whether --scale was given, which then wins over the remembered window size.
+        bool scaleGiven = false;
         bool noSound = false;
     };
 

@@ -472,7 +472,7 @@ void MurvaleAppDelegate::saveViewToPhotoLibrary() {
         ++capturesAfterReplay_;
         return;
     }
-    const QImage capture = window_->grab().toImage();
+    const QImage capture = screenCapture_ ? screenCapture_() : window_->grab().toImage();
     ++photoSavesShowingProgress_;
     updateProgressView();
     if (!services_.album) {

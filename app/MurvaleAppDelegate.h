@@ -95,6 +95,8 @@ public:
     bool saveForSessionEnd();
 
     void saveViewToPhotoLibrary();
+    // What the photo save captures: the scene as displayed; a grab of the window until set.
+    void setScreenCapture(std::function<QImage()> capture) { screenCapture_ = std::move(capture); }
     void imageDidFinishSavingWithErrorContextInfo(const QImage& image,
                                                   const std::optional<QString>& error,
                                                   void* contextInfo);
@@ -198,4 +200,5 @@ private:
     QPointer<QMessageBox> quitQuestion_;
     // The user chose to quit although the drawing could not be saved.
     bool quitAnyway_ = false;
+    std::function<QImage()> screenCapture_;
 };

@@ -1,12 +1,14 @@
 #include "TransitionView.h"
 
 #include "EaseInEaseOut.h"
+#include "FadeOverlay.h"
 
 #include <QCoreApplication>
 #include <QEasingCurve>
 #include <QEvent>
-#include <QGraphicsOpacityEffect>
-#include <QLabel>
+#include <QGraphicsProxyWidget>
+#include <QGraphicsScene>
+#include <QGraphicsView>
 #include <QPixmap>
 #include <QPropertyAnimation>
 #include <algorithm>
@@ -71,7 +73,7 @@ void TransitionView::replaceSubviewWithSubviewTransitionDirectionDuration(
     if (transitioning)
         return;
     // The overlay shows the look from before the change, a pending transition's overlay included.
-    const QPixmap before = grab();
+    const QPixmap before = snapshot();
 
     // Scanning the subviews also keeps the view's own overlays from being taken for old.
     const int position = oldView ? static_cast<int>(subviews().indexOf(oldView)) : -1;
@@ -83,6 +85,22 @@ void TransitionView::replaceSubviewWithSubviewTransitionDirectionDuration(
     }
 
     addAnimationForKey(makeAnimation(type, direction, duration, before), kAnimationKey);
+}
+
+QPixmap TransitionView::snapshot() {
+    // Shown through a scaled graphics view, the look is taken at the pixels it is shown with, so
+    // that the fade is as sharp as what it covers.
+    qreal scale = devicePixelRatioF();
+    if (const QGraphicsProxyWidget* proxy = window()->graphicsProxyWidget();
+        proxy && proxy->scene() && !proxy->scene()->views().isEmpty()) {
+        const QGraphicsView* view = proxy->scene()->views().front();
+        scale = std::max<qreal>(1, view->transform().m11()) * view->devicePixelRatioF();
+    }
+    QPixmap picture(size() * scale);
+    picture.setDevicePixelRatio(scale);
+    picture.fill(Qt::transparent);
+    render(&picture);
+    return picture;
 }
 
 void TransitionView::cancelTransition() {
@@ -172,19 +190,15 @@ TransitionView::Animation
 TransitionView::makeAnimation(TransitionType type, std::optional<TransitionDirection> direction,
                               double duration, const QPixmap& before) {
     // Every kind is shown as a fade; the kind and its direction are kept as asked.
-    auto* overlay = new QLabel(this);
+    auto* overlay = new FadeOverlay(before, this);
     overlay->setProperty(kOverlayProperty, true);
-    overlay->setPixmap(before);
     overlay->setGeometry(rect());
     overlay->setAttribute(Qt::WA_TransparentForMouseEvents);
-    auto* opacity = new QGraphicsOpacityEffect(overlay);
-    opacity->setOpacity(1.0);
-    overlay->setGraphicsEffect(opacity);
     overlay->show();
     overlay->raise();
 
     const double seconds = clampedDuration(duration);
-    auto* animation = new QPropertyAnimation(opacity, "opacity", overlay);
+    auto* animation = new QPropertyAnimation(overlay, "opacity", overlay);
     animation->setStartValue(1.0);
     animation->setEndValue(0.0);
     animation->setDuration(static_cast<int>(std::round(seconds * 1000.0)));

@@ -83,6 +83,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    QPixmap snapshot();
     Animation makeAnimation(TransitionType type, std::optional<TransitionDirection> direction,
                             double duration, const QPixmap& before);
     void addAnimationForKey(const Animation& animation, const QString& key);

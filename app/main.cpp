@@ -2,12 +2,12 @@
 
 #include "Bundle.h"
 #include "CommandLine.h"
+#include "FittedWindow.h"
 #include "ForegroundWindow.h"
 #include "ImageCache.h"
 #include "MurvaleAppDelegate.h"
 #include "PhotoAlbum.h"
 #include "QtRunLoop.h"
-#include "ScaledWindow.h"
 #include "SessionEnd.h"
 #include "Settings.h"
 #include "SingleInstance.h"
@@ -49,10 +49,6 @@ int main(int argc, char** argv) {
     // --help and --version answer before Qt starts, so they work without a display.
     if (const auto answer = CommandLine::earlyAnswer(argc, argv))
         return CommandLine::report(*answer);
-    // The whole window scales, the board's image smoothly; touches stay in board units. Qt scales
-    // up only; a smaller window is a scaled view of the window (below).
-    if (const auto scale = CommandLine::earlyScale(argc, argv); scale && *scale >= 1.0)
-        qputenv("QT_SCALE_FACTOR", QByteArray::number(*scale));
     // Every move of a finger or pen counts: compressed events would make strokes jagged.
     QApplication::setAttribute(Qt::AA_CompressHighFrequencyEvents, false);
     QApplication::setAttribute(Qt::AA_CompressTabletEvents, false);
@@ -100,10 +96,14 @@ int main(int argc, char** argv) {
     QWidget* window = controller->window();
     const auto icon = bundle.pathForResource("AppIcon.png");
     window->setWindowIcon(QIcon::fromTheme(MURVALE_APP_ID, QIcon(icon.value_or(QString()))));
-    std::unique_ptr<ScaledWindow> smaller;
-    if (options.scale < 1.0)
-        smaller = std::make_unique<ScaledWindow>(window, options.scale);
-    QWidget* shown = smaller ? static_cast<QWidget*>(smaller.get()) : window;
+    // The scene is shown at whatever factor fits the window; touches stay in board units.
+    FittedWindow fitted(window);
+    fitted.placeAtStart(settings,
+                        options.scaleGiven ? std::optional<qreal>(options.scale) : std::nullopt);
+    controller->setScreenCapture([&fitted] { return fitted.sceneImage(); });
+    QObject::connect(&application, &QCoreApplication::aboutToQuit, &fitted,
+                     [&fitted, &settings] { fitted.saveGeometryTo(settings); });
+    QWidget* shown = &fitted;
     addApplicationShortcuts(*controller, shown, settings, sounds);
     QObject::connect(instance.get(), &SingleInstance::showRequested, shown,
                      [shown] { ForegroundWindow::bringToFront(shown); });
@@ -111,7 +111,6 @@ int main(int argc, char** argv) {
     // and quit: with status 0, or 1 when it could not be saved.
     SessionEnd sessionEnd([&controller] { return controller->saveForSessionEnd(); });
     controller->applicationDidFinishLaunching();
-    if (smaller)
-        smaller->show();
+    fitted.show();
     return application.exec();
 }

@@ -35,6 +35,17 @@ void Settings::setStringForKey(const QString& value, const QString& key) {
     write(key, value);
 }
 
+QByteArray Settings::dataForKey(const QString& key) const {
+    if (settings_.status() != QSettings::NoError)
+        return {};
+    const QVariant value = settings_.value(key);
+    return value.typeId() == QMetaType::QByteArray ? value.toByteArray() : QByteArray();
+}
+
+void Settings::setDataForKey(const QByteArray& value, const QString& key) {
+    write(key, value);
+}
+
 std::optional<QString> Settings::storedText(const QString& key) const {
     if (settings_.status() != QSettings::NoError)
         return std::nullopt;

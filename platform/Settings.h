@@ -26,6 +26,11 @@ public:
     QString stringForKey(const QString& key, const QString& defaultValue) const;
     void setStringForKey(const QString& value, const QString& key);
 
+    // Bytes, such as a window's saved geometry; empty for a key never written, a value of
+    // another kind and a store that cannot be read.
+    QByteArray dataForKey(const QString& key) const;
+    void setDataForKey(const QByteArray& value, const QString& key);
+
 private:
     // The stored value of key in its text form; absent when there is none to be had.
     std::optional<QString> storedText(const QString& key) const;

@@ -44,6 +44,8 @@ TEST(CommandLineTest, AcceptedLinesGiveTheirOptions) {
             << std::get<CommandLine::ExitRequest>(parsed).text.toStdString();
         EXPECT_DOUBLE_EQ(options->scale, row.scale);
         EXPECT_EQ(options->noSound, row.noSound);
+        EXPECT_EQ(options->scaleGiven,
+                  row.arguments.contains("--scale") || !row.arguments.filter("--scale=").isEmpty());
     }
 }
 

@@ -3,8 +3,9 @@
 
 #include "TransitionView.h"
 
+#include "FadeOverlay.h"
+
 #include <QApplication>
-#include <QGraphicsOpacityEffect>
 #include <QLabel>
 #include <QPointer>
 #include <QPropertyAnimation>
@@ -207,10 +208,9 @@ TEST_F(TransitionViewTest, FadeRunsOnTheEaseInEaseOutCurve) {
     EXPECT_EQ(curve.toCubicSpline(),
               (QList<QPointF>{QPointF(0.42, 0.0), QPointF(0.58, 1.0), QPointF(1.0, 1.0)}));
 
-    auto* opacity =
-        qobject_cast<QGraphicsOpacityEffect*>(view.transitionOverlay()->graphicsEffect());
-    ASSERT_NE(opacity, nullptr);
-    EXPECT_EQ(opacity->opacity(), 1.0);
+    auto* overlay = qobject_cast<FadeOverlay*>(view.transitionOverlay());
+    ASSERT_NE(overlay, nullptr);
+    EXPECT_EQ(overlay->opacity(), 1.0);
     struct Row {
         int milliseconds;
         double opacity;
@@ -220,7 +220,7 @@ TEST_F(TransitionViewTest, FadeRunsOnTheEaseInEaseOutCurve) {
     for (const Row& row : rows) {
         SCOPED_TRACE(row.milliseconds);
         animation->setCurrentTime(row.milliseconds);
-        EXPECT_NEAR(opacity->opacity(), row.opacity, 1e-3);
+        EXPECT_NEAR(overlay->opacity(), row.opacity, 1e-3);
     }
     EXPECT_TRUE(view.isTransitioning());
 }

@@ -9,6 +9,9 @@ say about a running or finished murvale. Standard library only; X11 through ctyp
     desktop_checks.py launch-gone PPM SCALE      the board is black and the panel shows its pens
     desktop_checks.py stroke DOCS PEN SCALE X Y DX DY STEPS
                                                  the drawing files hold that one dragged stroke
+    desktop_checks.py stroke-in DOCS PEN SCALE LEFT TOP X Y DX DY STEPS
+                                                 the same for a scene shown from (LEFT, TOP)
+    desktop_checks.py fitted PPM LEFT TOP SCALE  the scene at that place and factor, black around
     desktop_checks.py glow PPM X0 Y0 X1 Y1       the replayed glow along a line in the window
     desktop_checks.py live PPM X0 Y0 X1 Y1       the yellow pen's live stroke along a line
     desktop_checks.py smooth PPM X0 Y0 X1 Y1     a doubled window shows the board scaled smoothly
@@ -27,6 +30,7 @@ import plistlib
 import struct
 import sys
 
+BOARD_WIDTH = 320
 BOARD_HEIGHT = 480
 PANEL_WIDTH = 60
 
@@ -251,6 +255,28 @@ def check_launch_gone(path, scale):
     return 0 if board == 0 and panel >= 100 * scale * scale else 1
 
 
+def check_fitted(path, left, top, scale):
+    """The scene lies at (left, top) at that factor with black all around it: its panel's pens
+    light the strip at its left edge, its board is black, and so is everything outside it."""
+    picture = Picture(path)
+    right, bottom = left + BOARD_WIDTH * scale, top + BOARD_HEIGHT * scale
+    outside = panel = board = 0
+    for y in range(0, picture.height, 3):
+        for x in range(0, picture.width, 3):
+            lit = max(picture.at(x, y)) > 12
+            inside = left <= x < right and top <= y < bottom
+            if not inside:
+                outside += lit
+            elif x < left + PANEL_WIDTH * scale:
+                panel += max(picture.at(x, y)) > 60
+            elif left + (PANEL_WIDTH + 10) * scale <= x < right - 10 * scale and \
+                    top + 10 * scale <= y < bottom - 10 * scale:
+                board += lit
+    print("lit pixels outside the scene: %d, in its panel: %d, on its board: %d" %
+          (outside, panel, board))
+    return 0 if outside == 0 and board == 0 and panel >= 10 * scale * scale else 1
+
+
 class Line:
     """A straight line in window pixels, with points along it and beside it."""
 
@@ -364,6 +390,11 @@ def read_list(path):
 def check_stroke(documents, pen, scale, x, y, dx, dy, steps):
     """The files hold one stroke of the pen, whose points are dragged positions in board units,
     oldest first, from the first to the last; the X server may merge some moves, never invent."""
+    return check_stroke_in(documents, pen, scale, 0, 0, x, y, dx, dy, steps)
+
+
+def check_stroke_in(documents, pen, scale, left, top, x, y, dx, dy, steps):
+    """check_stroke for a scene whose top-left corner lies at (left, top) in the window."""
     documents = pathlib.Path(documents)
     strokes = read_list(documents / "drawing0File")
     colours = read_list(documents / "pathColorFile")
@@ -377,7 +408,7 @@ def check_stroke(documents, pen, scale, x, y, dx, dy, steps):
         return 1
     values = struct.unpack("<%df" % (len(strokes[0]) // 4), strokes[0])
     recorded = list(zip(values[0::2], values[1::2]))
-    dragged = [((x + dx * i) / scale, BOARD_HEIGHT - (y + dy * i) / scale)
+    dragged = [((x + dx * i - left) / scale, BOARD_HEIGHT - (y + dy * i - top) / scale)
                for i in range(steps + 1)]
     print("recorded %d points: %s" % (len(recorded), recorded))
 
@@ -427,6 +458,9 @@ def main(arguments):
         "focused": (check_focused, [int]),
         "launch-gone": (check_launch_gone, [str, float]),
         "stroke": (check_stroke, [str, int, float, int, int, int, int, int]),
+        "stroke-in": (check_stroke_in,
+                      [str, int, float, float, float, int, int, int, int, int]),
+        "fitted": (check_fitted, [str, float, float, float]),
         "glow": (check_glow, [str, int, int, int, int]),
         "live": (check_live, [str, int, int, int, int]),
         "smooth": (check_smooth, [str, int, int, int, int]),

@@ -3,7 +3,9 @@
 # what a user would see and keep: the window and its launcher link, a dragged stroke in the
 # drawing files, the glow of the replay on a screenshot, closing by Ctrl+Q, by the window's close
 # request, by SIGTERM and from the alert after a photo save, a second start that hands over to the
-# running window, --scale 2 and 0.5, --nosound, and Alt+S.
+# running window, --scale 2 and 0.5, --nosound, and Alt+S; the first start's size, the scene
+# fitted into a resized window with black around it, its photo without the margins and its alert
+# centred over it, and the size remembered by the next start.
 # Everything lives in a temporary folder: install prefix, HOME, runtime folder and the server's
 # display, which Xvfb picks itself, so the test runs beside others. Exits 0 when all passed,
 # 1 when a check failed, and 77 (skipped) when Xvfb, xdotool, ImageMagick or python3 is missing.
@@ -14,7 +16,7 @@ set -uo pipefail
 cmake=$1 build_dir=$2 source_dir=$3 app_id=$4
 checks="$source_dir/tests/app/desktop_checks.py"
 
-for tool in Xvfb xdotool import convert python3; do
+for tool in Xvfb xdotool import convert identify python3; do
     if ! command -v "$tool" >/dev/null; then
         echo "SKIP: $tool is not installed (the set-up installs xvfb, xdotool, imagemagick)"
         exit 77
@@ -56,7 +58,7 @@ fi
 
 # ---- the X server ------------------------------------------------------------------------------
 
-# Tall enough for the doubled 640 × 960 window. -noreset keeps the server up between programs.
+# Tall enough for the doubled 640 × 960 window; a first start opens at 1.5 (480 × 720). -noreset keeps the server up between programs.
 Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$work/display" \
     >"$work/xvfb.log" 2>&1 &
 xvfb_pid=$!
@@ -173,12 +175,34 @@ press() {
     xdotool windowfocus --sync "$1" key "$2"
 }
 
-# The one picture in the photo folder has the window's size.
-picture_is_window_sized() {
-    local pictures=("$HOME"/Pictures/Murvale/*.png) bytes
+# picture_has_size WIDTH HEIGHT: the one picture in the photo folder has that size.
+picture_has_size() {
+    local pictures=("$HOME"/Pictures/Murvale/*.png) size
     [ "${#pictures[@]}" -eq 1 ] && [ -f "${pictures[0]}" ] || return 1
-    read -r -a bytes < <(od -An -tu1 -j16 -N8 "${pictures[0]}")
-    [ "${bytes[*]}" = "0 0 1 64 0 0 1 224" ] # width 320, height 480, big-endian
+    size=$(identify -format '%wx%h' "${pictures[0]}") || return 1
+    echo "picture: $size"
+    [ "$size" = "$1x$2" ]
+}
+
+# The one picture in the photo folder has the scene's size at factor 1.
+picture_is_window_sized() {
+    picture_has_size 320 480
+}
+
+# alert_is_centred ALERT WINDOW: the alert's centre lies within 4 pixels of the window's, where
+# the scene's centre is.
+alert_is_centred() {
+    local alert window
+    alert=$(xdotool getwindowgeometry --shell "$1") window=$(xdotool getwindowgeometry --shell "$2")
+    python3 - "$alert" "$window" <<'CENTRES'
+import sys
+def centre(shell):
+    fields = dict(line.split("=", 1) for line in shell.split())
+    return (int(fields["X"]) + int(fields["WIDTH"]) / 2, int(fields["Y"]) + int(fields["HEIGHT"]) / 2)
+(ax, ay), (wx, wy) = centre(sys.argv[1]), centre(sys.argv[2])
+print("alert centre (%g, %g), window centre (%g, %g)" % (ax, ay, wx, wy))
+sys.exit(0 if abs(ax - wx) <= 4 and abs(ay - wy) <= 4 else 1)
+CENTRES
 }
 
 drawing_sum() {
@@ -193,10 +217,61 @@ setting_is() {
     [ "$(setting "$1")" = "$2" ]
 }
 
+window_geometry() {
+    xdotool getwindowgeometry "$1" | sed -n 's/^ *Geometry: //p'
+}
+
+geometry_is() {
+    [ "$(window_geometry "$1")" = "$2" ]
+}
+
+# ---- the first start, a resized window, the remembered size ------------------------------------
+
+fitted_scene() {
+    start first-start
+    local geometry
+    geometry=$(window_geometry "$window")
+    [ "$geometry" = "480x720" ] ||
+        fail "a first start on a 1024 pixels high screen opened at $geometry, not 480x720"
+    wait_for_board first-start "$window" 1.5
+    # 800 × 600 fits the scene at 1.25: 400 × 600, centred from x 200.
+    xdotool windowsize "$window" 800 600
+    poll 20 geometry_is "$window" 800x600 || fail "the window could not be resized to 800x600"
+    if ! poll 20 screenshot_passes "$window" "$work/fitted.ppm" fitted 200 0 1.25; then
+        python3 "$checks" fitted "$work/fitted.ppm" 200 0 1.25
+        fail "the resized window does not show the scene centred at 1.25 with black around it"
+    fi
+    # Window pixel (301, 101) is board point (80.8, 399.2): no rounding to whole units.
+    drag "$window" 301 101 20 30 10
+    poll 20 python3 "$checks" stroke-in "$documents" 2 1.25 200 0 301 101 20 30 10 ||
+        fail "the stroke in the resized window did not land under the pointer in board units"
+    # The photo is the scene as shown, 400 × 600, without the margins; the alert opens over it.
+    press "$window" ctrl+s
+    local alert
+    alert=$(timeout 30 xdotool search --sync --all --onlyvisible --pid "$pid" --name '^DONE$' \
+        2>/dev/null | head -n1)
+    if [ -n "$alert" ]; then
+        picture_has_size 400 600 || fail "the photo of the resized window is not one 400 x 600 picture"
+        alert_is_centred "$alert" "$window" || fail "the alert does not open centred over the scene"
+        press "$alert" ctrl+q
+    else
+        fail "no DONE alert within 30 s of Ctrl+S in the resized window"
+        press "$window" ctrl+q
+    fi
+    stopped first-start "$pid"
+    rm -rf "$HOME/Pictures"
+
+    start remembered
+    geometry=$(window_geometry "$window")
+    [ "$geometry" = "800x600" ] || fail "the next start opened at $geometry, not the kept 800x600"
+    press "$window" ctrl+q
+    stopped remembered "$pid"
+}
+
 # ---- a stroke, the replay's glow, Ctrl+Q -------------------------------------------------------
 
 stroke_and_replay() {
-    start draw
+    start draw --scale 1
     local info
     info=$(python3 "$checks" window "$window")
     echo "$info"
@@ -210,8 +285,8 @@ stroke_and_replay() {
     grep -Eq '^icon=.*256x256:[1-9]' <<<"$info" || fail "the window has no 256 x 256 icon"
     grep -qx 'closable=yes' <<<"$info" || fail "the window does not take close requests"
     local geometry
-    geometry=$(xdotool getwindowgeometry "$window" | sed -n 's/^ *Geometry: //p')
-    [ "$geometry" = "320x480" ] || fail "the window is $geometry, not 320x480"
+    geometry=$(window_geometry "$window")
+    [ "$geometry" = "320x480" ] || fail "--scale 1 made the window $geometry, not 320x480"
 
     wait_for_board draw "$window" 1
     drag "$window" 100 100 15 20 12
@@ -233,7 +308,7 @@ stroke_and_replay() {
 # ---- closing the window saves the drawing ------------------------------------------------------
 
 stroke_and_close() {
-    start close
+    start close --scale 1
     wait_for_board close "$window" 1
     drag "$window" 120 420 15 0 12
     python3 "$checks" close "$window" || fail "the close request could not be sent"
@@ -295,7 +370,7 @@ smaller() {
 # ---- SIGTERM saves like a close ----------------------------------------------------------------
 
 stroke_and_terminate() {
-    start terminate
+    start terminate --scale 1
     wait_for_board terminate "$window" 1
     drag "$window" 120 300 15 0 12
     kill -TERM "$pid" || fail "SIGTERM could not be sent"
@@ -313,7 +388,7 @@ focused() {
 second_start() {
     local before first_pid first_window status
     before=$(drawing_sum)
-    start first
+    start first --scale 1
     first_pid=$pid first_window=$window
     # The setting stored by the last run is where Alt+S starts from: it stuck.
     [ "$(setting soundsEnabled)" = false ] || fail "soundsEnabled=false did not survive a restart"
@@ -361,7 +436,7 @@ second_start() {
 # draws nothing, and the stroke before it keeps its pen.
 undo_mid_stroke() {
     rm -rf "$documents"
-    start undo
+    start undo --scale 1
     wait_for_board undo "$window" 1
     drag "$window" 100 100 15 20 12
     local moves=(mousemove --window "$window" 120 400 sleep 0.05 mousedown 1)
@@ -383,7 +458,7 @@ undo_mid_stroke() {
 save_during_replay() {
     rm -rf "$documents" "$HOME/Pictures"
     python3 "$checks" seed "$documents" 100 100 15 20 12 60 || die "could not seed a drawing"
-    start photo
+    start photo --scale 1
     wait_for_board photo "$window" 1
     xdotool windowfocus --sync "$window" key space sleep 0.1 key ctrl+s
     local alert
@@ -401,6 +476,7 @@ save_during_replay() {
     stopped photo "$pid"
 }
 
+fitted_scene
 stroke_and_replay
 stroke_and_close
 stroke_and_terminate

@@ -145,4 +145,14 @@ TEST_F(SettingsTest, StringsReadBack) {
     EXPECT_EQ(Settings().stringForKey("website", "fallback"), "https://other.example/a,b");
 }
 
+TEST_F(SettingsTest, BytesReadBackInANewObjectAndOtherValuesGiveNone) {
+    const QByteArray bytes("\x01\x00geometry\xff", 12);
+    Settings().setDataForKey(bytes, "windowGeometry");
+    EXPECT_EQ(Settings().dataForKey("windowGeometry"), bytes);
+    EXPECT_TRUE(Settings().dataForKey("never written").isEmpty());
+
+    writeStoreText("[General]\nwindowGeometry=plain text\n");
+    EXPECT_TRUE(Settings().dataForKey("windowGeometry").isEmpty());
+}
+
 } // namespace
