@@ -155,7 +155,7 @@ TEST_F(FittedWindowTest, FollowsAResizeAndTellsTheNewPixelScale) {
     EXPECT_DOUBLE_EQ(window.pixelScale(), 2.5 * window.devicePixelRatioF());
     EXPECT_DOUBLE_EQ(scales.last().at(0).toReal(), window.pixelScale());
     EXPECT_DOUBLE_EQ(scales.at(scales.count() - 2).at(0).toReal(), 2 * window.devicePixelRatioF());
-    const int before = scales.count();
+    const auto before = scales.count();
     window.resize(961, 1200); // the same factor: nothing to tell
     EXPECT_EQ(scales.count(), before);
 }
@@ -250,18 +250,18 @@ TEST_F(FittedWindowTest, PointerInputLandsInSceneUnitsUnrounded) {
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
-        Content content;
-        FittedWindow window(&content);
-        showAt(window, content, row.window);
+        Content shown;
+        FittedWindow window(&shown);
+        showAt(window, shown, row.window);
         QTest::mousePress(window.viewport(), Qt::LeftButton, {}, row.press);
         QTest::mouseMove(window.viewport(), row.move);
         QTest::mouseRelease(window.viewport(), Qt::LeftButton, {}, row.move);
-        ASSERT_EQ(content.presses.size(), 1u);
-        ASSERT_FALSE(content.moves.empty());
-        EXPECT_NEAR(content.presses[0].x(), row.pressed.x(), 1e-4);
-        EXPECT_NEAR(content.presses[0].y(), row.pressed.y(), 1e-4);
-        EXPECT_NEAR(content.moves.back().x(), row.moved.x(), 1e-4);
-        EXPECT_NEAR(content.moves.back().y(), row.moved.y(), 1e-4);
+        ASSERT_EQ(shown.presses.size(), 1u);
+        ASSERT_FALSE(shown.moves.empty());
+        EXPECT_NEAR(shown.presses[0].x(), row.pressed.x(), 1e-4);
+        EXPECT_NEAR(shown.presses[0].y(), row.pressed.y(), 1e-4);
+        EXPECT_NEAR(shown.moves.back().x(), row.moved.x(), 1e-4);
+        EXPECT_NEAR(shown.moves.back().y(), row.moved.y(), 1e-4);
     }
 }
 
