@@ -20,10 +20,17 @@ public:
     bool retainedBacking() const { return retainedBacking_; }
     DrawableColorFormat colorFormat() const { return colorFormat_; }
 
-    // The size in pixels that storage taken from this layer has: the rounded bounds.
+    // Device pixels per point of the drawable; storage taken from the layer has that many more
+    // pixels each way. Positive and finite; 1 until set.
+    double contentsScale() const { return contentsScale_; }
+    void setContentsScale(double scale);
+
+    // The size in pixels that storage taken from this layer has: the bounds times the contents
+    // scale, each rounded to whole pixels.
     QSize drawableSize() const;
 
-    // What was presented last, top row first, premultiplied; null before the first present.
+    // What was presented last, top row first, premultiplied, its device pixel ratio the contents
+    // scale it was presented at; null before the first present.
     const QImage& image() const { return image_; }
     std::uint64_t presentCount() const { return presentCount_; }
 
@@ -37,6 +44,7 @@ public:
 
 private:
     QRectF bounds_;
+    double contentsScale_ = 1.0;
     bool retainedBacking_ = true;
     DrawableColorFormat colorFormat_ = DrawableColorFormat::RGBA8;
     QSize storageSize_;

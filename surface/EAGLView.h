@@ -43,6 +43,18 @@ public:
     void setBounds(Rect bounds);
     void setOpaque(bool opaque);
 
+    // Device pixels per point (the window's factor times the screen's device pixel ratio): the
+    // colour renderbuffer becomes the view's size in points times this, rounded to whole pixels,
+    // and is re-made at once, keeping what it holds, scaled. Where the renderbuffer would exceed
+    // GL_MAX_RENDERBUFFER_SIZE_OES the largest scale that fits is used instead and the widget
+    // shows it scaled. Values that are not finite and positive are ignored. 1 until set.
+    void setPixelScale(double devicePixelsPerPoint);
+    double pixelScale() const { return pixelScale_; }
+    // The renderbuffer's pixels per point: the pixel scale, or less where the GL caps it.
+    double surfacePixelScale() const { return layer_.contentsScale(); }
+    // The colour renderbuffer's size in pixels at its last creation or re-making.
+    QSize drawableSize() const { return drawableSize_; }
+
     void layoutSubviews();
     void setAutoresizesEAGLSurface(bool autoresize);
 
@@ -88,12 +100,18 @@ protected:
     // Where the context comes from; a test may hand in one that cannot be made current.
     virtual std::unique_ptr<EAGLContext> makeContext();
 
+    // Told after the colour renderbuffer was re-made at another pixel scale.
+    virtual void surfacePixelScaleDidChange() {}
+
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
     bool _createSurface();
     void _destroySurface();
+    double fittingScale(double scale) const;
+    bool remakeColorRenderbuffer(double scale);
+    void replaceColorRenderbuffer(GLuint renderbuffer, QSize size);
     void syncWidgetGeometry();
     qreal pointsPerPixel() const;
     void dispatch(const TouchChange& change);
@@ -109,6 +127,9 @@ private:
     bool _hasBeenCurrent = false;
     EAGLViewDelegate* _delegate = nullptr;
 
+    double pixelScale_ = 1.0;
+    QSize drawableSize_;
+    GLint maxRenderbufferSize_ = 0;
     EAGLLayer layer_;
     TouchTracker touches_;
     Rect frame_;
