@@ -187,11 +187,11 @@ void EAGLView::setPixelScale(double devicePixelsPerPoint) {
     const auto previous = EAGLContext::Binding::current();
     if (!previous.isOf(_context.get()) && !EAGLContext::setCurrentContext(_context.get()))
         return;
-    const bool remade = remakeColorRenderbuffer(scale);
+    // The subclass hears of the change while this view's context is still current.
+    if (remakeColorRenderbuffer(scale))
+        surfacePixelScaleDidChange();
     if (!previous.isOf(_context.get()))
         previous.restore();
-    if (remade)
-        surfacePixelScaleDidChange();
 }
 
 // The largest scale not above the one asked whose renderbuffer the GL can make, but never below
