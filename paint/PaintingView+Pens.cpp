@@ -190,6 +190,7 @@ void PaintingView::setBoardColorWithIndex(std::int32_t index) {
 void PaintingView::erase() {
     glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT);
+    setWholeSurfaceChanged();
     swapBuffers();
 }
 

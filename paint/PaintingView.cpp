@@ -4,6 +4,7 @@
 
 #include <GLES/gl.h>
 #include <GLES/glext.h>
+#include <algorithm>
 
 SpriteBuffer PaintingView::renderLineBuffer_;
 SpriteBuffer PaintingView::renderSketchLineBuffer_;
@@ -165,6 +166,7 @@ std::size_t PaintingView::drawSprites(SpriteBuffer& buffer, Point start, Point e
     const std::size_t count = buffer.layOutSegment(start, end, limit);
     if (count == 0)
         return 0;
+    addChangedRect(spriteBounds(buffer.data(), count));
     if (spritesAsQuads_) {
         drawSpriteQuads(buffer.data(), count);
         return count;
@@ -172,6 +174,19 @@ std::size_t PaintingView::drawSprites(SpriteBuffer& buffer, Point start, Point e
     glVertexPointer(2, GL_FLOAT, 0, buffer.data());
     glDrawArrays(GL_POINTS, 0, static_cast<GLsizei>(count));
     return count;
+}
+
+// The squares the sprites cover, in board units.
+Rect PaintingView::spriteBounds(const Point* centres, std::size_t count) const {
+    float left = centres[0].x, right = left, bottom = centres[0].y, top = bottom;
+    for (std::size_t i = 1; i < count; ++i) {
+        left = std::min(left, centres[i].x);
+        right = std::max(right, centres[i].x);
+        bottom = std::min(bottom, centres[i].y);
+        top = std::max(top, centres[i].y);
+    }
+    const float half = spriteSize_ / 2.0f;
+    return {left - half, bottom - half, right - left + spriteSize_, top - bottom + spriteSize_};
 }
 
 // The same texture, colour and blending as the points would have, over the same squares.

@@ -171,6 +171,7 @@ private:
     std::size_t drawSprites(SpriteBuffer& buffer, Point start, Point end,
                             std::size_t limit = std::numeric_limits<std::size_t>::max());
     void drawSpriteQuads(const Point* centres, std::size_t count);
+    Rect spriteBounds(const Point* centres, std::size_t count) const;
     // Sprite sizes are in board units; GL gets them in pixels, at the surface's pixel scale.
     void setSpriteSize(float units);
     float spritePixels() const;

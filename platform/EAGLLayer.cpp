@@ -33,5 +33,17 @@ void EAGLLayer::present(const std::uint8_t* bottomUpRgba, QSize size) {
                     rowBytes);
     ++presentCount_;
     if (displayHandler_)
-        displayHandler_();
+        displayHandler_(image_.rect());
+}
+
+void EAGLLayer::presentRect(const std::uint8_t* bottomUpRgba, const QRect& rect) {
+    const auto rowBytes = static_cast<std::size_t>(rect.width()) * 4;
+    const int height = image_.height();
+    for (int row = 0; row < rect.height(); ++row)
+        std::memcpy(image_.scanLine(height - 1 - (rect.y() + row)) + rect.x() * 4,
+                    bottomUpRgba + row * rowBytes, rowBytes);
+    ++presentCount_;
+    if (displayHandler_)
+        displayHandler_(
+            QRect(rect.x(), height - rect.y() - rect.height(), rect.width(), rect.height()));
 }

@@ -29,7 +29,7 @@ void printMessage(const char* format, const void* context, const char* operation
 EAGLView::EAGLView(Key, QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_NoSystemBackground);
     setAttribute(Qt::WA_AcceptTouchEvents);
-    layer_.setDisplayHandler([this] { update(); });
+    layer_.setDisplayHandler([this](const QRect& changed) { layerDidDisplay(changed); });
 }
 
 EAGLView::~EAGLView() {
@@ -287,10 +287,42 @@ void EAGLView::swapBuffers() {
     if (!previous.isOf(_context.get()))
         EAGLContext::setCurrentContext(_context.get());
     _context->oes().glBindRenderbufferOES(GL_RENDERBUFFER_OES, _renderbuffer);
-    if (!_context->presentRenderbuffer(GL_RENDERBUFFER_OES))
+    const QRect changed = changedPixelRect();
+    changedPixels_ = QRect();
+    wholeChanged_ = false;
+    const bool presented = changed.isEmpty()
+                               ? _context->presentRenderbuffer(GL_RENDERBUFFER_OES)
+                               : _context->presentRenderbufferRect(GL_RENDERBUFFER_OES, changed);
+    if (!presented)
         printMessage("Failed to swap renderbuffer in %s\n", nullptr, "-[EAGLView swapBuffers]");
     if (!previous.isOf(_context.get()))
         previous.restore();
+}
+
+void EAGLView::addChangedRect(Rect rect) {
+    if (drawableSize_.isEmpty() || bounds_.width <= 0 || bounds_.height <= 0)
+        return;
+    const double sx = drawableSize_.width() / double(bounds_.width);
+    const double sy = drawableSize_.height() / double(bounds_.height);
+    const int left = int(std::floor(rect.x * sx)) - kChangedRectMargin;
+    const int bottom = int(std::floor(rect.y * sy)) - kChangedRectMargin;
+    const int right = int(std::ceil((rect.x + rect.width) * sx)) + kChangedRectMargin;
+    const int top = int(std::ceil((rect.y + rect.height) * sy)) + kChangedRectMargin;
+    changedPixels_ |= QRect(left, bottom, right - left, top - bottom);
+}
+
+// The image's changed pixels, top row first, as the widget's rectangle to repaint.
+void EAGLView::layerDidDisplay(const QRect& changedPixels) {
+    const QImage& image = layer_.image();
+    if (changedPixels == image.rect() || image.width() <= 0 || image.height() <= 0) {
+        update();
+        return;
+    }
+    const double sx = width() / double(image.width());
+    const double sy = height() / double(image.height());
+    update(QRectF(changedPixels.x() * sx, changedPixels.y() * sy, changedPixels.width() * sx,
+                  changedPixels.height() * sy)
+               .toAlignedRect());
 }
 
 Point EAGLView::convertPointFromViewToSurface(Point point) const {

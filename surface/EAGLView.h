@@ -61,7 +61,18 @@ public:
     void setCurrentContext();
     bool isCurrentContext() const;
     void clearCurrentContext();
+    // Presents the colour renderbuffer. After changes marked with addChangedRect (and none marked
+    // whole), only the union of their rectangles, grown by kChangedRectMargin pixels, is read back
+    // and repainted; otherwise the whole surface is.
     void swapBuffers();
+    static constexpr int kChangedRectMargin = 2;
+    // A rectangle drawn into since the last present, in points with the origin at the bottom
+    // left as GL draws.
+    void addChangedRect(Rect rect);
+    // The next present reads back everything (after a clear, or drawing not tracked by rects).
+    void setWholeSurfaceChanged() { wholeChanged_ = true; }
+    // The changed rectangle the next present reads, in GL's bottom-up pixels; empty for all.
+    QRect changedPixelRect() const { return wholeChanged_ ? QRect() : changedPixels_; }
 
     Point convertPointFromViewToSurface(Point point) const;
     Rect convertRectFromViewToSurface(Rect rect) const;
@@ -113,6 +124,7 @@ private:
     bool remakeColorRenderbuffer(double scale);
     void replaceColorRenderbuffer(GLuint renderbuffer, QSize size);
     void syncWidgetGeometry();
+    void layerDidDisplay(const QRect& changedPixels);
     qreal pointsPerPixel() const;
     void dispatch(const TouchChange& change);
 
@@ -130,6 +142,8 @@ private:
     double pixelScale_ = 1.0;
     QSize drawableSize_;
     GLint maxRenderbufferSize_ = 0;
+    QRect changedPixels_;
+    bool wholeChanged_ = false;
     EAGLLayer layer_;
     TouchTracker touches_;
     Rect frame_;

@@ -1,4 +1,5 @@
 #include "BoardFixture.h"
+#include "ShownColor.h"
 #include "TouchStrokes.h"
 
 #include <QImage>
@@ -6,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <functional>
 
 namespace {
@@ -207,4 +209,66 @@ TEST_F(PixelScale, SpritesBeyondThePointSizeLimitKeepTheirSize) {
         difference(boxDownscaled(scaled->layer().image(), factor), board->layer().image(), 16);
     EXPECT_LT(d.mean, 1.0);
     EXPECT_LT(d.fractionOver, 0.005);
+}
+
+// The renderbuffer as the layer's image would hold it after a full present: top row first.
+QImage fullReadBack(QSize size) {
+    const std::vector<Rgba> pixels = readFramebuffer(size.width(), size.height());
+    QImage image(size, QImage::Format_RGBA8888_Premultiplied);
+    for (int y = 0; y < size.height(); ++y)
+        std::memcpy(image.scanLine(size.height() - 1 - y),
+                    pixels.data() + std::size_t(y) * size.width(), std::size_t(size.width()) * 4);
+    return image;
+}
+
+TEST_F(PixelScale, APresentReadsBackOnlyTheRectangleTheSpritesChanged) {
+    for (const double scale : {1.0, 2.0, 3.0}) {
+        SCOPED_TRACE(scale);
+        auto view = boardAt(scale);
+        view->setPen(3);
+        drawThroughTouches(*view, {{40, 60}, {200, 300}});
+        // Drawn but neither presented nor marked: it stays out of the next present's rectangle.
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(0, 0, int(20 * scale), int(20 * scale));
+        glClearColor(0, 1, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+        glDisable(GL_SCISSOR_TEST);
+        const QImage before = view->layer().image().copy();
+
+        view->renderLineFromPointToPoint({150, 200}, {170, 200});
+        const QRect changed = view->changedPixelRect();
+        // Sprites at x 150 to 169, y 200, 32 units across, and the margin.
+        const int m = EAGLView::kChangedRectMargin;
+        EXPECT_EQ(changed, QRect(QPoint(int(134 * scale) - m, int(184 * scale) - m),
+                                 QPoint(int(185 * scale) + m - 1, int(216 * scale) + m - 1)));
+        view->swapBuffers();
+
+        const QImage after = view->layer().image();
+        const QImage full = fullReadBack(view->drawableSize());
+        const int h = after.height();
+        const QRect inImage(changed.x(), h - changed.y() - changed.height(), changed.width(),
+                            changed.height());
+        EXPECT_EQ(after.copy(inImage), full.copy(inImage)) << "inside: a full read-back's";
+        QImage outside = after.copy();
+        QImage outsideBefore = before.copy();
+        for (QImage* image : {&outside, &outsideBefore})
+            for (int y = inImage.top(); y <= inImage.bottom(); ++y)
+                std::memset(image->scanLine(y) + inImage.left() * 4, 0,
+                            std::size_t(inImage.width()) * 4);
+        EXPECT_EQ(outside, outsideBefore) << "outside: unchanged";
+        EXPECT_NE(after.copy(inImage), before.copy(inImage)) << "the segment shows";
+        EXPECT_EQ(shownColor(after, 2, h - 3), QColor(0, 0, 0)) << "the unmarked block does not";
+
+        view->erase();
+        EXPECT_EQ(view->layer().image(), fullReadBack(view->drawableSize())) << "erase: all";
+    }
+}
+
+TEST_F(PixelScale, TheFirstPresentAfterAScaleChangeReadsTheWholeBoard) {
+    board->setPen(3);
+    drawThroughTouches(*board, {{40, 60}, {200, 300}});
+    board->setPixelScale(2.0);
+    board->renderSketchLineFromPointToPoint({150, 200}, {170, 200});
+    EXPECT_EQ(board->layer().image().size(), QSize(640, 960));
+    EXPECT_EQ(board->layer().image(), fullReadBack(board->drawableSize()));
 }
