@@ -4,6 +4,8 @@
 #include "ShownColor.h"
 
 #include <QColor>
+#include <QCoreApplication>
+#include <QPaintEvent>
 #include <condition_variable>
 #include <gtest/gtest.h>
 #include <mutex>
@@ -483,4 +485,64 @@ TEST(EAGLView, WidgetShowsTheImageOneToOneWhenThePixelScaleIsTheDevicePixelRatio
     view->render(&shown);
     EXPECT_EQ(shown.convertToFormat(QImage::Format_RGB32),
               view->layer().image().convertToFormat(QImage::Format_RGB32));
+}
+
+namespace {
+
+// Records the rectangles the widget is asked to repaint.
+class PaintRecordingView : public EAGLView {
+public:
+    using EAGLView::EAGLView;
+    std::vector<QRect> painted;
+    static std::unique_ptr<PaintRecordingView> make() {
+        auto view = std::make_unique<PaintRecordingView>(Key{}, nullptr);
+        if (!view->initWithFramePixelFormatDepthFormatPreserveBackbuffer(
+                kBoard, kDefaultPixelFormat, 0, true))
+            return {};
+        return view;
+    }
+
+protected:
+    void paintEvent(QPaintEvent* event) override {
+        painted.push_back(event->rect());
+        EAGLView::paintEvent(event);
+    }
+};
+
+} // namespace
+
+TEST(EAGLView, APresentOfAChangedRectRepaintsOnlyThatPartOfTheWidget) {
+    struct Row {
+        const char* name;
+        double scale;
+        Rect changed;     // points, bottom-up
+        QRect widgetRect; // logical pixels, top-down, the margin included
+    };
+    const Row rows[] = {
+        {"1x", 1.0, {100, 200, 20, 10}, QRect(98, 268, 24, 14)},
+        {"2x", 2.0, {100, 200, 20, 10}, QRect(99, 269, 22, 12)},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        auto view = PaintRecordingView::make();
+        ASSERT_TRUE(view);
+        view->setPixelScale(row.scale);
+        view->swapBuffers();
+        view->show();
+        QCoreApplication::processEvents();
+        view->painted.clear();
+
+        view->setCurrentContext();
+        view->addChangedRect(row.changed);
+        view->swapBuffers();
+        QCoreApplication::processEvents();
+        ASSERT_EQ(view->painted.size(), 1u);
+        EXPECT_EQ(view->painted.front(), row.widgetRect);
+
+        view->painted.clear();
+        view->swapBuffers();
+        QCoreApplication::processEvents();
+        ASSERT_EQ(view->painted.size(), 1u);
+        EXPECT_EQ(view->painted.front(), view->rect()) << "nothing marked: the whole widget";
+    }
 }
