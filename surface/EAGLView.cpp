@@ -139,6 +139,7 @@ bool EAGLView::_createSurface() {
     }
     _size = {w, h};
     drawableSize_ = pixels;
+    setWholeSurfaceChanged();
 
     if (!_hasBeenCurrent) {
         glViewport(0, 0, pixels.width(), pixels.height());
@@ -223,6 +224,8 @@ bool EAGLView::remakeColorRenderbuffer(double scale) {
     }
     const GLuint replaced = _renderbuffer;
     replaceColorRenderbuffer(renderbuffer, layer_.drawableSize());
+    // Every pixel was redrawn by the copy, so the next present reads them all.
+    setWholeSurfaceChanged();
     // The old name is gone; binding it again would make a new, empty renderbuffer.
     const GLuint rebind =
         static_cast<GLuint>(oldRenderbuffer) == replaced ? renderbuffer : GLuint(oldRenderbuffer);

@@ -272,3 +272,12 @@ TEST_F(PixelScale, TheFirstPresentAfterAScaleChangeReadsTheWholeBoard) {
     EXPECT_EQ(board->layer().image().size(), QSize(640, 960));
     EXPECT_EQ(board->layer().image(), fullReadBack(board->drawableSize()));
 }
+
+TEST_F(PixelScale, APresentAfterTheScaleWentAndCameBackReadsTheWholeBoard) {
+    board->setPen(3);
+    drawThroughTouches(*board, {{40, 60}, {200, 300}});
+    board->setPixelScale(3.0);
+    board->setPixelScale(1.0);
+    board->renderSketchLineFromPointToPoint({150, 200}, {170, 200});
+    EXPECT_EQ(board->layer().image(), fullReadBack(board->drawableSize()));
+}
