@@ -137,7 +137,7 @@ void PaintingView::applyPenLook(const PenLook& look) {
     currentB_ = look.blue;
     currentA_ = look.alpha;
     glColor4f(currentR_, currentG_, currentB_, currentA_);
-    glPointSize(look.spriteSize);
+    setSpriteSize(look.spriteSize);
     // During a replay the glow passes load their own brushes.
     if (!isReplaying_)
         loadBrush(look.brush);
@@ -151,7 +151,7 @@ void PaintingView::applyEraserLook(const PenLook& look) {
     if (bindBrush(recipe))
         setBrushFilters(recipe.minFilter, recipe.magFilter);
     setBlendAdditive(false);
-    glPointSize(look.spriteSize);
+    setSpriteSize(look.spriteSize);
     glColor4f(look.red, look.green, look.blue, look.alpha);
     isEraser_ = true;
 }
@@ -169,7 +169,7 @@ void PaintingView::applyGlowLook(const GlowLook& look) {
         bindBrush(BrushRecipe::forBrush(look.brush));
     setBrushFilters(GL_LINEAR, GL_LINEAR);
     setBlendAdditive(look.additive);
-    glPointSize(look.spriteSize);
+    setSpriteSize(look.spriteSize);
     isEraser_ = false;
     if (!look.keepsPenColour) {
         glColor4f(kCoreColour, kCoreColour, kCoreColour, kCoreColour);
@@ -190,6 +190,7 @@ void PaintingView::setBoardColorWithIndex(std::int32_t index) {
 void PaintingView::erase() {
     glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT);
+    setWholeSurfaceChanged();
     swapBuffers();
 }
 

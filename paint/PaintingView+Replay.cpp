@@ -22,6 +22,7 @@ void PaintingView::redrawNewPath() {
         mainAppDelegate_->showProgressView();
     // Nothing is presented: the screen keeps its old picture until the replay ends.
     glClear(GL_COLOR_BUFFER_BIT);
+    setWholeSurfaceChanged();
     replayPathArray_ = record_.copyForReplay();
     isReplaying_ = true;
     scheduleNextPlayback(kFirstStrokeDelay);
@@ -58,6 +59,7 @@ void PaintingView::playback(PathList& list) {
     // The finished picture is shown and the pen is back before the host hears of the end, so
     // that what it does then (a photo waiting for the replay) sees the finished board.
     isReplaying_ = false;
+    setWholeSurfaceChanged();
     swapBuffers();
     setPen(storedPenIndex_);
     if (mainAppDelegate_)

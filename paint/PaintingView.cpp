@@ -4,6 +4,7 @@
 
 #include <GLES/gl.h>
 #include <GLES/glext.h>
+#include <algorithm>
 
 SpriteBuffer PaintingView::renderLineBuffer_;
 SpriteBuffer PaintingView::renderSketchLineBuffer_;
@@ -47,6 +48,7 @@ bool PaintingView::setUp() {
         return false;
     setCurrentContext();
     glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxTextureSize_);
+    glGetFloatv(GL_ALIASED_POINT_SIZE_RANGE, pointSizeRange_.data());
     canDraw_ = true;
     isEraser_ = false;
     loadInitialBrush();
@@ -164,9 +166,60 @@ std::size_t PaintingView::drawSprites(SpriteBuffer& buffer, Point start, Point e
     const std::size_t count = buffer.layOutSegment(start, end, limit);
     if (count == 0)
         return 0;
+    addChangedRect(spriteBounds(buffer.data(), count));
+    if (spritesAsQuads_) {
+        drawSpriteQuads(buffer.data(), count);
+        return count;
+    }
     glVertexPointer(2, GL_FLOAT, 0, buffer.data());
     glDrawArrays(GL_POINTS, 0, static_cast<GLsizei>(count));
     return count;
+}
+
+// The squares the sprites cover, in board units.
+Rect PaintingView::spriteBounds(const Point* centres, std::size_t count) const {
+    float left = centres[0].x, right = left, bottom = centres[0].y, top = bottom;
+    for (std::size_t i = 1; i < count; ++i) {
+        left = std::min(left, centres[i].x);
+        right = std::max(right, centres[i].x);
+        bottom = std::min(bottom, centres[i].y);
+        top = std::max(top, centres[i].y);
+    }
+    const float half = spriteSize_ / 2.0f;
+    return {left - half, bottom - half, right - left + spriteSize_, top - bottom + spriteSize_};
+}
+
+// The same texture, colour and blending as the points would have, over the same squares.
+void PaintingView::drawSpriteQuads(const Point* centres, std::size_t count) {
+    const QSize pixels = drawableSize();
+    const float half = spritePixels() / 2.0f;
+    quads_.build(centres, count, half * kBoardWidth / static_cast<float>(pixels.width()),
+                 half * kBoardHeight / static_cast<float>(pixels.height()));
+    // Mesa replaces every primitive's texture coordinates while point sprites are on.
+    glDisable(GL_POINT_SPRITE_OES);
+    glEnableClientState(GL_TEXTURE_COORD_ARRAY);
+    glVertexPointer(2, GL_FLOAT, 0, quads_.vertices());
+    glTexCoordPointer(2, GL_FLOAT, 0, quads_.texCoords());
+    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(quads_.vertexCount()));
+    glDisableClientState(GL_TEXTURE_COORD_ARRAY);
+    glEnable(GL_POINT_SPRITE_OES);
+}
+
+float PaintingView::spritePixels() const {
+    return spriteSize_ * static_cast<float>(surfacePixelScale());
+}
+
+// Where the pixels fall outside the GL's point sizes, points would be drawn at a clamped, wrong
+// size: those sprites become squares of two triangles instead.
+void PaintingView::setSpriteSize(float units) {
+    spriteSize_ = units;
+    const float pixels = spritePixels();
+    glPointSize(pixels);
+    spritesAsQuads_ = pixels < pointSizeRange_[0] || pixels > pointSizeRange_[1];
+}
+
+void PaintingView::surfacePixelScaleDidChange() {
+    setSpriteSize(spriteSize_);
 }
 
 void PaintingView::renderLineFromPointToPoint(Point start, Point end) {

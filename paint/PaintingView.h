@@ -12,8 +12,10 @@
 #include "RunLoop.h"
 #include "Sound.h"
 #include "SpriteBuffer.h"
+#include "SpriteQuads.h"
 #include "StrokeRecord.h"
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <limits>
@@ -166,8 +168,14 @@ private:
     void undoDuringReplay();
     void scheduleNextPlayback(double delay);
     // Draws at most limit sprites of the segment and returns how many it drew.
-    static std::size_t drawSprites(SpriteBuffer& buffer, Point start, Point end,
-                                   std::size_t limit = std::numeric_limits<std::size_t>::max());
+    std::size_t drawSprites(SpriteBuffer& buffer, Point start, Point end,
+                            std::size_t limit = std::numeric_limits<std::size_t>::max());
+    void drawSpriteQuads(const Point* centres, std::size_t count);
+    Rect spriteBounds(const Point* centres, std::size_t count) const;
+    // Sprite sizes are in board units; GL gets them in pixels, at the surface's pixel scale.
+    void setSpriteSize(float units);
+    float spritePixels() const;
+    void surfacePixelScaleDidChange() override;
 
     static SpriteBuffer renderLineBuffer_;
     static SpriteBuffer renderSketchLineBuffer_;
@@ -179,6 +187,11 @@ private:
     Point location_;
     Point previousLocation_;
     GLint maxTextureSize_ = 0;
+    std::array<GLfloat, 2> pointSizeRange_{1.0f, 1.0f};
+    float spriteSize_ = 1.0f;
+    // True while the sprites' size in pixels is outside what the GL draws as points.
+    bool spritesAsQuads_ = false;
+    SpriteQuads quads_;
 
     std::int32_t penIndex_ = 0;
     std::int32_t storedPenIndex_ = 0;

@@ -193,22 +193,45 @@ bool EAGLContext::renderbufferStorageFromDrawable(GLenum target, EAGLLayer* laye
     if (glGetError() != GL_NO_ERROR)
         return false;
     layer->attachStorage(size);
-    drawables_[static_cast<GLuint>(renderbuffer)] = {layer, size.width(), size.height()};
+    drawables_[static_cast<GLuint>(renderbuffer)] = {static_cast<GLuint>(renderbuffer), layer,
+                                                     size.width(), size.height()};
     return true;
 }
 
-bool EAGLContext::presentRenderbuffer(GLenum target) {
+// The drawable of the renderbuffer bound to target, or nothing when there is none to present.
+const EAGLContext::Drawable* EAGLContext::boundDrawable(GLenum target) {
     if (target != GL_RENDERBUFFER_OES || !isCurrent())
-        return false;
+        return nullptr;
     GLint renderbuffer = 0;
     glGetIntegerv(GL_RENDERBUFFER_BINDING_OES, &renderbuffer);
     const auto found = drawables_.find(static_cast<GLuint>(renderbuffer));
     if (found == drawables_.end() || !oes_.glIsRenderbufferOES(found->first))
+        return nullptr;
+    return &found->second;
+}
+
+bool EAGLContext::presentRenderbuffer(GLenum target) {
+    const Drawable* drawable = boundDrawable(target);
+    if (!drawable ||
+        !readRenderbuffer(drawable->renderbuffer, {0, 0, drawable->width, drawable->height}))
         return false;
-    const Drawable& drawable = found->second;
-    if (!readRenderbuffer(found->first, drawable.width, drawable.height))
+    drawable->layer->present(pixels_.data(), {drawable->width, drawable->height});
+    return true;
+}
+
+bool EAGLContext::presentRenderbufferRect(GLenum target, const QRect& rect) {
+    const Drawable* drawable = boundDrawable(target);
+    if (!drawable)
         return false;
-    drawable.layer->present(pixels_.data(), {drawable.width, drawable.height});
+    const QSize size(drawable->width, drawable->height);
+    if (drawable->layer->image().size() != size)
+        return presentRenderbuffer(target);
+    const QRect clipped = rect & QRect(QPoint(0, 0), size);
+    if (clipped.isEmpty())
+        return true; // nothing changed that can be seen
+    if (!readRenderbuffer(drawable->renderbuffer, clipped))
+        return false;
+    drawable->layer->presentRect(pixels_.data(), clipped);
     return true;
 }
 
@@ -220,7 +243,7 @@ GLuint EAGLContext::ensureReadFramebuffer() {
 
 // Reads from the bound framebuffer when the renderbuffer is its colour buffer, otherwise through a
 // framebuffer of our own, leaving the caller's binding as it was.
-bool EAGLContext::readRenderbuffer(GLuint renderbuffer, int width, int height) {
+bool EAGLContext::readRenderbuffer(GLuint renderbuffer, const QRect& rect) {
     GLint bound = 0;
     glGetIntegerv(GL_FRAMEBUFFER_BINDING_OES, &bound);
     GLint attached = 0;
@@ -234,11 +257,12 @@ bool EAGLContext::readRenderbuffer(GLuint renderbuffer, int width, int height) {
         oes_.glFramebufferRenderbufferOES(GL_FRAMEBUFFER_OES, GL_COLOR_ATTACHMENT0_OES,
                                           GL_RENDERBUFFER_OES, renderbuffer);
     }
-    pixels_.resize(static_cast<std::size_t>(width) * height * 4);
+    pixels_.resize(static_cast<std::size_t>(rect.width()) * rect.height() * 4);
     while (glGetError() != GL_NO_ERROR) {
     }
     glPixelStorei(GL_PACK_ALIGNMENT, 4);
-    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels_.data());
+    glReadPixels(rect.x(), rect.y(), rect.width(), rect.height(), GL_RGBA, GL_UNSIGNED_BYTE,
+                 pixels_.data());
     const bool ok = glGetError() == GL_NO_ERROR;
     if (!direct) {
         oes_.glFramebufferRenderbufferOES(GL_FRAMEBUFFER_OES, GL_COLOR_ATTACHMENT0_OES,

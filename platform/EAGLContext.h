@@ -7,6 +7,7 @@
 #include <EGL/egl.h>
 #include <GLES/gl.h>
 #include <GLES/glext.h>
+#include <QRect>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -66,6 +67,10 @@ public:
     bool renderbufferStorageFromDrawable(GLenum target, EAGLLayer* layer);
     // Copies the renderbuffer bound to target into its layer's image. Needs this context current.
     bool presentRenderbuffer(GLenum target);
+    // The same for only the rectangle rect of it (GL's bottom-up pixels), into the same place of
+    // the layer's image. Falls back to the whole renderbuffer when the image is not yet of its
+    // size (before the first present, or after the scale changed).
+    bool presentRenderbufferRect(GLenum target, const QRect& rect);
 
     const OESFramebufferFunctions& oes() const { return oes_; }
 
@@ -80,13 +85,14 @@ public:
 private:
     bool loadEntryPoints();
     GLuint ensureReadFramebuffer();
-    bool readRenderbuffer(GLuint renderbuffer, int width, int height);
-
+    bool readRenderbuffer(GLuint renderbuffer, const QRect& rect);
     struct Drawable {
+        GLuint renderbuffer = 0;
         EAGLLayer* layer = nullptr;
         int width = 0;
         int height = 0;
     };
+    const Drawable* boundDrawable(GLenum target);
 
     EGLDisplay display_ = EGL_NO_DISPLAY;
     EGLContext context_ = EGL_NO_CONTEXT;

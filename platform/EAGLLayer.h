@@ -4,6 +4,7 @@
 // view to repaint. A present is a snapshot; GL drawing after it shows only at the next present.
 
 #include <QImage>
+#include <QRect>
 #include <QRectF>
 #include <QSize>
 #include <cstdint>
@@ -20,27 +21,40 @@ public:
     bool retainedBacking() const { return retainedBacking_; }
     DrawableColorFormat colorFormat() const { return colorFormat_; }
 
-    // The size in pixels that storage taken from this layer has: the rounded bounds.
+    // Device pixels per point of the drawable; storage taken from the layer has that many more
+    // pixels each way. Positive and finite; 1 until set.
+    double contentsScale() const { return contentsScale_; }
+    void setContentsScale(double scale);
+
+    // The size in pixels that storage taken from this layer has: the bounds times the contents
+    // scale, each rounded to whole pixels.
     QSize drawableSize() const;
 
-    // What was presented last, top row first, premultiplied; null before the first present.
+    // What was presented last, top row first, premultiplied, its device pixel ratio the contents
+    // scale it was presented at; null before the first present.
     const QImage& image() const { return image_; }
     std::uint64_t presentCount() const { return presentCount_; }
 
-    // Called after every present, so the view can schedule a repaint.
-    void setDisplayHandler(std::function<void()> handler) { displayHandler_ = std::move(handler); }
+    // Called after every present with the rectangle of the image it changed (top row first), so
+    // the view can schedule a repaint of just that.
+    using DisplayHandler = std::function<void(const QRect& changedPixels)>;
+    void setDisplayHandler(DisplayHandler handler) { displayHandler_ = std::move(handler); }
 
     // Used by the context: the storage it gave a renderbuffer, and the pixels of a present.
     void attachStorage(QSize size);
     // GL rows run bottom-up; fills the image from such rows and flips them.
     void present(const std::uint8_t* bottomUpRgba, QSize size);
+    // Replaces only the rectangle rect (in GL's bottom-up pixels of a drawable of the image's
+    // size) with such rows, tightly packed; the rest of the image stays as it was.
+    void presentRect(const std::uint8_t* bottomUpRgba, const QRect& rect);
 
 private:
     QRectF bounds_;
+    double contentsScale_ = 1.0;
     bool retainedBacking_ = true;
     DrawableColorFormat colorFormat_ = DrawableColorFormat::RGBA8;
     QSize storageSize_;
     QImage image_;
     std::uint64_t presentCount_ = 0;
-    std::function<void()> displayHandler_;
+    DisplayHandler displayHandler_;
 };

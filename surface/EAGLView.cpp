@@ -1,7 +1,11 @@
 #include "EAGLView.h"
 
+#include "RenderbufferRescaler.h"
+
+#include <QPaintEvent>
 #include <QPainter>
 #include <QResizeEvent>
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -25,7 +29,7 @@ void printMessage(const char* format, const void* context, const char* operation
 EAGLView::EAGLView(Key, QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_NoSystemBackground);
     setAttribute(Qt::WA_AcceptTouchEvents);
-    layer_.setDisplayHandler([this] { update(); });
+    layer_.setDisplayHandler([this](const QRect& changed) { layerDidDisplay(changed); });
 }
 
 EAGLView::~EAGLView() {
@@ -101,6 +105,9 @@ bool EAGLView::_createSurface() {
     if (!EAGLContext::setCurrentContext(_context.get()))
         return false;
     const auto& gl = _context->oes();
+    glGetIntegerv(GL_MAX_RENDERBUFFER_SIZE_OES, &maxRenderbufferSize_);
+    layer_.setContentsScale(fittingScale(pixelScale_));
+    const QSize pixels = layer_.drawableSize();
     const float w = roundedDimension(static_cast<float>(layer_.bounds().width()));
     const float h = roundedDimension(static_cast<float>(layer_.bounds().height()));
 
@@ -125,16 +132,18 @@ bool EAGLView::_createSurface() {
     if (_depthFormat != 0) {
         gl.glGenRenderbuffersOES(1, &_depthBuffer);
         gl.glBindRenderbufferOES(GL_RENDERBUFFER_OES, _depthBuffer);
-        gl.glRenderbufferStorageOES(GL_RENDERBUFFER_OES, _depthFormat, static_cast<GLsizei>(w),
-                                    static_cast<GLsizei>(h));
+        gl.glRenderbufferStorageOES(GL_RENDERBUFFER_OES, _depthFormat, pixels.width(),
+                                    pixels.height());
         gl.glFramebufferRenderbufferOES(GL_FRAMEBUFFER_OES, GL_DEPTH_ATTACHMENT_OES,
                                         GL_RENDERBUFFER_OES, _depthBuffer);
     }
     _size = {w, h};
+    drawableSize_ = pixels;
+    setWholeSurfaceChanged();
 
     if (!_hasBeenCurrent) {
-        glViewport(0, 0, static_cast<GLsizei>(w), static_cast<GLsizei>(h));
-        glScissor(0, 0, static_cast<GLsizei>(w), static_cast<GLsizei>(h));
+        glViewport(0, 0, pixels.width(), pixels.height());
+        glScissor(0, 0, pixels.width(), pixels.height());
         _hasBeenCurrent = true;
     } else {
         gl.glBindFramebufferOES(GL_FRAMEBUFFER_OES, static_cast<GLuint>(oldFramebuffer));
@@ -163,6 +172,85 @@ void EAGLView::_destroySurface() {
     _framebuffer = 0;
     if (!previous.isOf(_context.get()))
         previous.restore();
+}
+
+void EAGLView::setPixelScale(double devicePixelsPerPoint) {
+    if (!std::isfinite(devicePixelsPerPoint) || devicePixelsPerPoint <= 0.0)
+        return;
+    pixelScale_ = devicePixelsPerPoint;
+    const double scale = fittingScale(pixelScale_);
+    if (scale == layer_.contentsScale())
+        return;
+    if (_renderbuffer == 0) {
+        layer_.setContentsScale(scale); // the next creation takes it
+        return;
+    }
+    const auto previous = EAGLContext::Binding::current();
+    if (!previous.isOf(_context.get()) && !EAGLContext::setCurrentContext(_context.get()))
+        return;
+    // The subclass hears of the change while this view's context is still current.
+    if (remakeColorRenderbuffer(scale))
+        surfacePixelScaleDidChange();
+    if (!previous.isOf(_context.get()))
+        previous.restore();
+}
+
+// The largest scale not above the one asked whose renderbuffer the GL can make, but never below
+// one pixel per point: a view too large even at that is refused, as at scale 1.
+double EAGLView::fittingScale(double scale) const {
+    const QRectF bounds = layer_.bounds();
+    if (scale <= 1.0 || maxRenderbufferSize_ <= 0 || bounds.width() <= 0 || bounds.height() <= 0)
+        return scale;
+    const double limit = maxRenderbufferSize_;
+    return std::max(1.0, std::min({scale, limit / bounds.width(), limit / bounds.height()}));
+}
+
+// A new colour renderbuffer at the scale, holding the old one's pixels scaled; the old one goes.
+// When the GL refuses the new storage the old renderbuffer and scale stay.
+bool EAGLView::remakeColorRenderbuffer(double scale) {
+    const auto& gl = _context->oes();
+    const double oldScale = layer_.contentsScale();
+    GLint oldRenderbuffer = 0;
+    glGetIntegerv(GL_RENDERBUFFER_BINDING_OES, &oldRenderbuffer);
+    layer_.setContentsScale(scale);
+    GLuint renderbuffer = 0;
+    gl.glGenRenderbuffersOES(1, &renderbuffer);
+    gl.glBindRenderbufferOES(GL_RENDERBUFFER_OES, renderbuffer);
+    if (!_context->renderbufferStorageFromDrawable(GL_RENDERBUFFER_OES, &layer_)) {
+        gl.glDeleteRenderbuffersOES(1, &renderbuffer);
+        gl.glBindRenderbufferOES(GL_RENDERBUFFER_OES, static_cast<GLuint>(oldRenderbuffer));
+        layer_.setContentsScale(oldScale);
+        return false;
+    }
+    const GLuint replaced = _renderbuffer;
+    replaceColorRenderbuffer(renderbuffer, layer_.drawableSize());
+    // Every pixel was redrawn by the copy, so the next present reads them all.
+    setWholeSurfaceChanged();
+    // The old name is gone; binding it again would make a new, empty renderbuffer.
+    const GLuint rebind =
+        static_cast<GLuint>(oldRenderbuffer) == replaced ? renderbuffer : GLuint(oldRenderbuffer);
+    gl.glBindRenderbufferOES(GL_RENDERBUFFER_OES, rebind);
+    return true;
+}
+
+// Copies the current colour buffer into renderbuffer scaled, attaches it in its place, and sizes
+// the depth buffer, viewport and scissor box to it. The caller's framebuffer binding stays.
+void EAGLView::replaceColorRenderbuffer(GLuint renderbuffer, QSize size) {
+    const auto& gl = _context->oes();
+    GLint oldFramebuffer = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING_OES, &oldFramebuffer);
+    gl.glBindFramebufferOES(GL_FRAMEBUFFER_OES, _framebuffer);
+    RenderbufferRescaler::copyScaled(gl, _framebuffer, drawableSize_, renderbuffer, size);
+    gl.glDeleteRenderbuffersOES(1, &_renderbuffer);
+    _renderbuffer = renderbuffer;
+    drawableSize_ = size;
+    if (_depthBuffer != 0) {
+        gl.glBindRenderbufferOES(GL_RENDERBUFFER_OES, _depthBuffer);
+        gl.glRenderbufferStorageOES(GL_RENDERBUFFER_OES, _depthFormat, size.width(), size.height());
+    }
+    glViewport(0, 0, size.width(), size.height());
+    glScissor(0, 0, size.width(), size.height());
+    gl.glBindFramebufferOES(GL_FRAMEBUFFER_OES, static_cast<GLuint>(oldFramebuffer));
 }
 
 void EAGLView::layoutSubviews() {
@@ -202,10 +290,42 @@ void EAGLView::swapBuffers() {
     if (!previous.isOf(_context.get()))
         EAGLContext::setCurrentContext(_context.get());
     _context->oes().glBindRenderbufferOES(GL_RENDERBUFFER_OES, _renderbuffer);
-    if (!_context->presentRenderbuffer(GL_RENDERBUFFER_OES))
+    const QRect changed = changedPixelRect();
+    changedPixels_ = QRect();
+    wholeChanged_ = false;
+    const bool presented = changed.isEmpty()
+                               ? _context->presentRenderbuffer(GL_RENDERBUFFER_OES)
+                               : _context->presentRenderbufferRect(GL_RENDERBUFFER_OES, changed);
+    if (!presented)
         printMessage("Failed to swap renderbuffer in %s\n", nullptr, "-[EAGLView swapBuffers]");
     if (!previous.isOf(_context.get()))
         previous.restore();
+}
+
+void EAGLView::addChangedRect(Rect rect) {
+    if (drawableSize_.isEmpty() || bounds_.width <= 0 || bounds_.height <= 0)
+        return;
+    const double sx = drawableSize_.width() / double(bounds_.width);
+    const double sy = drawableSize_.height() / double(bounds_.height);
+    const int left = int(std::floor(rect.x * sx)) - kChangedRectMargin;
+    const int bottom = int(std::floor(rect.y * sy)) - kChangedRectMargin;
+    const int right = int(std::ceil((rect.x + rect.width) * sx)) + kChangedRectMargin;
+    const int top = int(std::ceil((rect.y + rect.height) * sy)) + kChangedRectMargin;
+    changedPixels_ |= QRect(left, bottom, right - left, top - bottom);
+}
+
+// The image's changed pixels, top row first, as the widget's rectangle to repaint.
+void EAGLView::layerDidDisplay(const QRect& changedPixels) {
+    const QImage& image = layer_.image();
+    if (changedPixels == image.rect() || image.width() <= 0 || image.height() <= 0) {
+        update();
+        return;
+    }
+    const double sx = width() / double(image.width());
+    const double sy = height() / double(image.height());
+    update(QRectF(changedPixels.x() * sx, changedPixels.y() * sy, changedPixels.width() * sx,
+                  changedPixels.height() * sy)
+               .toAlignedRect());
 }
 
 Point EAGLView::convertPointFromViewToSurface(Point point) const {
@@ -220,13 +340,20 @@ Rect EAGLView::convertRectFromViewToSurface(Rect rect) const {
             _size.height * (rect.height / bounds_.height)};
 }
 
-void EAGLView::paintEvent(QPaintEvent*) {
+// Paints the part of the layer's image under the repainted rectangle; at a pixel scale equal to
+// the screen's device pixel ratio that is 1:1, otherwise it is scaled smoothly.
+void EAGLView::paintEvent(QPaintEvent* event) {
     const QImage& image = layer_.image();
-    if (image.isNull())
+    if (image.isNull() || width() <= 0 || height() <= 0)
         return;
+    const QRectF target = event->rect();
+    const double sx = image.width() / double(width());
+    const double sy = image.height() / double(height());
+    const QRectF source(target.x() * sx, target.y() * sy, target.width() * sx,
+                        target.height() * sy);
     QPainter painter(this);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawImage(rect(), image);
+    painter.drawImage(target, image, source);
 }
 
 void EAGLView::resizeEvent(QResizeEvent* event) {

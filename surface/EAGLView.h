@@ -43,13 +43,36 @@ public:
     void setBounds(Rect bounds);
     void setOpaque(bool opaque);
 
+    // Device pixels per point (the window's factor times the screen's device pixel ratio): the
+    // colour renderbuffer becomes the view's size in points times this, rounded to whole pixels,
+    // and is re-made at once, keeping what it holds, scaled. Where the renderbuffer would exceed
+    // GL_MAX_RENDERBUFFER_SIZE_OES the largest scale that fits is used instead and the widget
+    // shows it scaled. Values that are not finite and positive are ignored. 1 until set.
+    void setPixelScale(double devicePixelsPerPoint);
+    double pixelScale() const { return pixelScale_; }
+    // The renderbuffer's pixels per point: the pixel scale, or less where the GL caps it.
+    double surfacePixelScale() const { return layer_.contentsScale(); }
+    // The colour renderbuffer's size in pixels at its last creation or re-making.
+    QSize drawableSize() const { return drawableSize_; }
+
     void layoutSubviews();
     void setAutoresizesEAGLSurface(bool autoresize);
 
     void setCurrentContext();
     bool isCurrentContext() const;
     void clearCurrentContext();
+    // Presents the colour renderbuffer. After changes marked with addChangedRect (and none marked
+    // whole), only the union of their rectangles, grown by kChangedRectMargin pixels, is read back
+    // and repainted; otherwise the whole surface is.
     void swapBuffers();
+    static constexpr int kChangedRectMargin = 2;
+    // A rectangle drawn into since the last present, in points with the origin at the bottom
+    // left as GL draws.
+    void addChangedRect(Rect rect);
+    // The next present reads back everything (after a clear, or drawing not tracked by rects).
+    void setWholeSurfaceChanged() { wholeChanged_ = true; }
+    // The changed rectangle the next present reads, in GL's bottom-up pixels; empty for all.
+    QRect changedPixelRect() const { return wholeChanged_ ? QRect() : changedPixels_; }
 
     Point convertPointFromViewToSurface(Point point) const;
     Rect convertRectFromViewToSurface(Rect rect) const;
@@ -88,13 +111,20 @@ protected:
     // Where the context comes from; a test may hand in one that cannot be made current.
     virtual std::unique_ptr<EAGLContext> makeContext();
 
+    // Told after the colour renderbuffer was re-made at another pixel scale.
+    virtual void surfacePixelScaleDidChange() {}
+
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
     bool _createSurface();
     void _destroySurface();
+    double fittingScale(double scale) const;
+    bool remakeColorRenderbuffer(double scale);
+    void replaceColorRenderbuffer(GLuint renderbuffer, QSize size);
     void syncWidgetGeometry();
+    void layerDidDisplay(const QRect& changedPixels);
     qreal pointsPerPixel() const;
     void dispatch(const TouchChange& change);
 
@@ -109,6 +139,11 @@ private:
     bool _hasBeenCurrent = false;
     EAGLViewDelegate* _delegate = nullptr;
 
+    double pixelScale_ = 1.0;
+    QSize drawableSize_;
+    GLint maxRenderbufferSize_ = 0;
+    QRect changedPixels_;
+    bool wholeChanged_ = false;
     EAGLLayer layer_;
     TouchTracker touches_;
     Rect frame_;

@@ -4,6 +4,8 @@
 #include "ShownColor.h"
 
 #include <QColor>
+#include <QCoreApplication>
+#include <QPaintEvent>
 #include <condition_variable>
 #include <gtest/gtest.h>
 #include <mutex>
@@ -339,4 +341,208 @@ TEST(EAGLView, Conversions) {
     view->setBounds({0, 0, 160, 240}); // surface stays 320 x 480: twice the view
     EXPECT_EQ(view->convertPointFromViewToSurface({80, 60}), (Point{160, 120}));
     EXPECT_EQ(view->convertRectFromViewToSurface({0, 0, 10, 20}), (Rect{0, 0, 20, 40}));
+}
+
+TEST(EAGLView, RenderbufferIsTheViewInPointsTimesThePixelScale) {
+    struct Row {
+        const char* name;
+        double scale;
+        QSize pixels;
+    };
+    const Row rows[] = {{"1x", 1.0, {320, 480}},
+                        {"1.5x", 1.5, {480, 720}},
+                        {"2x", 2.0, {640, 960}},
+                        {"3x", 3.0, {960, 1440}},
+                        {"rounded to whole pixels", 1.33, {426, 638}}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        auto view = makeBoard();
+        ASSERT_TRUE(view);
+        view->setPixelScale(row.scale);
+        EXPECT_EQ(view->pixelScale(), row.scale);
+        EXPECT_EQ(view->surfacePixelScale(), row.scale);
+        EXPECT_EQ(view->drawableSize(), row.pixels);
+        EXPECT_EQ(renderbufferParameter(*view, GL_RENDERBUFFER_WIDTH_OES), row.pixels.width());
+        EXPECT_EQ(renderbufferParameter(*view, GL_RENDERBUFFER_HEIGHT_OES), row.pixels.height());
+        EXPECT_EQ(renderbufferParameter(*view, GL_RENDERBUFFER_INTERNAL_FORMAT_OES),
+                  GLint(GL_RGBA8_OES));
+        EXPECT_EQ(glIntegers4(GL_VIEWPORT),
+                  (std::array<GLint, 4>{0, 0, row.pixels.width(), row.pixels.height()}));
+        EXPECT_EQ(glIntegers4(GL_SCISSOR_BOX),
+                  (std::array<GLint, 4>{0, 0, row.pixels.width(), row.pixels.height()}));
+        EXPECT_EQ(view->surfaceSize(), (Size{320, 480})) << "the surface size stays in points";
+        EXPECT_EQ(glInteger(GL_FRAMEBUFFER_BINDING_OES), GLint(view->framebuffer()));
+        EXPECT_EQ(view->context()->oes().glCheckFramebufferStatusOES(GL_FRAMEBUFFER_OES),
+                  GLenum(GL_FRAMEBUFFER_COMPLETE_OES));
+        view->swapBuffers();
+        EXPECT_EQ(view->layer().image().size(), row.pixels);
+        EXPECT_EQ(view->layer().image().devicePixelRatio(), row.scale);
+    }
+}
+
+TEST(EAGLView, PixelScaleIsCappedWhereTheRenderbufferWouldExceedTheLimit) {
+    // A thin view keeps the largest renderbuffer small in memory.
+    auto view = EAGLView::createWithFramePixelFormatDepthFormatPreserveBackbuffer(
+        {0, 0, 2, 480}, GL_RGB565_OES, 0, true);
+    ASSERT_TRUE(view);
+    const GLint maximum = glInteger(GL_MAX_RENDERBUFFER_SIZE_OES);
+    view->setPixelScale(1000.0);
+    EXPECT_EQ(view->pixelScale(), 1000.0);
+    EXPECT_DOUBLE_EQ(view->surfacePixelScale(), maximum / 480.0);
+    EXPECT_EQ(renderbufferParameter(*view, GL_RENDERBUFFER_HEIGHT_OES), maximum);
+    EXPECT_EQ(renderbufferParameter(*view, GL_RENDERBUFFER_WIDTH_OES),
+              int(std::lround(2.0 * maximum / 480.0)));
+    EXPECT_EQ(view->drawableSize().height(), maximum);
+}
+
+TEST(EAGLView, PixelScalesThatAreNotFiniteAndPositiveAreIgnored) {
+    auto view = makeBoard();
+    view->setPixelScale(2.0);
+    for (const double scale : {0.0, -1.0, std::nan(""), HUGE_VAL}) {
+        SCOPED_TRACE(scale);
+        view->setPixelScale(scale);
+        EXPECT_EQ(view->pixelScale(), 2.0);
+        EXPECT_EQ(view->drawableSize(), QSize(640, 960));
+    }
+}
+
+TEST(EAGLView, ContentSurvivesAPixelScaleChangeAndGLStateStays) {
+    struct Row {
+        const char* name;
+        double from;
+        double to;
+    };
+    const Row rows[] = {{"1x to 2x", 1.0, 2.0}, {"2x to 1x", 2.0, 1.0}, {"2x to 3x", 2.0, 3.0}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        auto view = makeBoard();
+        view->setPixelScale(row.from);
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+        // A red block of 40 x 60 points at (100, 200) points, in GL's bottom-up coordinates.
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(int(100 * row.from), int(200 * row.from), int(40 * row.from), int(60 * row.from));
+        glClearColor(1, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+        glDisable(GL_SCISSOR_TEST);
+        glEnable(GL_BLEND);
+        glEnable(GL_TEXTURE_2D);
+        glEnableClientState(GL_VERTEX_ARRAY);
+        glMatrixMode(GL_PROJECTION);
+        glOrthof(0, 320, 0, 480, -1, 1);
+        glMatrixMode(GL_MODELVIEW);
+        glColor4f(0.1f, 0.2f, 0.3f, 0.4f);
+        const auto projection = [] {
+            std::array<GLfloat, 16> matrix{};
+            glGetFloatv(GL_PROJECTION_MATRIX, matrix.data());
+            return matrix;
+        };
+        const auto projectionBefore = projection();
+        const GLint renderbufferBefore = glInteger(GL_RENDERBUFFER_BINDING_OES);
+
+        view->setPixelScale(row.to);
+
+        const auto at = [&](float x, float y) {
+            return readPixel(int(x * row.to), int(y * row.to));
+        };
+        EXPECT_EQ(at(120, 230), (Rgba{255, 0, 0, 255})) << "inside the block";
+        EXPECT_EQ(at(50, 50), (Rgba{0, 0, 0, 255})) << "outside it";
+        EXPECT_EQ(at(300, 460), (Rgba{0, 0, 0, 255}));
+        EXPECT_TRUE(glIsEnabled(GL_BLEND));
+        EXPECT_TRUE(glIsEnabled(GL_TEXTURE_2D));
+        EXPECT_FALSE(glIsEnabled(GL_SCISSOR_TEST));
+        EXPECT_TRUE(glIsEnabled(GL_VERTEX_ARRAY));
+        EXPECT_FALSE(glIsEnabled(GL_TEXTURE_COORD_ARRAY));
+        EXPECT_EQ(glInteger(GL_MATRIX_MODE), GL_MODELVIEW);
+        EXPECT_EQ(glInteger(GL_TEXTURE_BINDING_2D), 0);
+        EXPECT_EQ(projection(), projectionBefore);
+        EXPECT_EQ(glFloats4(GL_CURRENT_COLOR), (std::array<GLfloat, 4>{0.1f, 0.2f, 0.3f, 0.4f}));
+        EXPECT_EQ(glFloats4(GL_COLOR_CLEAR_VALUE), (std::array<GLfloat, 4>{1, 0, 0, 1}));
+        EXPECT_EQ(glInteger(GL_RENDERBUFFER_BINDING_OES), renderbufferBefore);
+    }
+}
+
+TEST(EAGLView, WidgetShowsTheImageOneToOneWhenThePixelScaleIsTheDevicePixelRatio) {
+    auto view = makeBoard();
+    view->setPixelScale(2.0);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    // A one-pixel checker in a corner shows whether pixels are kept apart or blurred together.
+    glEnable(GL_SCISSOR_TEST);
+    for (int x = 0; x < 8; ++x)
+        for (int y = 0; y < 8; ++y)
+            if ((x + y) % 2 == 0) {
+                glScissor(x, y, 1, 1);
+                glClearColor(1, 1, 1, 1);
+                glClear(GL_COLOR_BUFFER_BIT);
+            }
+    glDisable(GL_SCISSOR_TEST);
+    view->swapBuffers();
+
+    QImage shown(640, 960, QImage::Format_RGBA8888_Premultiplied);
+    shown.setDevicePixelRatio(2.0);
+    shown.fill(Qt::magenta);
+    view->render(&shown);
+    EXPECT_EQ(shown.convertToFormat(QImage::Format_RGB32),
+              view->layer().image().convertToFormat(QImage::Format_RGB32));
+}
+
+namespace {
+
+// Records the rectangles the widget is asked to repaint.
+class PaintRecordingView : public EAGLView {
+public:
+    using EAGLView::EAGLView;
+    std::vector<QRect> painted;
+    static std::unique_ptr<PaintRecordingView> make() {
+        auto view = std::make_unique<PaintRecordingView>(Key{}, nullptr);
+        if (!view->initWithFramePixelFormatDepthFormatPreserveBackbuffer(
+                kBoard, kDefaultPixelFormat, 0, true))
+            return {};
+        return view;
+    }
+
+protected:
+    void paintEvent(QPaintEvent* event) override {
+        painted.push_back(event->rect());
+        EAGLView::paintEvent(event);
+    }
+};
+
+} // namespace
+
+TEST(EAGLView, APresentOfAChangedRectRepaintsOnlyThatPartOfTheWidget) {
+    struct Row {
+        const char* name;
+        double scale;
+        Rect changed;     // points, bottom-up
+        QRect widgetRect; // logical pixels, top-down, the margin included
+    };
+    const Row rows[] = {
+        {"1x", 1.0, {100, 200, 20, 10}, QRect(98, 268, 24, 14)},
+        {"2x", 2.0, {100, 200, 20, 10}, QRect(99, 269, 22, 12)},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        auto view = PaintRecordingView::make();
+        ASSERT_TRUE(view);
+        view->setPixelScale(row.scale);
+        view->swapBuffers();
+        view->show();
+        QCoreApplication::processEvents();
+        view->painted.clear();
+
+        view->setCurrentContext();
+        view->addChangedRect(row.changed);
+        view->swapBuffers();
+        QCoreApplication::processEvents();
+        ASSERT_EQ(view->painted.size(), 1u);
+        EXPECT_EQ(view->painted.front(), row.widgetRect);
+
+        view->painted.clear();
+        view->swapBuffers();
+        QCoreApplication::processEvents();
+        ASSERT_EQ(view->painted.size(), 1u);
+        EXPECT_EQ(view->painted.front(), view->rect()) << "nothing marked: the whole widget";
+    }
 }
