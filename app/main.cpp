@@ -101,6 +101,10 @@ int main(int argc, char** argv) {
     fitted.placeAtStart(settings,
                         options.scaleGiven ? std::optional<qreal>(options.scale) : std::nullopt);
     controller->setScreenCapture([&fitted] { return fitted.sceneImage(); });
+    // The board draws at the pixels the scene is shown with, and follows every change of them.
+    PaintingView* board = controller->drawingView();
+    QObject::connect(&fitted, &FittedWindow::pixelScaleChanged, board, &EAGLView::setPixelScale);
+    board->setPixelScale(fitted.pixelScale());
     QObject::connect(&application, &QCoreApplication::aboutToQuit, &fitted,
                      [&fitted, &settings] { fitted.saveGeometryTo(settings); });
     QWidget* shown = &fitted;
