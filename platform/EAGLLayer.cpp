@@ -40,8 +40,9 @@ void EAGLLayer::presentRect(const std::uint8_t* bottomUpRgba, const QRect& rect)
     const auto rowBytes = static_cast<std::size_t>(rect.width()) * 4;
     const int height = image_.height();
     for (int row = 0; row < rect.height(); ++row)
-        std::memcpy(image_.scanLine(height - 1 - (rect.y() + row)) + rect.x() * 4,
-                    bottomUpRgba + row * rowBytes, rowBytes);
+        std::memcpy(image_.scanLine(height - 1 - (rect.y() + row)) +
+                        static_cast<std::ptrdiff_t>(rect.x()) * 4,
+                    bottomUpRgba + static_cast<std::size_t>(row) * rowBytes, rowBytes);
     ++presentCount_;
     if (displayHandler_)
         displayHandler_(
