@@ -12,6 +12,7 @@
 #include "FuzzSupport.h"
 #include "PlistLimits.h"
 #include "PlistShape.h"
+#include "XmlIntegerNormaliser.h"
 #include "XmlPlistGuard.h"
 
 #include <algorithm>
@@ -61,9 +62,10 @@ void checkGuardBounds(std::string bytes) {
         FUZZ_CHECK(shape.nodes <= result.elements);
         return;
     }
-    const XmlPlistGuard::Result result = XmlPlistGuard::prepare(bytes);
+    const XmlPlistGuard::Result result = XmlPlistGuard::check(bytes);
     if (result.verdict != PlistVerdict::Accepted)
         return;
+    XmlIntegerNormaliser::normalise(bytes, result);
     plist_from_xml(bytes.data(), length, &parsed);
     const PlistNode root(parsed);
     if (!root)

@@ -1,15 +1,19 @@
 #include "EAGLContext.h"
 
 #include "EAGLLayer.h"
+#include "Log.h"
 
 #include <EGL/eglext.h>
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 namespace {
 
 void logEglError(const char* what) {
-    std::fprintf(stderr, "%s failed: EGL error 0x%04x\n", what, eglGetError());
+    char code[16];
+    std::snprintf(code, sizeof code, "0x%04x", static_cast<unsigned>(eglGetError()));
+    logLine(std::string(what) + " failed: EGL error " + code);
 }
 
 bool hasExtension(const char* extensions, const char* name) {
@@ -100,7 +104,7 @@ std::unique_ptr<EAGLContext> EAGLContext::createWithAPI(int api) {
         return {};
     auto result = std::make_unique<EAGLContext>(Key{}, display, context);
     if (!result->loadEntryPoints()) {
-        std::fprintf(stderr, "The OpenGL ES 1 library lacks OES_framebuffer_object\n");
+        logLine("The OpenGL ES 1 library lacks OES_framebuffer_object");
         return {};
     }
     return result;

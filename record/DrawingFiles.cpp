@@ -2,23 +2,17 @@
 
 #include "DrawingKeeper.h"
 #include "DrawingPair.h"
+#include "Log.h"
 #include "PlistCodec.h"
 #include "PlistLimits.h"
 #include "WholeFile.h"
 
 #include <cerrno>
-#include <cstdio>
 #include <span>
 #include <string>
 #include <utility>
 
 namespace {
-
-// One diagnostic line on standard error, written at once.
-void logLine(std::string_view message) {
-    std::fprintf(stderr, "%.*s\n", static_cast<int>(message.size()), message.data());
-    std::fflush(stderr);
-}
 
 bool isPlainFileName(std::string_view name) {
     return !name.empty() && name != "." && name != ".." &&

@@ -1,6 +1,7 @@
 #include "PlistCodec.h"
 
 #include "BinaryPlistGuard.h"
+#include "XmlIntegerNormaliser.h"
 #include "XmlPlistGuard.h"
 
 #include <cstdint>
@@ -58,9 +59,8 @@ ApplicationData::Element elementOf(plist_t node) {
     }
 }
 
-// Walked with an iterator, never by index: libplist 2.2 finds an item by index by walking from
-// the first in any array its binary reader built, so indexing each item in turn took time
-// quadratic in their number: ten seconds for a 64 KiB file, far longer for larger ones.
+// Walked with an iterator, never by index: in an array built by libplist 2.2's binary reader, an
+// item is found by index by walking from the first, so indexing each in turn is quadratic.
 ApplicationData elementsOf(plist_t array) {
     ApplicationData data;
     data.elements.reserve(plist_array_get_size(array));
@@ -74,6 +74,16 @@ ApplicationData elementsOf(plist_t array) {
         data.elements.push_back(elementOf(item));
     }
     return data;
+}
+
+// Judges the bytes before libplist reads them; XML that passes has its integers made plain.
+PlistVerdict guarded(std::string& bytes, bool isBinary) {
+    if (isBinary)
+        return BinaryPlistGuard::check(bytes).verdict;
+    const XmlPlistGuard::Result found = XmlPlistGuard::check(bytes);
+    if (found.verdict == PlistVerdict::Accepted)
+        XmlIntegerNormaliser::normalise(bytes, found);
+    return found.verdict;
 }
 
 } // namespace
@@ -128,8 +138,7 @@ PlistCodec::Decoded PlistCodec::fromBytes(std::string bytes) {
         return decoded;
     }
     const bool isBinary = bytes.starts_with(kBinaryMagic);
-    decoded.verdict =
-        isBinary ? BinaryPlistGuard::check(bytes).verdict : XmlPlistGuard::prepare(bytes).verdict;
+    decoded.verdict = guarded(bytes, isBinary);
     if (decoded.verdict != PlistVerdict::Accepted)
         return decoded;
     plist_t parsed = nullptr;

@@ -1,9 +1,7 @@
 #include "XmlPlistGuard.h"
 
 #include <algorithm>
-#include <cassert>
-#include <charconv>
-#include <limits>
+#include <utility>
 
 // The scanning rules below follow libplist 2.2's XML parser step for step (which tags it knows,
 // where comments, CDATA and quotes end a search), so that the nesting counted here is the nesting
@@ -19,37 +17,23 @@ bool isSpace(char c) {
     return kSpace.find(c) != std::string_view::npos;
 }
 
-std::string_view trimmed(std::string_view text) {
-    const auto first = text.find_first_not_of(kSpace);
-    if (first == std::string_view::npos)
-        return {};
-    return text.substr(first, text.find_last_not_of(kSpace) - first + 1);
-}
-
-// An optionally signed decimal that fits 32 bits; anything else is not a pen number.
-bool parsePenNumber(std::string_view text, std::int32_t& value) {
-    if (!text.empty() && text.front() == '+') {
-        text.remove_prefix(1);
-        if (text.empty() || text.front() < '0' || text.front() > '9')
-            return false;
-    }
-    const char* last = text.data() + text.size();
-    const auto [ptr, error] = std::from_chars(text.data(), last, value);
-    return error == std::errc() && ptr == last;
-}
-
 } // namespace
 
-XmlPlistGuard::Result XmlPlistGuard::prepare(std::string& text) {
+XmlPlistGuard::Result XmlPlistGuard::check(std::string_view text) {
+    if (text.size() > PlistLimits::kMaxFileBytes) {
+        Result tooLarge;
+        tooLarge.verdict = PlistVerdict::TooLarge;
+        return tooLarge;
+    }
     return XmlPlistGuard(text).run();
 }
 
-XmlPlistGuard::XmlPlistGuard(std::string& text) : text_(text), end_(text.size()) {}
+XmlPlistGuard::XmlPlistGuard(std::string_view text) : text_(text), end_(text.size()) {}
 
 XmlPlistGuard::Result XmlPlistGuard::run() {
     Result result;
     // XML text holds no NUL; libplist would read names and numbers only up to one.
-    if (text_.find('\0') != std::string::npos)
+    if (text_.find('\0') != std::string_view::npos)
         return result;
     Step step = Step::Continue;
     while (step == Step::Continue && pos_ < end_) {
@@ -67,6 +51,8 @@ XmlPlistGuard::Result XmlPlistGuard::run() {
     if (step == Step::Failed || !hasRoot_ || (step == Step::Continue && !openTags_.empty()))
         return result;
     result.verdict = PlistVerdict::Accepted;
+    result.integers = std::move(integers_);
+    result.integerPieces = std::move(integerPieces_);
     return result;
 }
 
@@ -250,7 +236,7 @@ bool XmlPlistGuard::readTagName(std::string_view& name, bool& isEmpty) {
         findAnyOf("<>", true);
     if (pos_ >= end_ || text_[pos_] != '>')
         return false;
-    name = std::string_view(text_).substr(begin, nameLength);
+    name = text_.substr(begin, nameLength);
     isEmpty = text_[pos_ - 1] == '/';
     // "<array/>": the slash ends the name.
     if (isEmpty && pos_ - begin - 1 < nameLength)
@@ -261,7 +247,7 @@ bool XmlPlistGuard::readTagName(std::string_view& name, bool& isEmpty) {
 
 bool XmlPlistGuard::readText(std::string_view name, bool skipLeadingSpace, Leaf leaf) {
     const std::size_t regionBegin = pos_;
-    integerText_.clear();
+    pendingPieces_ = 0;
     if (skipLeadingSpace)
         skipSpace();
     std::size_t partBegin = 0;
@@ -315,14 +301,16 @@ bool XmlPlistGuard::readText(std::string_view name, bool skipLeadingSpace, Leaf 
     ++pos_;
     addTextPart(partBegin, partEnd, false, leaf);
     if (leaf == Leaf::Integer)
-        normaliseInteger(regionBegin, partEnd);
+        addInteger(regionBegin, partEnd);
     return true;
 }
 
 void XmlPlistGuard::addTextPart(std::size_t begin, std::size_t end, bool isCdata, Leaf leaf) {
-    const std::string_view part = std::string_view(text_).substr(begin, end - begin);
+    const std::string_view part = text_.substr(begin, end - begin);
     if (leaf == Leaf::Integer) {
-        integerText_ += part;
+        integerPieces_.push_back(
+            {static_cast<std::uint32_t>(begin), static_cast<std::uint32_t>(end)});
+        ++pendingPieces_;
     } else if (leaf == Leaf::String && !isCdata) {
         // libplist moves the rest of the part down once per entity it unescapes.
         const auto entities = static_cast<std::uint64_t>(std::ranges::count(part, '&'));
@@ -333,19 +321,10 @@ void XmlPlistGuard::addTextPart(std::size_t begin, std::size_t end, bool isCdata
     }
 }
 
-void XmlPlistGuard::normaliseInteger(std::size_t regionBegin, std::size_t regionEnd) {
-    if (regionEnd <= regionBegin)
-        return; // no text: libplist reads 0
-    std::int32_t value = 0;
-    if (!parsePenNumber(trimmed(integerText_), value))
-        value = 0;
-    char digits[16];
-    const char* last = std::to_chars(std::begin(digits), std::end(digits), value).ptr;
-    const auto first = text_.begin() + static_cast<std::ptrdiff_t>(regionBegin);
-    std::fill(first, text_.begin() + static_cast<std::ptrdiff_t>(regionEnd), ' ');
-    // The digits, or a lone 0, came out of this non-empty region, so their plain form fits.
-    assert(static_cast<std::size_t>(last - digits) <= regionEnd - regionBegin);
-    std::copy(std::cbegin(digits), last, first);
+void XmlPlistGuard::addInteger(std::size_t regionBegin, std::size_t regionEnd) {
+    const Span region{static_cast<std::uint32_t>(regionBegin),
+                      static_cast<std::uint32_t>(regionEnd)};
+    integers_.push_back({region, pendingPieces_});
 }
 
 void XmlPlistGuard::skipSpace() {
@@ -392,5 +371,5 @@ void XmlPlistGuard::findAnyOf(std::string_view wanted, bool skipQuotes) {
 }
 
 bool XmlPlistGuard::startsWith(std::size_t at, std::string_view prefix) const {
-    return at <= end_ && std::string_view(text_).substr(at).starts_with(prefix);
+    return at <= end_ && text_.substr(at).starts_with(prefix);
 }

@@ -1,5 +1,6 @@
 #include "EAGLView.h"
 
+#include "Log.h"
 #include "RenderbufferRescaler.h"
 
 #include <QPaintEvent>
@@ -8,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <string>
 
 namespace {
 
@@ -16,12 +18,11 @@ float roundedDimension(float value) {
     return std::roundf(value);
 }
 
-void printMessage(const char* format, const void* context, const char* operation) {
-    if (context)
-        std::printf(format, context, operation);
-    else
-        std::printf(format, operation);
-    std::fflush(stdout);
+// A pointer as printf's %p writes it, for the messages that name a context.
+std::string pointerText(const void* pointer) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%p", pointer);
+    return text;
 }
 
 } // namespace
@@ -271,8 +272,8 @@ void EAGLView::setAutoresizesEAGLSurface(bool autoresize) {
 
 void EAGLView::setCurrentContext() {
     if (!EAGLContext::setCurrentContext(_context.get()))
-        printMessage("Failed to set current context %p in %s\n", _context.get(),
-                     "-[EAGLView setCurrentContext]");
+        printLine("Failed to set current context " + pointerText(_context.get()) +
+                  " in -[EAGLView setCurrentContext]");
 }
 
 bool EAGLView::isCurrentContext() const {
@@ -281,8 +282,7 @@ bool EAGLView::isCurrentContext() const {
 
 void EAGLView::clearCurrentContext() {
     if (!EAGLContext::setCurrentContext(nullptr))
-        printMessage("Failed to clear current context in %s\n", nullptr,
-                     "-[EAGLView clearCurrentContext]");
+        printLine("Failed to clear current context in -[EAGLView clearCurrentContext]");
 }
 
 void EAGLView::swapBuffers() {
@@ -297,7 +297,7 @@ void EAGLView::swapBuffers() {
                                ? _context->presentRenderbuffer(GL_RENDERBUFFER_OES)
                                : _context->presentRenderbufferRect(GL_RENDERBUFFER_OES, changed);
     if (!presented)
-        printMessage("Failed to swap renderbuffer in %s\n", nullptr, "-[EAGLView swapBuffers]");
+        printLine("Failed to swap renderbuffer in -[EAGLView swapBuffers]");
     if (!previous.isOf(_context.get()))
         previous.restore();
 }

@@ -8,6 +8,7 @@
 #include "DrawingFiles.h"
 #include "FileModes.h"
 #include "FileSizeLimit.h"
+#include "LogCapture.h"
 #include "NoticeLine.h"
 
 #include <QMessageBox>
@@ -264,14 +265,14 @@ TEST_F(SaveFailures, AnAutosaveThatFailsIsToldOnceAndClearedByTheNextSave) {
         SCOPED_TRACE(troubleOf.name);
         relaunch({});
         drawLine(100);
-        testing::internal::CaptureStderr();
+        const LogCapture capture;
         std::shared_ptr<void> trouble = troubleOf.cause(documents());
         if (trouble.use_count() == 0)
             continue;
         wait(1.0);
         drawLine(200);
         wait(1.0);
-        const std::string log = testing::internal::GetCapturedStderr();
+        const std::string log = capture.text();
         EXPECT_NE(log.find("Drawing not saved"), std::string::npos) << log;
         EXPECT_TRUE(noticeShown());
         EXPECT_NE(controller->noticeLine()->text().toStdString().find(troubleOf.reason),

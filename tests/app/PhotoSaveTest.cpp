@@ -1,23 +1,13 @@
 #include "AppFixture.h"
+#include "LogCapture.h"
 #include "ShownColor.h"
 
 #include <QDir>
 #include <QFile>
 #include <QMessageBox>
 #include <QPushButton>
-#include <sstream>
 
 namespace {
-
-// Our own log lines, without what Qt's platform plugin says on the side.
-std::vector<std::string> ownLines(const std::string& log) {
-    std::vector<std::string> lines;
-    std::istringstream stream(log);
-    for (std::string line; std::getline(stream, line);)
-        if (line == "OK" || line == "0" || line == "1")
-            lines.push_back(line);
-    return lines;
-}
 
 bool isLit(const QImage& image, int x, int y) {
     const QColor colour = image.pixelColor(x, y);
@@ -32,16 +22,16 @@ protected:
         return QDir(album.folder()).entryList({"*.png"}, QDir::Files, QDir::Name);
     }
 
-    // Presses save and runs it through the capture to the album's completion.
-    std::string saveAndCapturedLog() {
-        testing::internal::CaptureStderr();
+    // Presses save and runs it through the capture to the album's completion; the lines logged.
+    std::vector<std::string> saveAndLoggedLines() {
+        const LogCapture log;
         controller->saveButton();
         finish(controller->panelAnimation());
         runLoop.advanceBy(0.5);
         EXPECT_TRUE(
             controller->murvaleContainerView()->subviews().contains(controller->progressView()));
         album.waitForPending();
-        return testing::internal::GetCapturedStderr();
+        return log.lines();
     }
 };
 
@@ -51,8 +41,7 @@ TEST_F(PhotoSave, PictureShowsTheBoardWithoutPanelOrProgressAndIsConfirmed) {
     drawStroke({{10, 100}, {300, 100}});
     finish(controller->panelAnimation());
 
-    const std::string log = saveAndCapturedLog();
-    EXPECT_EQ(ownLines(log), std::vector<std::string>{"OK"});
+    EXPECT_EQ(saveAndLoggedLines(), std::vector<std::string>{"OK"});
     const QStringList pictures = savedPictures();
     ASSERT_EQ(pictures.size(), 1);
     const QImage picture(QDir(album.folder()).filePath(pictures[0]));
@@ -75,9 +64,9 @@ TEST_F(PhotoSave, PictureShowsTheBoardWithoutPanelOrProgressAndIsConfirmed) {
     EXPECT_EQ(alert->buttons()[0]->text(), "OK");
     EXPECT_FALSE(alert->isModal());
 
-    testing::internal::CaptureStderr();
+    const LogCapture log;
     alert->buttons()[0]->click();
-    EXPECT_EQ(ownLines(testing::internal::GetCapturedStderr()), std::vector<std::string>{"0"});
+    EXPECT_EQ(log.lines(), std::vector<std::string>{"0"});
 }
 
 TEST_F(PhotoSave, AFailedSaveIsNeverReportedAsSaved) {
@@ -87,8 +76,7 @@ TEST_F(PhotoSave, AFailedSaveIsNeverReportedAsSaved) {
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     blocker.close();
 
-    const std::string log = saveAndCapturedLog();
-    EXPECT_TRUE(ownLines(log).empty());
+    EXPECT_TRUE(saveAndLoggedLines().empty());
     QMessageBox* alert = controller->currentAlert();
     ASSERT_TRUE(alert);
     EXPECT_NE(alert->windowTitle(), "DONE");

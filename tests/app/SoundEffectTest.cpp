@@ -1,10 +1,10 @@
 #include "SoundEffect.h"
 
+#include "LogCapture.h"
 #include "SystemSoundService.h"
 
 #include <QCoreApplication>
 #include <QFile>
-#include <QStringList>
 #include <QTemporaryDir>
 #include <QThread>
 #include <cstdint>
@@ -37,17 +37,6 @@ QByteArray silentWave() {
     return bytes;
 }
 
-// The lines of our own two messages in captured output; Qt's audio layer may add lines of its
-// own when it finds no audio device.
-int countSoundMessages(const std::string& output) {
-    int count = 0;
-    for (const QString& line : QString::fromStdString(output).split('\n'))
-        if (line.startsWith("NSURL is nil for path: ") ||
-            (line.startsWith("Error ") && line.contains(" loading sound at path: ")))
-            ++count;
-    return count;
-}
-
 class SoundEffectTest : public testing::Test {
 protected:
     void SetUp() override { ASSERT_TRUE(folder_.isValid()); }
@@ -76,14 +65,15 @@ protected:
 
 TEST_F(SoundEffectTest, AValidFileGivesASoundAndLogsNothing) {
     const QString path = write("chalk2.wav", silentWave());
-    testing::internal::CaptureStderr();
+    // Qt's audio layer may write lines of its own when it finds no audio device; the log holds
+    // ours.
+    const LogCapture log;
     auto sound = SoundEffect::createWithContentsOfFile(service_, path);
     if (sound)
         sound->play();
-    const std::string output = testing::internal::GetCapturedStderr();
     ASSERT_TRUE(sound);
     EXPECT_TRUE(service_.isRegistered(sound->soundID()));
-    EXPECT_EQ(countSoundMessages(output), 0) << output;
+    EXPECT_EQ(log.text(), "");
     waitWhileLoading(*sound);
 }
 
@@ -105,9 +95,9 @@ TEST_F(SoundEffectTest, AFailedLoadGivesNothingAndLogsOneLine) {
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        testing::internal::CaptureStderr();
+        const LogCapture log;
         auto sound = SoundEffect::createWithContentsOfFile(service_, row.path);
-        EXPECT_EQ(testing::internal::GetCapturedStderr(), row.expected);
+        EXPECT_EQ(log.text(), row.expected);
         EXPECT_FALSE(sound);
     }
 }
@@ -129,9 +119,9 @@ TEST_F(SoundEffectTest, DestroyingASoundDisposesOfItsRegistration) {
 }
 
 TEST_F(SoundEffectTest, TheClassOperationSkipsAnAbsentPathSilently) {
-    testing::internal::CaptureStderr();
+    const LogCapture log;
     auto sound = SoundEffect::soundEffectWithContentsOfFile(service_, std::nullopt);
-    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    EXPECT_EQ(log.text(), "");
     EXPECT_FALSE(sound);
 }
 
@@ -143,9 +133,9 @@ TEST_F(SoundEffectTest, TheClassOperationLoadsAPresentPathLikeCreate) {
     waitWhileLoading(*sound);
 
     const QString notASound = write("words.wav", "words");
-    testing::internal::CaptureStderr();
+    const LogCapture log;
     EXPECT_FALSE(SoundEffect::soundEffectWithContentsOfFile(service_, notASound));
-    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+    EXPECT_EQ(log.text(),
               "Error 2003334207 loading sound at path: " + notASound.toStdString() + "\n");
 }
 

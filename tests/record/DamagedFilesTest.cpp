@@ -2,6 +2,7 @@
 // and none brings the process down, hangs it or takes memory out of proportion.
 
 #include "DrawingFiles.h"
+#include "LogCapture.h"
 #include "TestDocuments.h"
 
 #include <algorithm>
@@ -16,8 +17,6 @@
 namespace {
 
 using testing::HasSubstr;
-using testing::internal::CaptureStderr;
-using testing::internal::GetCapturedStderr;
 using Element = ApplicationData::Element;
 
 constexpr std::int32_t kMinPen = std::numeric_limits<std::int32_t>::min();
@@ -53,7 +52,7 @@ Element floats(std::initializer_list<float> values) {
 struct DamagedFile {
     const char* name;
     std::optional<std::vector<Element>> elements; // absent: the file reads as absent
-    const char* log = "";                         // what stderr must contain; "" for nothing
+    const char* log = "";                         // what the log must hold; "" for nothing
 };
 
 const Element kNanInfPoints =
@@ -106,10 +105,10 @@ TEST(DamagedFilesTest, EachFixtureReadsAsDocumented) {
         ASSERT_TRUE(!content.empty() || std::string_view(row.name) == "empty.plist");
         documents.write("drawing0File", content);
 
-        CaptureStderr();
+        const LogCapture capture;
         const std::optional<ApplicationData> data =
             documents.drawingFiles().applicationDataFromFile("drawing0File");
-        const std::string log = GetCapturedStderr();
+        const std::string log = capture.text();
 
         ASSERT_EQ(data.has_value(), row.elements.has_value());
         if (data) {
@@ -187,17 +186,17 @@ struct Generated {
     std::string name;
     std::string content;
     bool readable;
-    const char* log; // what stderr must contain; "" for nothing
+    const char* log; // what the log must hold; "" for nothing
 };
 
 std::optional<ApplicationData> expectRead(const Generated& row) {
     SCOPED_TRACE(row.name);
     const TestDocuments documents;
     documents.write("drawing0File", row.content);
-    CaptureStderr();
+    const LogCapture capture;
     std::optional<ApplicationData> data =
         documents.drawingFiles().applicationDataFromFile("drawing0File");
-    const std::string log = GetCapturedStderr();
+    const std::string log = capture.text();
     EXPECT_EQ(data.has_value(), row.readable);
     if (*row.log == '\0') {
         EXPECT_EQ(log, "");
@@ -301,9 +300,9 @@ TEST(DamagedFilesTest, AFileAbove64MiBIsRefusedAndNamed) {
     // Sparse, so the test neither writes nor reads 64 MiB.
     ASSERT_EQ(::truncate(documents.file("drawing0File").c_str(), (std::int64_t{64} << 20) + 1), 0);
 
-    CaptureStderr();
+    const LogCapture capture;
     EXPECT_FALSE(documents.drawingFiles().applicationDataFromFile("drawing0File"));
-    const std::string log = GetCapturedStderr();
+    const std::string log = capture.text();
 
     EXPECT_THAT(log, HasSubstr(documents.file("drawing0File").string()));
     EXPECT_THAT(log, HasSubstr("larger than 64 MiB"));

@@ -2,6 +2,7 @@
 
 #include "DrawingVersions.h"
 #include "FileSizeLimit.h"
+#include "LogCapture.h"
 #include "PlistCodec.h"
 #include "TestDocuments.h"
 
@@ -12,9 +13,6 @@
 #include <memory>
 
 namespace {
-
-using testing::internal::CaptureStderr;
-using testing::internal::GetCapturedStderr;
 
 constexpr std::string_view kNotFound = "Documents directory not found!\n";
 
@@ -226,27 +224,23 @@ TEST(DrawingFilesTest, WithoutDocumentsDirectoryEveryAttemptSaysSoAndFails) {
         });
         const StrokeRecord saved = awkwardRecord();
 
-        CaptureStderr();
+        LogCapture log;
         EXPECT_FALSE(files.writeApplicationDataToFile(*saved.newPathArray, "drawing0File"));
-        EXPECT_EQ(GetCapturedStderr(), kNotFound);
-        CaptureStderr();
+        EXPECT_EQ(log.takeText(), kNotFound);
         EXPECT_FALSE(files.writeApplicationDataToFile(*saved.newPathColorArray, "pathColorFile"));
-        EXPECT_EQ(GetCapturedStderr(), kNotFound);
-        CaptureStderr();
+        EXPECT_EQ(log.takeText(), kNotFound);
         EXPECT_FALSE(files.applicationDataFromFile("drawing0File"));
-        EXPECT_EQ(GetCapturedStderr(), kNotFound);
+        EXPECT_EQ(log.takeText(), kNotFound);
 
         StrokeRecord record = saved;
-        CaptureStderr();
         files.saveDrawingToFile(record, "drawing0File");
         // The stroke file failed, so the colour file is not attempted.
-        EXPECT_EQ(GetCapturedStderr(), kNotFound);
+        EXPECT_EQ(log.takeText(), kNotFound);
         EXPECT_EQ(record.newPathArray, saved.newPathArray);
         EXPECT_EQ(record.newPathColorArray, saved.newPathColorArray);
 
-        CaptureStderr();
         files.loadDrawingFromFile(record, "drawing0File");
-        EXPECT_EQ(GetCapturedStderr(), kNotFound);
+        EXPECT_EQ(log.takeText(), kNotFound);
         EXPECT_FALSE(record.newPathArray);
         EXPECT_EQ(record.newPathColorArray, saved.newPathColorArray);
     }
@@ -266,11 +260,11 @@ TEST(DrawingFilesTest, NamesThatCouldLeaveTheDocumentsDirectoryAreRefused) {
                                       std::string_view("drawing0File\0x", 14)};
     for (const std::string_view name : names) {
         SCOPED_TRACE(std::string(name));
-        CaptureStderr();
+        const LogCapture log;
         EXPECT_FALSE(files.writeApplicationDataToFile(PathList{}, name));
         EXPECT_FALSE(files.writeApplicationDataToFile(ColorList{1}, name));
         EXPECT_FALSE(files.applicationDataFromFile(name));
-        EXPECT_EQ(GetCapturedStderr(), "");
+        EXPECT_EQ(log.text(), "");
     }
     EXPECT_TRUE(documents.entries().empty());
     EXPECT_TRUE(std::filesystem::is_empty(outside));

@@ -7,6 +7,7 @@
 #include "DrawingFiles.h"
 #include "DrawingVersions.h"
 #include "FileModes.h"
+#include "LogCapture.h"
 #include "PlistCodec.h"
 #include "TestDocuments.h"
 
@@ -235,9 +236,9 @@ TEST(DrawingKeeperTest, OnlyFoldersOfKeepersThatDiedAreRemoved) {
 
 TEST(DrawingKeeperTest, WithoutDocumentsDirectoryAKeepSaysSo) {
     const DrawingFiles files([] { return std::optional<std::filesystem::path>(); });
-    testing::internal::CaptureStderr();
+    const LogCapture log;
     const KeepResult result = files.keepDrawing("drawing0File");
-    EXPECT_EQ(testing::internal::GetCapturedStderr(), "Documents directory not found!\n");
+    EXPECT_EQ(log.text(), "Documents directory not found!\n");
     ASSERT_EQ(result.status(), Status::Failed);
     EXPECT_EQ(result.error()->reason(), Reason::NoDocumentsDirectory);
 }

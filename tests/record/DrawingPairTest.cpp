@@ -7,6 +7,7 @@
 #include "DrawingVersions.h"
 #include "FileModes.h"
 #include "FileSizeLimit.h"
+#include "LogCapture.h"
 #include "PairIntent.h"
 #include "PlistCodec.h"
 #include "TestDocuments.h"
@@ -21,8 +22,6 @@
 
 namespace {
 
-using testing::internal::CaptureStderr;
-using testing::internal::GetCapturedStderr;
 using namespace std::string_literals;
 
 // The drawing on disk before, and the one being committed.
@@ -382,9 +381,9 @@ TEST(DrawingPairTest, ASaveSaysWhyItFailedAndLeavesTheFilesAsTheyWere) {
         }
         const std::map<std::string, std::string> before = contents(documents);
 
-        CaptureStderr();
+        const LogCapture log;
         const SaveResult result = saveIn(documents, row);
-        EXPECT_EQ(GetCapturedStderr(),
+        EXPECT_EQ(log.text(),
                   row.place == Place::NoLookup ? "Documents directory not found!\n" : "");
 
         EXPECT_EQ(result.status(), row.status);

@@ -6,6 +6,7 @@
 #include "BinaryPlistGuard.h"
 #include "PlistCodec.h"
 #include "PlistShape.h"
+#include "XmlIntegerNormaliser.h"
 #include "XmlPlistGuard.h"
 
 #include <gtest/gtest.h>
@@ -132,7 +133,8 @@ TEST(PlistFuzzTest, DamagedXmlNeverEscapesTheGuard) {
     for (int i = 0; i < kCases; ++i) {
         std::string text = mutator.mutated(sample, false);
         const std::string original = text;
-        const XmlPlistGuard::Result result = XmlPlistGuard::prepare(text);
+        const XmlPlistGuard::Result result = XmlPlistGuard::check(text);
+        XmlIntegerNormaliser::normalise(text, result);
         (void)PlistCodec::fromBytes(original);
         plist_t parsed = nullptr;
         if (result.verdict == PlistVerdict::Accepted)

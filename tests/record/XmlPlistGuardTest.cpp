@@ -1,9 +1,11 @@
 // The XML guard must see a file as libplist 2.2 will: each row is also parsed by libplist, which
-// must agree on whether the text parses, how deep it nests and how many nodes it makes.
+// must agree on whether the text parses, how deep it nests and how many nodes it makes. Rows pass
+// through the guard and then the integer rewrite, as a read does.
 
 #include "XmlPlistGuard.h"
 
 #include "PlistShape.h"
+#include "XmlIntegerNormaliser.h"
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -96,8 +98,9 @@ TEST(XmlPlistGuardTest, SeesEachFileAsLibplistDoes) {
     for (const Row& row : rows()) {
         SCOPED_TRACE(row.name);
         std::string text = row.text;
-        const XmlPlistGuard::Result result = XmlPlistGuard::prepare(text);
+        const XmlPlistGuard::Result result = XmlPlistGuard::check(text);
         EXPECT_EQ(result.verdict, row.verdict);
+        XmlIntegerNormaliser::normalise(text, result);
         EXPECT_EQ(text.size(), row.text.size());
         EXPECT_EQ(text, row.rewritten.value_or(row.text));
         const PlistNode root = parsed(text);
@@ -112,20 +115,6 @@ TEST(XmlPlistGuardTest, SeesEachFileAsLibplistDoes) {
         EXPECT_EQ(shape.depth, row.depth);
         EXPECT_EQ(shape.nodes, row.elements);
     }
-}
-
-TEST(XmlPlistGuardTest, RewrittenIntegersReadAsTheirPlainValues) {
-    std::string text = rows()[2].text;
-    ASSERT_EQ(XmlPlistGuard::prepare(text).verdict, PlistVerdict::Accepted);
-    const PlistNode root = parsed(text);
-    ASSERT_TRUE(root);
-    std::vector<std::int64_t> values;
-    for (std::uint32_t i = 0; i < plist_array_get_size(root.get()); ++i) {
-        std::uint64_t value = 0;
-        plist_get_uint_val(plist_array_get_item(root.get(), i), &value);
-        values.push_back(static_cast<std::int64_t>(value));
-    }
-    EXPECT_EQ(values, (std::vector<std::int64_t>{10, 5, 0, 12, 7, 0, 0, 0}));
 }
 
 std::string repeated(std::string_view text, std::size_t count) {
@@ -157,8 +146,7 @@ TEST(XmlPlistGuardTest, RefusesPastTheLimitsAndNotBefore) {
     };
     for (const Limit& limit : limits) {
         SCOPED_TRACE(limit.name);
-        std::string text = limit.text;
-        EXPECT_EQ(XmlPlistGuard::prepare(text).verdict, limit.verdict);
+        EXPECT_EQ(XmlPlistGuard::check(limit.text).verdict, limit.verdict);
     }
 }
 

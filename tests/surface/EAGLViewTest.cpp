@@ -1,6 +1,7 @@
 #include "EAGLView.h"
 
 #include "GLReadBack.h"
+#include "LogCapture.h"
 #include "ShownColor.h"
 
 #include <QColor>
@@ -252,10 +253,9 @@ TEST(EAGLView, FailedRecreationLeavesNoSurfaceAndKeepsTheOldSize) {
     EXPECT_FALSE(gl.glIsFramebufferOES(oldFramebuffer));
     EXPECT_EQ(glInteger(GL_RENDERBUFFER_BINDING_OES), 0);
 
-    testing::internal::CaptureStdout();
+    const LogCapture printed(LogStream::Output);
     view->swapBuffers();
-    EXPECT_EQ(testing::internal::GetCapturedStdout(),
-              "Failed to swap renderbuffer in -[EAGLView swapBuffers]\n");
+    EXPECT_EQ(printed.text(), "Failed to swap renderbuffer in -[EAGLView swapBuffers]\n");
 }
 
 TEST(EAGLView, PresentIsASnapshotWithRowsTopFirst) {
@@ -310,14 +310,13 @@ TEST(EAGLView, ContextOperations) {
 
     view->clearCurrentContext();
     ContextHeldElsewhere holder(view->context());
-    testing::internal::CaptureStdout();
+    const LogCapture printed(LogStream::Output);
     view->setCurrentContext();
-    const std::string printed = testing::internal::GetCapturedStdout();
     char expected[128];
     std::snprintf(expected, sizeof expected,
                   "Failed to set current context %p in -[EAGLView setCurrentContext]\n",
                   static_cast<void*>(view->context()));
-    EXPECT_EQ(printed, expected);
+    EXPECT_EQ(printed.text(), expected);
     EXPECT_FALSE(view->isCurrentContext());
 }
 
