@@ -19,7 +19,7 @@ public:
 
     // What is captured and not yet taken, each line with its newline.
     std::string text() const;
-    // The same as lines without their newlines.
+    // The captured text as lines, without their newlines.
     std::vector<std::string> lines() const;
     // Returns the text and empties the capture, for a test that checks one step at a time.
     std::string takeText();

@@ -18,35 +18,39 @@ struct PlistFree {
 };
 using PlistNode = std::unique_ptr<void, PlistFree>;
 
-std::string spaces(std::size_t count) {
-    return std::string(count, ' ');
-}
-
-// An integer's text as written, its text after the rewrite, and the value libplist then reads.
+// An integer's text as written, the digits the rewrite puts at its start (spaces fill the rest,
+// so the text keeps its length), and the value libplist then reads.
 struct Row {
     const char* name;
     std::string written;
-    std::string rewritten;
+    std::string digits;
     std::int64_t value;
+
+    std::string rewritten() const {
+        std::string text = digits;
+        text.resize(written.size(), ' ');
+        return text;
+    }
 };
 
 const std::vector<Row>& rows() {
     static const std::vector<Row> made = {
-        {"a leading zero", "010", "10 ", 10},
-        {"a plus sign and spaces", " +5 ", "5" + spaces(3), 5},
-        {"minus zero", "-0", "0 ", 0},
-        {"digits split by a comment", "1<!--x-->2", "12" + spaces(8), 12},
-        {"digits in CDATA", "<![CDATA[7]]>", "7" + spaces(12), 7},
-        {"past 32 bits", "99999999999", "0" + spaces(10), 0},
+        {"a leading zero", "010", "10", 10},
+        {"a plus sign and spaces", " +5 ", "5", 5},
+        {"minus zero", "-0", "0", 0},
+        {"digits split by a comment", "1<!--x-->2", "12", 12},
+        {"digits in CDATA", "<![CDATA[7]]>", "7", 7},
+        {"past 32 bits", "99999999999", "0", 0},
         {"a word", "x", "0", 0},
-        {"two signs", "--5", "0  ", 0},
+        {"two signs", "--5", "0", 0},
         {"the lowest pen number", "-2147483648", "-2147483648", -2147483648},
         {"the highest pen number", "2147483647", "2147483647", 2147483647},
-        {"one past the highest", "2147483648", "0" + spaces(9), 0},
-        {"hexadecimal", "0x10", "0" + spaces(3), 0},
-        {"lines around a negative number", "\n\t-7\n", "-7" + spaces(3), -7},
-        {"only a comment", "<!--5-->", "0" + spaces(7), 0},
-        {"only white space", spaces(3), "0" + spaces(2), 0},
+        {"one past the highest", "2147483648", "0", 0},
+        {"hexadecimal", "0x10", "0", 0},
+        {"lines around a negative number", "\n\t-7\n", "-7", -7},
+        {"only a comment", "<!--5-->", "0", 0},
+        {"only white space", "   ", "0", 0},
+        // No text at all is left as it is; libplist reads it as 0.
         {"nothing", "", "", 0},
     };
     return made;
@@ -89,7 +93,7 @@ TEST(XmlIntegerNormaliserTest, EachIntegerReadsAsThePenNumberItsTextMeans) {
     for (const Row& row : rows()) {
         SCOPED_TRACE(row.name);
         const std::string text = normalised(arrayOf({row.written}));
-        EXPECT_EQ(text, arrayOf({row.rewritten}));
+        EXPECT_EQ(text, arrayOf({row.rewritten()}));
         EXPECT_EQ(integersRead(text), std::vector<std::int64_t>{row.value});
     }
 }
@@ -101,7 +105,7 @@ TEST(XmlIntegerNormaliserTest, IntegersOfOneTextAreRewrittenEachInItsOwnPlace) {
     std::vector<std::int64_t> values;
     for (const Row& row : rows()) {
         written.push_back(row.written);
-        rewritten.push_back(row.rewritten);
+        rewritten.push_back(row.rewritten());
         values.push_back(row.value);
     }
     const std::string text = normalised(arrayOf(written));
