@@ -138,22 +138,3 @@ BENCHMARK(BM_ResizeStepAt3x)
     ->Repetitions(kRepetitions);
 
 } // namespace
-
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    if (qEnvironmentVariableIsEmpty("MURVALE_RESOURCES"))
-        qputenv("MURVALE_RESOURCES", MURVALE_BENCH_RESOURCES_DIR);
-    QApplication application(argc, argv);
-    // First, so that the command line can still turn it off.
-    std::string interleaved = "--benchmark_enable_random_interleaving=true";
-    std::vector<char*> arguments(argv, argv + argc);
-    arguments.insert(arguments.begin() + 1, interleaved.data());
-    int count = static_cast<int>(arguments.size());
-    benchmark::Initialize(&count, arguments.data());
-    if (benchmark::ReportUnrecognizedArguments(count, arguments.data()))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

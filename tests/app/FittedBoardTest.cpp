@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QTest>
 #include <memory>
+#include <sstream>
 
 namespace {
 
@@ -26,10 +27,10 @@ std::vector<Point> newestStroke(const PaintingView& board) {
 
 void expectPoints(const std::vector<Point>& recorded, const std::vector<Expected>& expected) {
     ASSERT_EQ(recorded.size(), expected.size()) << [&recorded] {
-        std::string text;
+        std::ostringstream text;
         for (const Point& point : recorded)
-            text += "(" + std::to_string(point.x) + ", " + std::to_string(point.y) + ") ";
-        return text;
+            text << '(' << point.x << ", " << point.y << ") ";
+        return text.str();
     }();
     for (std::size_t i = 0; i < expected.size(); ++i) {
         SCOPED_TRACE(i);
