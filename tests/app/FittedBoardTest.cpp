@@ -4,6 +4,7 @@
 
 #include "AppFixture.h"
 #include "FittedWindow.h"
+#include "TouchStrokes.h"
 
 #include <QDir>
 #include <QTest>
@@ -16,14 +17,6 @@ struct Expected {
     float x;
     float y;
 };
-
-std::vector<Point> newestStroke(const PaintingView& board) {
-    std::vector<Point> points;
-    const StrokeBytes& stroke = board.record().newPathArray->front();
-    for (std::size_t i = 0; i < stroke.pointCount(); ++i)
-        points.push_back(stroke.pointAt(i));
-    return points;
-}
 
 void expectPoints(const std::vector<Point>& recorded, const std::vector<Expected>& expected) {
     ASSERT_EQ(recorded.size(), expected.size()) << [&recorded] {

@@ -1,5 +1,6 @@
 #include "BoardFixture.h"
 #include "ShownColor.h"
+#include "TouchStrokes.h"
 
 #include <QDir>
 #include <QFile>
@@ -14,14 +15,6 @@ Touch at(QPointF location, QPointF previous) {
 }
 Touch at(QPointF location) {
     return {location, location};
-}
-
-std::vector<Point> newestStroke(const PaintingView& board) {
-    std::vector<Point> points;
-    const StrokeBytes& stroke = board.record().newPathArray->front();
-    for (std::size_t i = 0; i < stroke.pointCount(); ++i)
-        points.push_back(stroke.pointAt(i));
-    return points;
 }
 
 bool isLit(const PaintingView& board, int x, int yFromTop) {
