@@ -2,6 +2,7 @@
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -18,10 +19,34 @@ struct Parser {
     QCommandLineOption scale{"scale", "Opens the window at <factor> times the board, 0.5 to 4.",
                              "factor", "1"};
     QCommandLineOption noSound{"nosound", "Starts silent; the stored sound setting stays."};
+    QCommandLineOption exportPicture{
+        "export-picture",
+        QCoreApplication::translate("CommandLine",
+                                    "Writes the drawing's finished picture to <file>, a PNG "
+                                    "file, and exits; no window opens."),
+        "file"};
+    QCommandLineOption exportReplay{
+        "export-replay",
+        QCoreApplication::translate("CommandLine",
+                                    "Writes the drawing's replay to <file>, a WebM or MP4 "
+                                    "video, and exits; no window opens."),
+        "file"};
+    QCommandLineOption size{"size",
+                            QCoreApplication::translate(
+                                "CommandLine", "The export's size in pixels, as WIDTHxHEIGHT "
+                                               "(1280x1920 for a picture, 720x1080 for a video)."),
+                            "WxH"};
+    QCommandLineOption drawing{
+        "drawing",
+        QCoreApplication::translate("CommandLine",
+                                    "Exports the drawing files (drawing0File, pathColorFile) "
+                                    "in <folder> instead of the saved drawing."),
+        "folder"};
 
     Parser() {
         parser.setApplicationDescription("A finger-painting board with glowing replay.");
-        parser.addOptions({help, version, scale, noSound});
+        parser.addOptions(
+            {help, version, scale, noSound, exportPicture, exportReplay, size, drawing});
     }
 };
 
@@ -49,6 +74,35 @@ std::optional<double> scaleFrom(const QString& text) {
     return value;
 }
 
+// The export the parsed line asks for, or a mistake in how it asks.
+std::variant<std::optional<CommandLine::ExportOptions>, CommandLine::ExitRequest>
+exportFrom(const Parser& line) {
+    const bool picture = line.parser.isSet(line.exportPicture);
+    const bool replay = line.parser.isSet(line.exportReplay);
+    if (picture && replay)
+        return usageError(QCoreApplication::translate(
+            "CommandLine", "Give either --export-picture or --export-replay, not both."));
+    if (!picture && !replay) {
+        if (line.parser.isSet(line.size) || line.parser.isSet(line.drawing))
+            return usageError(QCoreApplication::translate(
+                "CommandLine",
+                "--size and --drawing go with --export-picture or --export-replay."));
+        return std::nullopt;
+    }
+    CommandLine::ExportOptions options;
+    options.kind = picture ? ExportRequest::Kind::Picture : ExportRequest::Kind::ReplayVideo;
+    options.path = line.parser.value(picture ? line.exportPicture : line.exportReplay);
+    options.size = line.parser.value(line.size);
+    options.drawingFolder = line.parser.value(line.drawing);
+    if (options.path.isEmpty())
+        return usageError(
+            QCoreApplication::translate("CommandLine", "The file to export to has no name."));
+    if (line.parser.isSet(line.drawing) && options.drawingFolder.isEmpty())
+        return usageError(
+            QCoreApplication::translate("CommandLine", "The drawing folder has no name."));
+    return options;
+}
+
 } // namespace
 
 std::variant<CommandLine::Options, CommandLine::ExitRequest>
@@ -67,7 +121,11 @@ CommandLine::parse(const QStringList& arguments) {
     const std::optional<double> scale = scaleFrom(scaleText);
     if (!scale)
         return usageError("Invalid scale '" + scaleText + "': give a number from 0.5 to 4.");
-    return Options{*scale, line.parser.isSet(line.scale), line.parser.isSet(line.noSound)};
+    auto exported = exportFrom(line);
+    if (auto* mistake = std::get_if<ExitRequest>(&exported))
+        return std::move(*mistake);
+    return Options{*scale, line.parser.isSet(line.scale), line.parser.isSet(line.noSound),
+                   std::get<std::optional<ExportOptions>>(std::move(exported))};
 }
 
 std::optional<CommandLine::ExitRequest> CommandLine::earlyAnswer(int argc, char** argv) {
@@ -109,6 +167,19 @@ std::optional<double> CommandLine::earlyScale(int argc, char** argv) {
         return std::nullopt;
     }
     return std::nullopt;
+}
+
+std::optional<CommandLine::ExportOptions> CommandLine::earlyExport(int argc, char** argv) {
+    QStringList arguments;
+    for (int index = 0; index < argc && argv[index]; ++index)
+        arguments.append(QString::fromLocal8Bit(argv[index]));
+    if (arguments.isEmpty())
+        return std::nullopt;
+    auto parsed = parse(arguments);
+    auto* options = std::get_if<Options>(&parsed);
+    if (!options)
+        return std::nullopt;
+    return std::move(options->exportAsked);
 }
 
 int CommandLine::report(const ExitRequest& request) {

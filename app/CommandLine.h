@@ -1,7 +1,10 @@
 #pragma once
 
-// The command line of murvale, read with Qt's parser: --help, --version, --scale FACTOR and
-// --nosound. It only decides; printing an answer and leaving the program are the caller's.
+// The command line of murvale, read with Qt's parser: --help, --version, --scale FACTOR,
+// --nosound, and the exports (--export-picture FILE or --export-replay FILE, with --size WxH and
+// --drawing DIR). It only decides; printing an answer and leaving the program are the caller's.
+
+#include "ExportRequest.h"
 
 #include <QString>
 #include <QStringList>
@@ -10,12 +13,25 @@
 
 class CommandLine {
 public:
+    // An export asked for from the command line, run instead of opening the window. The size
+    // and the names are checked when it runs, which reports their mistakes itself.
+    struct ExportOptions {
+        ExportRequest::Kind kind = ExportRequest::Kind::Picture;
+        QString path;
+        // "WxH"; empty for the kind's default size.
+        QString size;
+        // The folder holding the drawing files; empty for the documents directory.
+        QString drawingFolder;
+    };
+
     // What a command line that starts the program asks of it.
     struct Options {
         double scale = 1.0;
         // Whether --scale was given, which then wins over the remembered window size.
         bool scaleGiven = false;
         bool noSound = false;
+        // An export to run instead of opening the window.
+        std::optional<ExportOptions> exportAsked;
     };
 
     enum class Stream { Output, Error };
@@ -44,6 +60,10 @@ public:
     // The factor of --scale read straight from argv, so that it can be applied before the
     // application object exists; nothing when absent or not a valid factor (parse then says why).
     static std::optional<double> earlyScale(int argc, char** argv);
+
+    // The export that argv asks for, read before the application object exists, so that an
+    // export needs no window system.
+    static std::optional<ExportOptions> earlyExport(int argc, char** argv);
 
     // Writes the request's text to its stream and returns its status, for main to return.
     static int report(const ExitRequest& request);

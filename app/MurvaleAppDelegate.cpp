@@ -4,6 +4,7 @@
 #include "Bundle.h"
 #include "DocumentsDirectory.h"
 #include "EaseInEaseOut.h"
+#include "ExportController.h"
 #include "ImageCache.h"
 #include "Log.h"
 #include "NoticeLine.h"
@@ -74,6 +75,7 @@ MurvaleAppDelegate::MurvaleAppDelegate(AppServices services)
     connectActions();
     addShortcuts();
     setUpLongPressOnWhitePen();
+    setUpExports();
     // The layout's views join the container in the launch's order.
     for (QWidget* view : {GLContainerView_, mainToolView_, progressView_, launchView_})
         view->setParent(nullptr);
@@ -178,6 +180,20 @@ void MurvaleAppDelegate::setUpLongPressOnWhitePen() {
     });
     connect(white, &QPushButton::released, this,
             [this, white] { services_.runLoop->cancelPreviousPerformRequestsWithTarget(white); });
+}
+
+void MurvaleAppDelegate::setUpExports() {
+    ExportController::Parts parts;
+    parts.saveButton = ui_->saveButton;
+    parts.window = window_.get();
+    parts.container = murvaleContainerView_;
+    parts.runLoop = services_.runLoop;
+    parts.drawingSnapshot = [this] { return _drawingView->drawingSnapshot(); };
+    parts.savePicture = [this] { saveButton(); };
+    parts.openURL = services_.openURL;
+    parts.folder = services_.album ? services_.album->folder() : PhotoAlbum::defaultFolder();
+    parts.makeJob = services_.makeExportJob;
+    exportController_ = std::make_unique<ExportController>(std::move(parts), nullptr);
 }
 
 bool MurvaleAppDelegate::eventFilter(QObject* watched, QEvent* event) {

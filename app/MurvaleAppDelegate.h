@@ -5,6 +5,7 @@
 // and the photo save.
 
 #include "BoardHost.h"
+#include "ExportJobs.h"
 #include "PaintingView.h"
 #include "RunLoop.h"
 #include "Sound.h"
@@ -22,6 +23,7 @@
 
 class Autosave;
 class Bundle;
+class ExportController;
 class ImageCache;
 class NoticeLine;
 class PhotoAlbum;
@@ -47,6 +49,8 @@ struct AppServices {
     PhotoAlbum* album = nullptr;
     SoundLoader loadSound;
     std::function<bool(const QUrl&)> openURL;
+    // Makes the export jobs; the real ones when empty.
+    ExportJobs::Factory makeExportJob;
 };
 
 class MurvaleAppDelegate : public QObject, public BoardHost {
@@ -139,6 +143,8 @@ public:
     NoticeLine* noticeLine() const { return noticeLine_; }
     // The question a close asks when the drawing could not be saved; null when none is open.
     QMessageBox* quitQuestion() const { return quitQuestion_; }
+    // The save button's menu and the exports it starts.
+    ExportController* exportController() const { return exportController_.get(); }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -156,6 +162,7 @@ private:
     void setUpLongPressOnWhitePen();
     void updateProgressView();
     void setUpAutosave();
+    void setUpExports();
     bool mayClose();
     void askWhetherToQuit(const QString& reason);
 
@@ -201,4 +208,6 @@ private:
     // The user chose to quit although the drawing could not be saved.
     bool quitAnyway_ = false;
     std::function<QImage()> screenCapture_;
+    // After the window, so it goes first: a running export is stopped before the views go.
+    std::unique_ptr<ExportController> exportController_;
 };

@@ -2,6 +2,7 @@
 
 #include "Bundle.h"
 #include "CommandLine.h"
+#include "ExportCommand.h"
 #include "FittedWindow.h"
 #include "ForegroundWindow.h"
 #include "ImageCache.h"
@@ -49,6 +50,13 @@ int main(int argc, char** argv) {
     // --help and --version answer before Qt starts, so they work without a display.
     if (const auto answer = CommandLine::earlyAnswer(argc, argv))
         return CommandLine::report(*answer);
+    // An export runs without a window system, and beside a running murvale.
+    if (const auto exportAsked = CommandLine::earlyExport(argc, argv)) {
+        QCoreApplication application(argc, argv);
+        QCoreApplication::setOrganizationName("Murvale");
+        QCoreApplication::setApplicationName("Murvale");
+        return ExportCommand::run(*exportAsked);
+    }
     // Every move of a finger or pen counts: compressed events would make strokes jagged.
     QApplication::setAttribute(Qt::AA_CompressHighFrequencyEvents, false);
     QApplication::setAttribute(Qt::AA_CompressTabletEvents, false);
@@ -61,6 +69,8 @@ int main(int argc, char** argv) {
     if (const auto* exit = std::get_if<CommandLine::ExitRequest>(&parsed))
         return CommandLine::report(*exit);
     const auto options = std::get<CommandLine::Options>(parsed);
+    if (options.exportAsked)
+        return ExportCommand::run(*options.exportAsked);
     // Modes that only answer from the command line, and so may run beside a running murvale,
     // return above this line. From here on there is one murvale per user: a later start shows
     // the running one's window and leaves with status 0.

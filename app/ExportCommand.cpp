@@ -1,0 +1,111 @@
+#include "ExportCommand.h"
+
+#include "DocumentsDirectory.h"
+#include "DrawingFiles.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <cstdio>
+#include <filesystem>
+#include <unistd.h>
+
+namespace {
+
+std::filesystem::path pathOf(const QString& name) {
+    return std::filesystem::path(QFile::encodeName(name).toStdString());
+}
+
+} // namespace
+
+int ExportCommand::run(const CommandLine::ExportOptions& options,
+                       const ExportJobs::Factory& makeJob) {
+    QString error;
+    std::optional<ExportRequest> asked = request(options, error);
+    if (!asked)
+        return fail(error);
+    const std::unique_ptr<ExportJob> job = makeJob(std::move(*asked));
+    if (!job)
+        return fail(tr("This export cannot be made here."));
+    const bool toTerminal = ::isatty(STDERR_FILENO) == 1;
+    const std::atomic<bool> cancelled{false};
+    const ExportJob::Outcome outcome = job->run(
+        [toTerminal](std::int64_t done, std::int64_t total) {
+            if (toTerminal)
+                showProgress(done, total);
+        },
+        cancelled);
+    if (outcome.kind != ExportJob::Outcome::Kind::Done)
+        return fail(outcome.error.isEmpty() ? tr("The export was stopped.") : outcome.error);
+    return 0;
+}
+
+std::optional<ExportRequest> ExportCommand::request(const CommandLine::ExportOptions& options,
+                                                    QString& error) {
+    if (const std::optional<QString> problem =
+            ExportJobs::extensionProblem(options.kind, options.path)) {
+        error = *problem;
+        return std::nullopt;
+    }
+    ExportRequest asked;
+    asked.kind = options.kind;
+    asked.path = options.path;
+    asked.size = ExportJobs::defaultSize(options.kind);
+    if (!options.size.isEmpty()) {
+        const std::optional<QSize> size =
+            ExportJobs::sizeFromText(options.kind, options.size, error);
+        if (!size)
+            return std::nullopt;
+        asked.size = *size;
+    }
+    std::optional<DrawingSnapshot> drawing = readDrawing(options.drawingFolder, error);
+    if (!drawing)
+        return std::nullopt;
+    asked.drawing = std::move(*drawing);
+    return asked;
+}
+
+std::optional<DrawingSnapshot> ExportCommand::readDrawing(const QString& folder, QString& error) {
+    std::optional<std::filesystem::path> directory;
+    if (folder.isEmpty()) {
+        directory = DocumentsDirectory::lookup();
+        if (!directory) {
+            error = tr("There is no saved drawing: the documents folder cannot be found.");
+            return std::nullopt;
+        }
+    } else if (std::error_code failure; std::filesystem::is_directory(pathOf(folder), failure)) {
+        directory = pathOf(folder);
+    } else {
+        error = tr("The drawing folder %1 does not exist.").arg(folder);
+        return std::nullopt;
+    }
+    const std::filesystem::path place = *directory;
+    StrokeRecord record;
+    DrawingFiles([place] {
+        return std::optional<std::filesystem::path>(place);
+    }).loadDrawingFromFile(record, DrawingFiles::kDrawingFileName);
+    if (!record.newPathArray) {
+        const QString file =
+            QFile::decodeName((place / DrawingFiles::kDrawingFileName).string().c_str());
+        std::error_code failure;
+        error = std::filesystem::exists(place / DrawingFiles::kDrawingFileName, failure)
+                    ? tr("The drawing %1 is damaged and cannot be read.").arg(file)
+                    : tr("There is no drawing at %1.").arg(file);
+        return std::nullopt;
+    }
+    return DrawingSnapshot(record);
+}
+
+void ExportCommand::showProgress(std::int64_t done, std::int64_t total) {
+    std::fprintf(
+        stderr, "\r%s",
+        tr("murvale: exporting, %1 of %2 done").arg(done).arg(total).toLocal8Bit().constData());
+    if (done >= total)
+        std::fputc('\n', stderr);
+    std::fflush(stderr);
+}
+
+int ExportCommand::fail(const QString& sentence) {
+    std::fprintf(stderr, "murvale: %s\n", sentence.toLocal8Bit().constData());
+    std::fflush(stderr);
+    return kFailureStatus;
+}

@@ -1,0 +1,137 @@
+#include "ExportController.h"
+
+#include "ExportDialog.h"
+#include "ExportProgressBar.h"
+#include "ExportRunner.h"
+#include "SaveButtonMenu.h"
+
+#include <QAction>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QPushButton>
+
+ExportController::ExportController(Parts parts, QObject* parent)
+    : QObject(parent), parts_(std::move(parts)),
+      menu_(new SaveButtonMenu(parts_.saveButton, parts_.window, *parts_.runLoop)),
+      progressBar_(new ExportProgressBar(parts_.container)) {
+    if (!parts_.makeJob)
+        parts_.makeJob = &ExportJobs::make;
+    if (!parts_.clock)
+        parts_.clock = [] { return QDateTime::currentDateTime(); };
+    connect(menu_->savePictureAction(), &QAction::triggered, this, [this] {
+        if (parts_.savePicture)
+            parts_.savePicture();
+    });
+    connect(menu_->exportPictureAction(), &QAction::triggered, this, [this] { exportPicture(); });
+    connect(menu_->exportVideoAction(), &QAction::triggered, this, [this] { exportReplayVideo(); });
+    connect(progressBar_, &ExportProgressBar::cancelRequested, this,
+            &ExportController::cancelExport);
+}
+
+ExportController::~ExportController() = default;
+
+bool ExportController::isExporting() const {
+    return runner_ && runner_->isRunning();
+}
+
+void ExportController::exportPicture() {
+    openDialog(ExportRequest::Kind::Picture);
+}
+
+void ExportController::exportReplayVideo() {
+    openDialog(ExportRequest::Kind::ReplayVideo);
+}
+
+void ExportController::cancelExport() {
+    if (runner_)
+        runner_->cancel();
+    progressBar_->cancelButton()->setEnabled(false);
+}
+
+void ExportController::openDialog(ExportRequest::Kind kind) {
+    if (isExporting() || dialog_)
+        return;
+    auto* dialog = new ExportDialog(kind, parts_.folder, parts_.clock(), parts_.window);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    connect(dialog, &QFileDialog::fileSelected, this,
+            [this, kind](const QString& path) { start(kind, path); });
+    dialog_ = dialog;
+    dialog->open();
+}
+
+void ExportController::start(ExportRequest::Kind kind, const QString& path) {
+    if (isExporting())
+        return;
+    ExportRequest request;
+    request.kind = kind;
+    request.path = path;
+    request.size = ExportJobs::defaultSize(kind);
+    // The dialog asked before it let an existing file be chosen.
+    request.mayReplace = QFileInfo::exists(path);
+    request.drawing = parts_.drawingSnapshot ? parts_.drawingSnapshot() : DrawingSnapshot();
+    const ExportRequest told{kind, path, request.size, request.mayReplace, {}};
+    if (const std::optional<QString> problem = ExportJobs::extensionProblem(kind, path)) {
+        showFailure(*problem);
+        return;
+    }
+    std::unique_ptr<ExportJob> job = parts_.makeJob(std::move(request));
+    if (!job) {
+        showFailure(tr("This export cannot be made here."));
+        return;
+    }
+    runner_ = std::make_unique<ExportRunner>(std::move(job));
+    connect(runner_.get(), &ExportRunner::progressed, progressBar_,
+            &ExportProgressBar::setProgress);
+    connect(runner_.get(), &ExportRunner::finished, this,
+            [this, told](const ExportJob::Outcome& outcome) { finish(told, outcome); });
+    progressBar_->begin(kind == ExportRequest::Kind::Picture ? tr("Exporting the picture…")
+                                                             : tr("Exporting the replay video…"));
+    runner_->start();
+}
+
+void ExportController::finish(const ExportRequest& request, const ExportJob::Outcome& outcome) {
+    progressBar_->end();
+    switch (outcome.kind) {
+    case ExportJob::Outcome::Kind::Done:
+        showDone(request.path);
+        break;
+    case ExportJob::Outcome::Kind::Failed:
+        showFailure(outcome.error);
+        break;
+    case ExportJob::Outcome::Kind::Cancelled:
+        break; // the user asked for it; the partial file is gone
+    }
+}
+
+QMessageBox* ExportController::makeMessage(const QString& title, const QString& text) {
+    if (message_)
+        message_->close();
+    auto* message =
+        new QMessageBox(QMessageBox::NoIcon, title, text, QMessageBox::NoButton, parts_.window);
+    message->setObjectName("exportMessage");
+    message->setWindowModality(Qt::NonModal);
+    message->setAttribute(Qt::WA_DeleteOnClose);
+    message_ = message;
+    return message;
+}
+
+void ExportController::showDone(const QString& path) {
+    QMessageBox* message = makeMessage(
+        tr("Exported"), tr("The export is saved as %1.").arg(QFileInfo(path).fileName()));
+    QPushButton* show = message->addButton(tr("Show in Folder"), QMessageBox::ActionRole);
+    QPushButton* ok = message->addButton(tr("OK"), QMessageBox::AcceptRole);
+    message->setDefaultButton(ok);
+    const QUrl folder = QUrl::fromLocalFile(QFileInfo(path).absolutePath());
+    connect(show, &QPushButton::clicked, this, [this, folder] {
+        if (parts_.openURL)
+            parts_.openURL(folder);
+    });
+    message->show();
+}
+
+void ExportController::showFailure(const QString& why) {
+    QMessageBox* message = makeMessage(tr("Not Exported"), why);
+    message->setIcon(QMessageBox::Warning);
+    message->setDefaultButton(message->addButton(tr("OK"), QMessageBox::AcceptRole));
+    message->show();
+}

@@ -1,0 +1,83 @@
+#pragma once
+
+// The window's export commands: the save button's menu and its keys, the file dialog, the export
+// itself on a worker thread (on a snapshot of the drawing, so the board and the record stay the
+// user's), its progress bar with Cancel, and the message at its end, which offers to show the
+// file's folder when it worked and says why when it did not.
+
+#include "DrawingSnapshot.h"
+#include "ExportDialog.h"
+#include "ExportJobs.h"
+#include "ExportRequest.h"
+#include "RunLoop.h"
+
+#include <QDateTime>
+#include <QMessageBox>
+#include <QObject>
+#include <QPointer>
+#include <QUrl>
+#include <functional>
+#include <memory>
+
+class ExportProgressBar;
+class ExportRunner;
+class QAbstractButton;
+class QWidget;
+class SaveButtonMenu;
+
+class ExportController : public QObject {
+    Q_OBJECT
+
+public:
+    // What the exports work with; none of it is owned.
+    struct Parts {
+        QAbstractButton* saveButton = nullptr;
+        // The parent of the dialogs and messages, and the holder of the keys.
+        QWidget* window = nullptr;
+        // Where the progress bar shows, in scene units.
+        QWidget* container = nullptr;
+        RunLoop* runLoop = nullptr;
+        std::function<DrawingSnapshot()> drawingSnapshot;
+        // What "Save picture to Pictures" does: the save button's own action.
+        std::function<void()> savePicture;
+        std::function<bool(const QUrl&)> openURL;
+        // The folder the dialogs start in.
+        QString folder;
+        // The real jobs when empty.
+        ExportJobs::Factory makeJob;
+        // The time the dialogs' names are stamped with; now when empty.
+        std::function<QDateTime()> clock;
+    };
+
+    ExportController(Parts parts, QObject* parent);
+    ~ExportController() override;
+
+    // Open the file dialog of each export; ignored while an export runs.
+    void exportPicture();
+    void exportReplayVideo();
+    // Stops the running export; its partial file is removed.
+    void cancelExport();
+
+    bool isExporting() const;
+    SaveButtonMenu* menu() const { return menu_; }
+    ExportDialog* dialog() const { return dialog_; }
+    ExportProgressBar* progressBar() const { return progressBar_; }
+    // The message at the end of the last export; null when none is open.
+    QMessageBox* message() const { return message_; }
+
+private:
+    void openDialog(ExportRequest::Kind kind);
+    void start(ExportRequest::Kind kind, const QString& path);
+    void finish(const ExportRequest& request, const ExportJob::Outcome& outcome);
+    void showDone(const QString& path);
+    void showFailure(const QString& why);
+    QMessageBox* makeMessage(const QString& title, const QString& text);
+
+    Parts parts_;
+    SaveButtonMenu* menu_;
+    ExportProgressBar* progressBar_;
+    QPointer<ExportDialog> dialog_;
+    QPointer<QMessageBox> message_;
+    // Declared last, so it goes first: it cancels the job and waits for its thread.
+    std::unique_ptr<ExportRunner> runner_;
+};

@@ -1,0 +1,62 @@
+#include "ExportProgressBar.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <limits>
+
+namespace {
+
+// Right of the tool panel, across the bottom of the board, in scene units.
+constexpr int kLeft = 68;
+constexpr int kWidth = 244;
+constexpr int kHeight = 64;
+constexpr int kBottomMargin = 8;
+constexpr int kSceneHeight = 480;
+
+} // namespace
+
+ExportProgressBar::ExportProgressBar(QWidget* container)
+    : QWidget(container), label_(new QLabel(this)), bar_(new QProgressBar(this)),
+      cancel_(new QPushButton(tr("Cancel"), this)) {
+    setObjectName("exportProgressBar");
+    setAttribute(Qt::WA_StyledBackground);
+    setStyleSheet("#exportProgressBar { background: rgba(0, 0, 0, 200); border-radius: 6px; } "
+                  "QLabel { color: white; }");
+    auto* row = new QHBoxLayout;
+    row->addWidget(bar_, 1);
+    row->addWidget(cancel_);
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(8, 6, 8, 6);
+    column->addWidget(label_);
+    column->addLayout(row);
+    bar_->setTextVisible(false);
+    setGeometry(kLeft, kSceneHeight - kHeight - kBottomMargin, kWidth, kHeight);
+    connect(cancel_, &QPushButton::clicked, this, &ExportProgressBar::cancelRequested);
+    hide();
+}
+
+void ExportProgressBar::begin(const QString& text) {
+    label_->setText(text);
+    bar_->setRange(0, 0);
+    bar_->setValue(0);
+    cancel_->setEnabled(true);
+    show();
+    raise();
+}
+
+void ExportProgressBar::setProgress(qint64 done, qint64 total) {
+    // QProgressBar counts in int; longer totals are shown in proportion.
+    const qint64 limit = std::numeric_limits<int>::max();
+    const qint64 scale = total > limit ? total / limit + 1 : 1;
+    bar_->setRange(0, static_cast<int>(std::max<qint64>(total, 0) / scale));
+    bar_->setValue(
+        static_cast<int>(std::clamp<qint64>(done, 0, std::max<qint64>(total, 0)) / scale));
+}
+
+void ExportProgressBar::end() {
+    hide();
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+// The save button's menu of the ways to keep the drawing: the picture of the screen saved to the
+// Pictures folder (what a click on the button does), a large picture export and a replay video
+// export. A long press on the button (0.6 s on the run loop) or a right click opens it; the two
+// exports also answer Ctrl+E and Ctrl+Shift+E anywhere in the window.
+
+#include "RunLoop.h"
+
+#include <QObject>
+
+class QAbstractButton;
+class QAction;
+class QMenu;
+class QWidget;
+
+class SaveButtonMenu : public QObject {
+    Q_OBJECT
+
+public:
+    static constexpr double kLongPressSeconds = 0.6;
+
+    // The shortcuts go on window; the button and the window outlive the menu.
+    SaveButtonMenu(QAbstractButton* button, QWidget* window, RunLoop& runLoop);
+    ~SaveButtonMenu() override;
+
+    // Opens the menu beside the button.
+    void popUp();
+
+    QMenu* menu() const { return menu_; }
+    QAction* savePictureAction() const { return savePicture_; }
+    QAction* exportPictureAction() const { return exportPicture_; }
+    QAction* exportVideoAction() const { return exportVideo_; }
+
+private:
+    void pressBegan();
+
+    QAbstractButton* button_;
+    RunLoop& runLoop_;
+    QMenu* menu_;
+    QAction* savePicture_;
+    QAction* exportPicture_;
+    QAction* exportVideo_;
+};

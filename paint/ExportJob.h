@@ -1,0 +1,29 @@
+#pragma once
+
+// One export of a drawing to a file (a picture or a replay video), run to its end on the thread
+// that calls run. The job reports its progress as steps done of a known total and looks at the
+// cancel flag between steps; a cancelled or failed run leaves no file behind.
+
+#include <QString>
+#include <atomic>
+#include <cstdint>
+#include <functional>
+
+class ExportJob {
+public:
+    using Progress = std::function<void(std::int64_t done, std::int64_t total)>;
+
+    // How a run ended; the error is a sentence for the user when it failed.
+    struct Outcome {
+        enum class Kind { Done, Cancelled, Failed };
+        Kind kind = Kind::Done;
+        QString error;
+
+        static Outcome done() { return {}; }
+        static Outcome cancelled() { return {Kind::Cancelled, {}}; }
+        static Outcome failed(QString why) { return {Kind::Failed, std::move(why)}; }
+    };
+
+    virtual ~ExportJob() = default;
+    virtual Outcome run(const Progress& progress, const std::atomic<bool>& cancelled) = 0;
+};
