@@ -192,3 +192,99 @@ TEST(CommandLineTest, EarlyScaleIsReadBeforeTheApplicationExists) {
                   row.scale);
     }
 }
+
+namespace {
+
+struct ExportRow {
+    const char* name;
+    QStringList arguments;
+    ExportRequest::Kind kind;
+    QString path;
+    QString size;
+    QString drawing;
+};
+
+TEST(CommandLineTest, ExportsGiveTheirKindFileSizeAndDrawing) {
+    using Kind = ExportRequest::Kind;
+    const ExportRow rows[] = {
+        {"picture", {"--export-picture", "a.png"}, Kind::Picture, "a.png", "", ""},
+        {"picture with a size",
+         {"--export-picture", "a.png", "--size", "640x960"},
+         Kind::Picture,
+         "a.png",
+         "640x960",
+         ""},
+        {"replay from a folder",
+         {"--drawing", "/d", "--export-replay=v.mp4"},
+         Kind::ReplayVideo,
+         "v.mp4",
+         "",
+         "/d"},
+        // The size is checked when the export runs, which says why in its own words.
+        {"replay with any size text",
+         {"--export-replay", "v.webm", "--size", "big"},
+         Kind::ReplayVideo,
+         "v.webm",
+         "big",
+         ""},
+    };
+    for (const ExportRow& row : rows) {
+        SCOPED_TRACE(row.name);
+        const auto parsed = CommandLine::parse(commandLine(row.arguments));
+        const auto* options = std::get_if<CommandLine::Options>(&parsed);
+        ASSERT_NE(options, nullptr);
+        ASSERT_TRUE(options->exportAsked);
+        EXPECT_EQ(options->exportAsked->kind, row.kind);
+        EXPECT_EQ(options->exportAsked->path, row.path);
+        EXPECT_EQ(options->exportAsked->size, row.size);
+        EXPECT_EQ(options->exportAsked->drawingFolder, row.drawing);
+    }
+    const auto plain = CommandLine::parse(commandLine({"--nosound"}));
+    EXPECT_FALSE(std::get<CommandLine::Options>(plain).exportAsked);
+}
+
+TEST(CommandLineTest, ExportMistakesAreUsageErrors) {
+    const AnswerRow rows[] = {
+        {"both exports",
+         {"--export-picture", "a.png", "--export-replay", "b.webm"},
+         "Give either --export-picture or --export-replay, not both."},
+        {"size alone",
+         {"--size", "640x960"},
+         "--size and --drawing go with --export-picture or --export-replay."},
+        {"drawing alone",
+         {"--drawing", "/d"},
+         "--size and --drawing go with --export-picture or --export-replay."},
+        {"export without its file", {"--export-replay"}, "Missing value after '--export-replay'."},
+        {"export to an empty name", {"--export-picture="}, "The file to export to has no name."},
+        {"an empty drawing folder",
+         {"--export-picture", "a.png", "--drawing="},
+         "The drawing folder has no name."},
+    };
+    for (const AnswerRow& row : rows) {
+        SCOPED_TRACE(row.name);
+        const CommandLine::ExitRequest request = exitRequestFor(row.arguments);
+        EXPECT_EQ(request.text, "murvale: " + row.text + "\n" + kUsage + kHint);
+        EXPECT_EQ(request.stream, Stream::Error);
+        EXPECT_EQ(request.status, 2);
+    }
+}
+
+TEST(CommandLineTest, AnExportIsReadBeforeTheApplicationExists) {
+    const EarlyRow rows[] = {
+        {"picture", {"murvale", "--export-picture", "a.png"}, true},
+        {"replay with a size", {"murvale", "--export-replay", "a.mp4", "--size", "720x1080"}, true},
+        {"plain start", {"murvale", "--nosound"}, false},
+        {"a mistake is answered instead", {"murvale", "--export-picture"}, false},
+        // Qt's own options need the application object; the export then runs after it is made.
+        {"a Qt option", {"murvale", "-platform", "offscreen", "--export-picture", "a.png"}, false},
+    };
+    for (const EarlyRow& row : rows) {
+        SCOPED_TRACE(row.name);
+        std::vector<std::string> storage = row.argv;
+        std::vector<char*> argv = argvOf(storage);
+        const auto asked = CommandLine::earlyExport(static_cast<int>(storage.size()), argv.data());
+        EXPECT_EQ(asked.has_value(), row.answered);
+    }
+}
+
+} // namespace
