@@ -49,7 +49,8 @@ void ExportController::cancelExport() {
 }
 
 void ExportController::openDialog(ExportRequest::Kind kind) {
-    if (isExporting() || dialog_)
+    // One dialog at a time; a closed one may still wait for its deletion.
+    if (isExporting() || (dialog_ && dialog_->isVisible()))
         return;
     auto* dialog = new ExportDialog(kind, parts_.folder, parts_.clock(), parts_.window);
     dialog->setAttribute(Qt::WA_DeleteOnClose);

@@ -52,6 +52,7 @@ protected:
             opened.push_back(address);
             return true;
         };
+        services.makeExportJob = makeExportJob;
         controller = MurvaleAppDelegate::create(std::move(services));
         ASSERT_TRUE(controller);
         controller->applicationDidFinishLaunching();
@@ -98,6 +99,8 @@ protected:
     PhotoAlbum album;
     std::map<QString, int> plays;
     std::vector<QUrl> opened;
+    // The export jobs the window makes; the real ones when empty.
+    ExportJobs::Factory makeExportJob;
     std::unique_ptr<MurvaleAppDelegate> controller;
     PaintingView* board = nullptr;
 };

@@ -1,0 +1,288 @@
+// The save button's menu and the exports it starts, on the real window: the menu opens by a right
+// click or a long press (on the manual run loop) without saving, Ctrl+E and Ctrl+Shift+E open the
+// file dialogs in the pictures folder with a free name, the dialog's choice starts the export on
+// a snapshot with the progress bar shown, and its end shows a message (Show in Folder opens the
+// folder); Cancel stops it without a message. The panel keeps its layout.
+
+#include "AppFixture.h"
+#include "ExportController.h"
+#include "ExportProgressBar.h"
+#include "SaveButtonMenu.h"
+
+#include <QAction>
+#include <QContextMenuEvent>
+#include <QDeadlineTimer>
+#include <QDialogButtonBox>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTest>
+#include <condition_variable>
+#include <memory>
+#include <mutex>
+
+namespace {
+
+// What the stand-in jobs share with the test: the requests made, and a gate the test opens.
+struct JobGate {
+    std::mutex mutex;
+    std::condition_variable opened;
+    bool isOpen = false;
+    ExportJob::Outcome outcome;
+    std::vector<ExportRequest> requests;
+
+    void open() {
+        const std::lock_guard lock(mutex);
+        isOpen = true;
+        opened.notify_all();
+    }
+};
+
+// Reports one step, waits for the gate or a cancel, then reports the last and ends as told.
+class GatedJob : public ExportJob {
+public:
+    explicit GatedJob(std::shared_ptr<JobGate> gate) : gate_(std::move(gate)) {}
+
+    Outcome run(const Progress& progress, const std::atomic<bool>& cancelled) override {
+        progress(1, 4);
+        std::unique_lock lock(gate_->mutex);
+        while (!gate_->isOpen && !cancelled)
+            gate_->opened.wait_for(lock, std::chrono::milliseconds(2));
+        if (cancelled)
+            return Outcome::cancelled();
+        progress(4, 4);
+        return gate_->outcome;
+    }
+
+private:
+    std::shared_ptr<JobGate> gate_;
+};
+
+} // namespace
+
+class ExportMenu : public AppFixture {
+protected:
+    void SetUp() override {
+        makeExportJob = [gate = gate](ExportRequest request) -> std::unique_ptr<ExportJob> {
+            const std::lock_guard lock(gate->mutex);
+            gate->requests.push_back(std::move(request));
+            return std::make_unique<GatedJob>(gate);
+        };
+        AppFixture::SetUp();
+        settleLaunch();
+    }
+
+    ExportController& exports() const { return *controller->exportController(); }
+    QPushButton* saveButton() const {
+        return controller->window()->findChild<QPushButton*>("saveButton");
+    }
+    QMenu* menu() const { return exports().menu()->menu(); }
+
+    // Lets the worker's reports arrive until the export has ended, for a bounded time.
+    bool waitForExportEnd() {
+        const QDeadlineTimer deadline(10000);
+        while (exports().isExporting() && !deadline.hasExpired())
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        return !exports().isExporting();
+    }
+
+    // Chooses a file in the open dialog as a user would, and accepts it.
+    void choose(const QString& path) {
+        ExportDialog* dialog = exports().dialog();
+        ASSERT_TRUE(dialog);
+        auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
+        auto* buttons = dialog->findChild<QDialogButtonBox*>("buttonBox");
+        ASSERT_TRUE(name && buttons);
+        name->setText(path);
+        QPushButton* save = buttons->button(QDialogButtonBox::Save);
+        ASSERT_TRUE(save && save->isEnabled());
+        save->click();
+    }
+
+    std::shared_ptr<JobGate> gate = std::make_shared<JobGate>();
+};
+
+TEST_F(ExportMenu, ARightClickOpensTheMenuOfTheThreeWaysToKeepTheDrawing) {
+    QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(10, 10),
+                            saveButton()->mapToGlobal(QPoint(10, 10)));
+    QCoreApplication::sendEvent(saveButton(), &click);
+    EXPECT_TRUE(menu()->isVisible());
+    QStringList texts;
+    for (const QAction* action : menu()->actions())
+        texts.append(action->text());
+    EXPECT_EQ(texts, (QStringList{"Save picture to Pictures", "Export large picture…",
+                                  "Export replay video…"}));
+    EXPECT_EQ(runLoop.pendingCallCount(controller.get()), 0u) << "no save was started";
+}
+
+TEST_F(ExportMenu, ALongPressOpensTheMenuAndItsReleaseDoesNotSave) {
+    QTest::mousePress(saveButton(), Qt::LeftButton);
+    runLoop.advanceBy(SaveButtonMenu::kLongPressSeconds - 0.05);
+    EXPECT_FALSE(menu()->isVisible());
+    runLoop.advanceBy(0.1);
+    EXPECT_TRUE(menu()->isVisible());
+    QTest::mouseRelease(saveButton(), Qt::LeftButton);
+    EXPECT_EQ(runLoop.pendingCallCount(controller.get()), 0u);
+    menu()->close();
+
+    // A short press is the button's own click: the save, and no menu.
+    QTest::mouseClick(saveButton(), Qt::LeftButton);
+    runLoop.advanceBy(SaveButtonMenu::kLongPressSeconds);
+    EXPECT_FALSE(menu()->isVisible());
+    EXPECT_EQ(controller->murvaleContainerView()->subviews().contains(controller->progressView()),
+              true)
+        << "the save's capture ran and shows its progress";
+}
+
+TEST_F(ExportMenu, SavePictureToPicturesIsTheSaveButtonsOwnAction) {
+    menu()->actions().at(0)->trigger();
+    EXPECT_EQ(runLoop.pendingCallCount(controller.get()), 1u) << "the capture waits for the slide";
+}
+
+struct KeyRow {
+    const char* name;
+    Qt::KeyboardModifiers modifiers;
+    ExportRequest::Kind kind;
+    QString extension;
+};
+
+TEST_F(ExportMenu, CtrlEAndCtrlShiftEOpenTheDialogsInThePicturesFolderWithAFreeName) {
+    const KeyRow rows[] = {
+        {"Ctrl+E", Qt::ControlModifier, ExportRequest::Kind::Picture, "png"},
+        {"Ctrl+Shift+E", Qt::ControlModifier | Qt::ShiftModifier, ExportRequest::Kind::ReplayVideo,
+         "webm"},
+    };
+    for (const KeyRow& row : rows) {
+        SCOPED_TRACE(row.name);
+        QTest::keyClick(controller->window(), Qt::Key_E, row.modifiers);
+        ExportDialog* dialog = exports().dialog();
+        ASSERT_TRUE(dialog);
+        EXPECT_TRUE(dialog->isVisible());
+        EXPECT_EQ(dialog->kind(), row.kind);
+        EXPECT_TRUE(dialog->testOption(QFileDialog::DontUseNativeDialog));
+        EXPECT_EQ(dialog->directory().absolutePath(), QDir(album.folder()).absolutePath());
+        const QStringList chosen = dialog->selectedFiles();
+        ASSERT_EQ(chosen.size(), 1);
+        const QRegularExpression name("^Murvale \\d{4}-\\d\\d-\\d\\d \\d\\d\\.\\d\\d\\.\\d\\d\\." +
+                                      row.extension + "$");
+        EXPECT_TRUE(name.match(QFileInfo(chosen[0]).fileName()).hasMatch())
+            << chosen[0].toStdString();
+        dialog->reject();
+        QCoreApplication::processEvents();
+        // The desktop gives the window the focus back when its dialog closes.
+        controller->window()->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(controller->window()));
+    }
+}
+
+TEST_F(ExportMenu, TheFreeNameSkipsTakenOnes) {
+    const QDateTime when(QDate(2026, 12, 18), QTime(21, 30, 5));
+    QDir().mkpath(album.folder());
+    EXPECT_EQ(ExportDialog::freeName(album.folder(), when, "png"),
+              "Murvale 2026-12-18 21.30.05.png");
+    for (const char* taken :
+         {"Murvale 2026-12-18 21.30.05.png", "Murvale 2026-12-18 21.30.05 2.png"}) {
+        QFile file(QDir(album.folder()).filePath(taken));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    EXPECT_EQ(ExportDialog::freeName(album.folder(), when, "png"),
+              "Murvale 2026-12-18 21.30.05 3.png");
+    EXPECT_EQ(ExportDialog::freeName(album.folder(), when, "webm"),
+              "Murvale 2026-12-18 21.30.05.webm");
+}
+
+TEST_F(ExportMenu, TheChosenFileGetsTheSnapshotWithProgressThenTheFolderCanBeShown) {
+    drawStroke({{100, 100}, {200, 200}});
+    drawStroke({{100, 300}, {200, 300}});
+    exports().exportReplayVideo();
+    const QString path = QDir(album.folder()).filePath("replay.mp4");
+    choose(path);
+    ASSERT_TRUE(exports().isExporting());
+    {
+        const std::lock_guard lock(gate->mutex);
+        ASSERT_EQ(gate->requests.size(), 1u);
+        const ExportRequest& request = gate->requests[0];
+        EXPECT_EQ(request.kind, ExportRequest::Kind::ReplayVideo);
+        EXPECT_EQ(request.path, path);
+        EXPECT_EQ(request.size, QSize(720, 1080));
+        EXPECT_FALSE(request.mayReplace);
+        ASSERT_TRUE(request.drawing.newPathArray());
+        EXPECT_EQ(request.drawing.newPathArray()->size(), 2u);
+    }
+    // The board stays the user's while the export runs.
+    drawStroke({{150, 400}, {250, 400}});
+    EXPECT_EQ(board->record().newPathArray->size(), 3u);
+    ExportProgressBar* bar = exports().progressBar();
+    const QDeadlineTimer deadline(10000);
+    while (bar->bar()->value() != 1 && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    EXPECT_TRUE(bar->isVisible());
+    EXPECT_EQ(bar->bar()->maximum(), 4);
+    EXPECT_EQ(bar->bar()->value(), 1);
+
+    gate->open();
+    ASSERT_TRUE(waitForExportEnd());
+    EXPECT_FALSE(bar->isVisible());
+    QMessageBox* message = exports().message();
+    ASSERT_TRUE(message);
+    EXPECT_EQ(message->windowTitle(), "Exported");
+    EXPECT_TRUE(message->text().contains("replay.mp4"));
+    QPushButton* show = nullptr;
+    for (QAbstractButton* button : message->buttons())
+        if (button->text() == "Show in Folder")
+            show = qobject_cast<QPushButton*>(button);
+    ASSERT_TRUE(show);
+    show->click();
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened[0], QUrl::fromLocalFile(QDir(album.folder()).absolutePath()));
+}
+
+TEST_F(ExportMenu, AFailureIsSaidAndCancelEndsWithoutAMessage) {
+    gate->outcome = ExportJob::Outcome::failed("The disk is full.");
+    exports().exportPicture();
+    choose(QDir(album.folder()).filePath("big.png"));
+    gate->open();
+    ASSERT_TRUE(waitForExportEnd());
+    ASSERT_TRUE(exports().message());
+    EXPECT_EQ(exports().message()->windowTitle(), "Not Exported");
+    EXPECT_EQ(exports().message()->text(), "The disk is full.");
+    exports().message()->close();
+    QCoreApplication::processEvents();
+
+    {
+        const std::lock_guard lock(gate->mutex);
+        gate->isOpen = false;
+    }
+    exports().exportPicture();
+    choose(QDir(album.folder()).filePath("other.png"));
+    ASSERT_TRUE(exports().isExporting());
+    QTest::mouseClick(exports().progressBar()->cancelButton(), Qt::LeftButton);
+    ASSERT_TRUE(waitForExportEnd());
+    EXPECT_FALSE(exports().progressBar()->isVisible());
+    EXPECT_FALSE(exports().message());
+}
+
+TEST_F(ExportMenu, AnotherExportWaitsForTheRunningOne) {
+    exports().exportPicture();
+    choose(QDir(album.folder()).filePath("first.png"));
+    QCoreApplication::processEvents(); // the closed dialog goes
+    exports().exportReplayVideo();
+    EXPECT_FALSE(exports().dialog());
+    gate->open();
+    ASSERT_TRUE(waitForExportEnd());
+}
+
+TEST_F(ExportMenu, ThePanelKeepsItsLayout) {
+    // The panel holds the same buttons at the layout's places, and the progress bar lies over
+    // the board right of it.
+    const QWidget* panel = controller->subViewForScrollView1();
+    EXPECT_EQ(panel->size(), QSize(60, 480 + 98));
+    EXPECT_EQ(panel->findChildren<QPushButton*>().size(), 12);
+    EXPECT_EQ(saveButton()->geometry(), QRect(6, 481, 48, 48));
+    EXPECT_EQ(controller->mainToolView()->geometry(), QRect(0, 0, 60, 480));
+    EXPECT_EQ(exports().progressBar()->parentWidget(), controller->murvaleContainerView());
+    EXPECT_GE(exports().progressBar()->geometry().left(), 60);
+}
