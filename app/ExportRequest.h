@@ -4,9 +4,11 @@
 // which pixel size, and whether an existing file there may be replaced.
 
 #include "DrawingSnapshot.h"
+#include "PenTable.h"
 
 #include <QSize>
 #include <QString>
+#include <cstdint>
 
 struct ExportRequest {
     enum class Kind { Picture, ReplayVideo };
@@ -16,4 +18,6 @@ struct ExportRequest {
     QSize size;
     bool mayReplace = false;
     DrawingSnapshot drawing;
+    // The pen of strokes without a colour entry, until one has (the board's user's pen).
+    std::int32_t startPen = kWhitePen;
 };

@@ -1,0 +1,204 @@
+#include "ReplayVideoExport.h"
+
+#include "ExportSize.h"
+#include "FileDescriptor.h"
+#include "OffscreenRenderer.h"
+#include "ReplayFramePlan.h"
+#include "TemporaryFile.h"
+
+#include <QFile>
+#include <cerrno>
+#include <cstdio>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+QString fromStd(const std::string& text) {
+    return QString::fromStdString(text);
+}
+
+QString nameOf(const std::filesystem::path& path) {
+    return QFile::decodeName(path.c_str());
+}
+
+// Adds the time the call takes to the sum, and gives back what it returns.
+template <typename Call>
+auto timed(std::chrono::nanoseconds& sum, Call&& call) {
+    const auto start = Clock::now();
+    struct AddOnExit {
+        std::chrono::nanoseconds& sum;
+        Clock::time_point start;
+        ~AddOnExit() { sum += Clock::now() - start; }
+    } adding{sum, start};
+    return call();
+}
+
+// The file's bytes on the disk, so that the name given to it never shows a cut-off video.
+std::error_code syncFile(const std::filesystem::path& path) {
+    const FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    if (!file.isValid() || ::fsync(file.get()) != 0)
+        return {errno, std::system_category()};
+    return {};
+}
+
+std::error_code syncFolder(const std::filesystem::path& folder) {
+    const FileDescriptor file(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    // EINVAL: this file system has nothing to flush for a folder.
+    if (!file.isValid() || (::fsync(file.get()) != 0 && errno != EINVAL))
+        return {errno, std::system_category()};
+    return {};
+}
+
+// Gives the file the target's name unless that is taken (EEXIST), never replacing anything.
+std::error_code renameNoReplace(const std::filesystem::path& from, const std::filesystem::path& to) {
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0)
+        return {};
+    if (errno != EINVAL && errno != ENOSYS)
+        return {errno, std::system_category()};
+    // The file system cannot rename without replacing; a hard link never replaces either.
+    if (::link(from.c_str(), to.c_str()) != 0)
+        return {errno, std::system_category()};
+    ::unlink(from.c_str());
+    return {};
+}
+
+} // namespace
+
+ReplayVideoExport::ReplayVideoExport(DrawingSnapshot drawing, std::filesystem::path target,
+                                     Options options, Bundle bundle)
+    : drawing_(std::move(drawing)), target_(std::move(target)), options_(options),
+      bundle_(std::move(bundle)) {}
+
+ExportJob::Outcome ReplayVideoExport::run(const Progress& progress,
+                                          const std::atomic<bool>& cancelled) {
+    const auto started = Clock::now();
+    timings_ = {};
+    VideoEncoder::Container container{};
+    QSize size;
+    if (const std::optional<QString> problem = problemBeforeStart(container, size))
+        return Outcome::failed(*problem);
+    std::error_code error;
+    std::optional<TemporaryFile> file = TemporaryFile::create(target_, error);
+    if (!file)
+        return Outcome::failed(fileProblem(error));
+    std::string why;
+    const std::unique_ptr<OffscreenRenderer> renderer =
+        OffscreenRenderer::create(size, bundle_, why);
+    if (!renderer)
+        return Outcome::failed(tr("The video cannot be drawn: %1").arg(fromStd(why)));
+    // Made after the temporary file, so it closes the file before the file is removed.
+    const std::unique_ptr<VideoEncoder> encoder =
+        VideoEncoder::open(file->path(), container, size.width(), size.height(),
+                           ReplayFramePlan::kFramesPerSecond, why);
+    if (!encoder)
+        return Outcome::failed(tr("The video cannot be written: %1").arg(fromStd(why)));
+    const Outcome outcome = encode(*renderer, *encoder, progress, cancelled);
+    if (outcome.kind != Outcome::Kind::Done) {
+        encoder->cancel();
+        timings_.encoder = encoder->stats();
+        return outcome;
+    }
+    const bool finished = encoder->finish(why);
+    timings_.encoder = encoder->stats();
+    if (!finished)
+        return Outcome::failed(tr("The video cannot be written: %1").arg(fromStd(why)));
+    if ((error = syncFile(file->path())))
+        return Outcome::failed(fileProblem(error));
+    error = options_.mayReplace ? file->renameOverTarget() : renameNoReplace(file->path(), target_);
+    if (error)
+        return Outcome::failed(fileProblem(error));
+    file->keep();
+    if ((error = syncFolder(target_.parent_path().empty() ? "." : target_.parent_path()))) {
+        // Not known to be on the disk, so not kept as if it were.
+        std::filesystem::remove(target_, error);
+        return Outcome::failed(fileProblem(error));
+    }
+    timings_.total = Clock::now() - started;
+    return Outcome::done();
+}
+
+std::optional<QString> ReplayVideoExport::problemBeforeStart(VideoEncoder::Container& container,
+                                                             QSize& size) const {
+    const std::optional<VideoEncoder::Container> asked = VideoEncoder::containerForPath(target_);
+    if (!asked)
+        return tr("Cannot write a video to %1: give a file name ending in .webm or .mp4.")
+            .arg(nameOf(target_));
+    container = *asked;
+    std::string why;
+    const std::optional<QSize> even = ExportSize::video(options_.size, why);
+    if (!even)
+        return fromStd(why);
+    size = *even;
+    std::error_code error;
+    if (!options_.mayReplace && std::filesystem::exists(target_, error))
+        return tr("%1 is already there; it is left as it is.").arg(nameOf(target_));
+    return std::nullopt;
+}
+
+ExportJob::Outcome ReplayVideoExport::encode(OffscreenRenderer& renderer, VideoEncoder& encoder,
+                                             const Progress& progress,
+                                             const std::atomic<bool>& cancelled) {
+    renderer.beginReplay(drawing_, options_.startPen);
+    const ReplayFramePlan plan(static_cast<std::int64_t>(renderer.strokeCount()));
+    const std::int64_t total = plan.frameCount();
+    std::int64_t done = 0;
+    std::vector<std::uint8_t> pixels;
+    // Sends the framebuffer as the next frames, one copy each: the encoder keeps what it is given.
+    const auto send = [&](std::int64_t frames) -> std::optional<Outcome> {
+        if (!timed(timings_.readBack, [&] { return renderer.readPixels(pixels); }))
+            return Outcome::failed(tr("The video cannot be drawn: the GL failed to read back."));
+        for (std::int64_t frame = 0; frame < frames; ++frame) {
+            if (cancelled)
+                return Outcome::cancelled();
+            std::vector<std::uint8_t> copy =
+                timed(timings_.copying, [&] { return std::vector<std::uint8_t>(pixels); });
+            if (!push(encoder, std::move(copy), renderer.size()))
+                return Outcome::failed(
+                    tr("The video cannot be written: %1").arg(fromStd(encoder.error())));
+            progress(++done, total);
+        }
+        return std::nullopt;
+    };
+    // The black board, then each stroke for its frames, then the finished picture held.
+    if (std::optional<Outcome> stopped = send(1))
+        return *stopped;
+    for (std::int64_t stroke = 0; stroke < plan.strokeCount(); ++stroke) {
+        if (cancelled)
+            return Outcome::cancelled();
+        timed(timings_.rendering, [&] { return renderer.drawNextStroke(); });
+        if (std::optional<Outcome> stopped = send(plan.framesPerStroke()))
+            return *stopped;
+    }
+    if (std::optional<Outcome> stopped = send(ReplayFramePlan::kHoldFrames))
+        return *stopped;
+    return Outcome::done();
+}
+
+bool ReplayVideoExport::push(VideoEncoder& encoder, std::vector<std::uint8_t> rgba, QSize size) {
+    return encoder.push(VideoFrame{size.width(), size.height(), std::move(rgba)});
+}
+
+QString ReplayVideoExport::fileProblem(const std::error_code& error) const {
+    const QString folder = nameOf(target_.parent_path().empty() ? "." : target_.parent_path());
+    switch (error.value()) {
+    case ENOSPC:
+    case EDQUOT:
+    case EFBIG:
+        return tr("The video cannot be written to %1: the disk is full.").arg(folder);
+    case EACCES:
+    case EPERM:
+    case EROFS:
+        return tr("The video cannot be written to %1: Murvale may not write there.").arg(folder);
+    case ENOENT:
+    case ENOTDIR:
+        return tr("The video cannot be written: the folder %1 does not exist.").arg(folder);
+    case EEXIST:
+        return tr("%1 is already there; it is left as it is.").arg(nameOf(target_));
+    default:
+        return tr("The video cannot be written to %1: %2")
+            .arg(folder, fromStd(error.message()));
+    }
+}
