@@ -38,12 +38,12 @@ ExportDialog::ExportDialog(ExportRequest::Kind kind, const QString& folder, cons
 QString ExportDialog::freeName(const QString& folder, const QDateTime& now,
                                const QString& extension) {
     const QString stamp = now.toString(QStringLiteral("yyyy-MM-dd HH.mm.ss"));
-    const QString first = QStringLiteral("Murvale %1.%2").arg(stamp, extension);
+    QString first = QStringLiteral("Murvale %1.%2").arg(stamp, extension);
     const QDir place(folder);
     if (!QFileInfo::exists(place.filePath(first)))
         return first;
     for (int copy = 2; copy <= kMaximumCopiesPerName; ++copy) {
-        const QString name = QStringLiteral("Murvale %1 %2.%3").arg(stamp).arg(copy).arg(extension);
+        QString name = QStringLiteral("Murvale %1 %2.%3").arg(stamp).arg(copy).arg(extension);
         if (!QFileInfo::exists(place.filePath(name)))
             return name;
     }
