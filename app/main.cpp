@@ -14,6 +14,7 @@
 #include "SingleInstance.h"
 #include "SoundEffect.h"
 #include "SystemSoundService.h"
+#include "Translations.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -65,6 +66,8 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName("Murvale");
     QApplication::setApplicationVersion(CommandLine::version());
     QGuiApplication::setDesktopFileName(MURVALE_APP_ID);
+    // The user's language for every text from here on, Qt's own included.
+    const Translations translations(Translations::folderBeside(Bundle::mainBundle()));
     const auto parsed = CommandLine::parse(QApplication::arguments());
     if (const auto* exit = std::get_if<CommandLine::ExitRequest>(&parsed))
         return CommandLine::report(*exit);
