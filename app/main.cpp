@@ -56,6 +56,7 @@ int main(int argc, char** argv) {
         QCoreApplication application(argc, argv);
         QCoreApplication::setOrganizationName("Murvale");
         QCoreApplication::setApplicationName("Murvale");
+        const Translations translations(Translations::folderBeside(Bundle::mainBundle()));
         return ExportCommand::run(*exportAsked);
     }
     // Every move of a finger or pen counts: compressed events would make strokes jagged.
