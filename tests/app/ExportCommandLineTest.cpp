@@ -174,7 +174,7 @@ TEST_F(ExportCommandLineTest, EveryMistakeSaysWhyInOneLineAndLeavesNoFile) {
          1,
          "500"},
         {"size too large", {"--export-replay", out("a.webm"), "--size", "4000x6000"}, 1, "4000"},
-        {"a folder that is not there", {"--export-picture", out("none/a.png")}, 1, "none"},
+        {"a folder that is not there", {"--export-picture", out("none/a.png")}, 1, "a.png"},
         {"a drawing folder that is not there",
          {"--export-picture", out("a.png"), "--drawing", out("absent")},
          1,

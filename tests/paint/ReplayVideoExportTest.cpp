@@ -4,11 +4,12 @@
 // equal to the picture export within the codec's tolerance. A cancel or a failure leaves nothing
 // in the folder, and an existing file stays unless it may be replaced.
 
+#include "ReplayVideoExport.h"
+
 #include "Bundle.h"
 #include "DecodedVideo.h"
 #include "PictureExport.h"
 #include "ReplayFramePlan.h"
-#include "ReplayVideoExport.h"
 
 #include <QDir>
 #include <QImage>
@@ -96,10 +97,10 @@ TEST_F(ReplayVideoExportTest, TheVideoPlaysTheReplayThenHoldsThePicture) {
     const std::filesystem::path picturePath = file("picture.png");
     PictureExport::Options pictureOptions;
     pictureOptions.size = kSize;
-    ASSERT_EQ(PictureExport::write(threeStrokes(), picturePath, Bundle::mainBundle(),
-                                   pictureOptions)
-                  .outcome,
-              PictureExport::Outcome::Written);
+    ASSERT_EQ(
+        PictureExport::write(threeStrokes(), picturePath, Bundle::mainBundle(), pictureOptions)
+            .outcome,
+        PictureExport::Outcome::Written);
     const QImage picture(QString::fromStdString(picturePath.string()));
     const ReplayFramePlan plan(3);
     // Early in the replay: the oldest stroke only.
@@ -119,8 +120,8 @@ TEST_F(ReplayVideoExportTest, TheVideoPlaysTheReplayThenHoldsThePicture) {
                     static_cast<double>(plan.frameCount()) / ReplayFramePlan::kFramesPerSecond,
                     0.1);
 
-        EXPECT_LE(*std::max_element(video.firstFrame.begin(), video.firstFrame.end() - 1), 20)
-            << "the first frame is the black board";
+        EXPECT_LE(brightestAround(video.firstFrame, kSize, 240), 12) << "the first frame is black";
+        EXPECT_LE(brightestAround(video.firstFrame, kSize, 80), 12);
         ASSERT_EQ(video.keptFrames.count(early), 1u);
         const std::vector<std::uint8_t>& mid = video.keptFrames.at(early);
         EXPECT_GT(brightestAround(mid, kSize, 80), 60) << "the oldest stroke shows";
