@@ -7,6 +7,7 @@
 #include "ImageCache.h"
 #include "Log.h"
 #include "NoticeLine.h"
+#include "PanelButtonKeys.h"
 #include "PhotoAlbum.h"
 #include "ScrollIndicator.h"
 #include "Settings.h"
@@ -137,10 +138,13 @@ void MurvaleAppDelegate::connectActions() {
         {ui_->saveButton, &MurvaleAppDelegate::saveButton},
         {ui_->vexloButton, &MurvaleAppDelegate::vexloButton},
     };
+    auto* keys = new PanelButtonKeys(this);
     // Copied into the capture by name: clang before 16 cannot capture structured bindings.
-    for (const auto& [button, action] : actions)
+    for (const auto& [button, action] : actions) {
         connect(button, &QPushButton::clicked, this,
                 [this, button = button, action = action] { (this->*action)(button); });
+        keys->watch(button);
+    }
 }
 
 void MurvaleAppDelegate::addShortcuts() {
@@ -239,6 +243,10 @@ void MurvaleAppDelegate::applicationDidFinishLaunching() {
     _drawingView->erase();
     loadUserSettings();
     _drawingView->setCanDraw(true);
+    // The board holds the focus from the start and takes it back when pressed, so that Tab
+    // leads into the panel while the window's keys stay the board's.
+    _drawingView->setFocusPolicy(Qt::ClickFocus);
+    _drawingView->setFocus(Qt::OtherFocusReason);
     addToContainer(mainToolView_);
     panelHome_ = mainToolView_->pos();
     selectedFileIndex_ = 0;
