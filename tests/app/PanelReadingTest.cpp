@@ -7,6 +7,7 @@
 #include "FittedWindow.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
@@ -114,9 +115,12 @@ TEST_F(PanelReading, EveryButtonsToolTipIsReadable) {
 
 TEST_F(PanelReading, TheSaveAlertIsReadable) {
     settleLaunch();
-    controller->showCustomAlertWithTitleWithText("DONE", "Your doodle has been saved.");
+    ASSERT_TRUE(QDir().mkpath(album.folder()));
+    controller->showCustomAlertWithTitleWithText("DONE", "Your doodle has been saved.",
+                                                 album.folder());
     QMessageBox* alert = controller->currentAlert();
     ASSERT_TRUE(alert);
+    ASSERT_EQ(alert->buttons().size(), 2);
     QCoreApplication::processEvents();
     auto* text = alert->findChild<QLabel*>("qt_msgbox_label");
     ASSERT_TRUE(text);
