@@ -5,9 +5,11 @@
 #include "FittedWindow.h"
 #include "ForegroundWindow.h"
 #include "ImageCache.h"
+#include "Log.h"
 #include "MurvaleAppDelegate.h"
 #include "PhotoAlbum.h"
 #include "QtRunLoop.h"
+#include "QuietAudioLog.h"
 #include "SessionEnd.h"
 #include "Settings.h"
 #include "SingleInstance.h"
@@ -72,8 +74,12 @@ int main(int argc, char** argv) {
     Settings settings;
     const Bundle bundle = Bundle::mainBundle();
     ImageCache images(bundle);
+    // A machine without sound says so in one line of ours rather than in Qt's many.
+    const QuietAudioLog quietAudio;
     SystemSoundService sounds;
     sounds.setMuted(options.noSound || !settings.boolForKey(kSoundsEnabledKey, true));
+    if (!sounds.isMuted() && !SystemSoundService::hasAudioOutput())
+        logLine("murvale: no audio device; sounds are off");
     PhotoAlbum album;
 
     AppServices services;
