@@ -3,7 +3,8 @@
 // Keeps Qt Multimedia quiet about a machine without sound: its logging categories are turned
 // off, and the lines Qt 6.4 writes without a category when no audio device answers
 // ("PulseAudioService: ...", "No audio device detected") are dropped. QT_LOGGING_RULES that name
-// qt.multimedia bring all of them back. One at a time, made before any sound is set up.
+// qt.multimedia bring all of them back. One at a time, made before any sound is set up; it owns
+// the filter rules set in code while it lives.
 
 #include <QByteArray>
 #include <QString>
