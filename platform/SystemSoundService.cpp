@@ -1,9 +1,9 @@
 #include "SystemSoundService.h"
 
+#include <QAudioDevice>
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
-#include <QAudioDevice>
 #include <QMediaDevices>
 #include <QSoundEffect>
 #include <QUrl>
