@@ -78,8 +78,6 @@ int main(int argc, char** argv) {
     const QuietAudioLog quietAudio;
     SystemSoundService sounds;
     sounds.setMuted(options.noSound || !settings.boolForKey(kSoundsEnabledKey, true));
-    if (!sounds.isMuted() && !SystemSoundService::hasAudioOutput())
-        logLine("murvale: no audio device; sounds are off");
     PhotoAlbum album;
 
     AppServices services;
@@ -99,6 +97,9 @@ int main(int argc, char** argv) {
                      "murvale: cannot draw: no EGL display with OpenGL ES 1 is available\n");
         return 1;
     }
+    // Told once the program is sure to run, so that a start that fails says only why.
+    if (!sounds.isMuted() && !SystemSoundService::hasAudioOutput())
+        logLine("murvale: no audio device; sounds are off");
     QWidget* window = controller->window();
     const auto icon = bundle.pathForResource("AppIcon.png");
     window->setWindowIcon(QIcon::fromTheme(MURVALE_APP_ID, QIcon(icon.value_or(QString()))));
