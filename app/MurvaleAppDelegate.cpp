@@ -507,8 +507,8 @@ void MurvaleAppDelegate::imageDidFinishSavingWithErrorContextInfo(
     photoSavesShowingProgress_ = std::max(0, photoSavesShowingProgress_ - 1);
     updateProgressView();
     const QFileInfo stored(storedFile);
-    const QString folder =
-        storedFile.isEmpty() && services_.album ? services_.album->folder() : stored.absolutePath();
+    const QString albumFolder = services_.album ? services_.album->folder() : QString();
+    const QString folder = storedFile.isEmpty() ? albumFolder : stored.absolutePath();
     if (!error) {
         showCustomAlertWithTitleWithText(
             tr("DONE"),
