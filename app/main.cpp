@@ -6,9 +6,11 @@
 #include "FittedWindow.h"
 #include "ForegroundWindow.h"
 #include "ImageCache.h"
+#include "Log.h"
 #include "MurvaleAppDelegate.h"
 #include "PhotoAlbum.h"
 #include "QtRunLoop.h"
+#include "QuietAudioLog.h"
 #include "SessionEnd.h"
 #include "Settings.h"
 #include "SingleInstance.h"
@@ -86,6 +88,8 @@ int main(int argc, char** argv) {
     Settings settings;
     const Bundle bundle = Bundle::mainBundle();
     ImageCache images(bundle);
+    // A machine without sound says so in one line of ours rather than in Qt's many.
+    const QuietAudioLog quietAudio;
     SystemSoundService sounds;
     sounds.setMuted(options.noSound || !settings.boolForKey(kSoundsEnabledKey, true));
     PhotoAlbum album;
@@ -107,6 +111,9 @@ int main(int argc, char** argv) {
                      "murvale: cannot draw: no EGL display with OpenGL ES 1 is available\n");
         return 1;
     }
+    // Told once the program is sure to run, so that a start that fails says only why.
+    if (!sounds.isMuted() && !SystemSoundService::hasAudioOutput())
+        logLine("murvale: no audio device; sounds are off");
     QWidget* window = controller->window();
     const auto icon = bundle.pathForResource("AppIcon.png");
     window->setWindowIcon(QIcon::fromTheme(MURVALE_APP_ID, QIcon(icon.value_or(QString()))));
