@@ -12,8 +12,7 @@
 
 ExportController::ExportController(Parts parts, QObject* parent)
     : QObject(parent), parts_(std::move(parts)),
-      menu_(new SaveButtonMenu(parts_.saveButton, parts_.window, *parts_.runLoop)),
-      progressBar_(new ExportProgressBar(parts_.container)) {
+      menu_(new SaveButtonMenu(parts_.saveButton, parts_.window, *parts_.runLoop)) {
     if (!parts_.makeJob)
         parts_.makeJob = &ExportJobs::make;
     if (!parts_.clock)
@@ -24,8 +23,6 @@ ExportController::ExportController(Parts parts, QObject* parent)
     });
     connect(menu_->exportPictureAction(), &QAction::triggered, this, [this] { exportPicture(); });
     connect(menu_->exportVideoAction(), &QAction::triggered, this, [this] { exportReplayVideo(); });
-    connect(progressBar_, &ExportProgressBar::cancelRequested, this,
-            &ExportController::cancelExport);
 }
 
 ExportController::~ExportController() = default;
@@ -45,7 +42,8 @@ void ExportController::exportReplayVideo() {
 void ExportController::cancelExport() {
     if (runner_)
         runner_->cancel();
-    progressBar_->cancelButton()->setEnabled(false);
+    if (progressBar_)
+        progressBar_->cancelButton()->setEnabled(false);
 }
 
 void ExportController::openDialog(ExportRequest::Kind kind) {
@@ -81,13 +79,24 @@ void ExportController::start(ExportRequest::Kind kind, const QString& path) {
         return;
     }
     runner_ = std::make_unique<ExportRunner>(std::move(job));
-    connect(runner_.get(), &ExportRunner::progressed, progressBar_,
-            &ExportProgressBar::setProgress);
+    ExportProgressBar* bar = ensureProgressBar();
+    connect(runner_.get(), &ExportRunner::progressed, bar, &ExportProgressBar::setProgress);
     connect(runner_.get(), &ExportRunner::finished, this,
             [this, told](const ExportJob::Outcome& outcome) { finish(told, outcome); });
-    progressBar_->begin(kind == ExportRequest::Kind::Picture ? tr("Exporting the picture…")
-                                                             : tr("Exporting the replay video…"));
+    bar->begin(kind == ExportRequest::Kind::Picture ? tr("Exporting the picture…")
+                                                    : tr("Exporting the replay video…"));
     runner_->start();
+}
+
+ExportProgressBar* ExportController::ensureProgressBar() {
+    // Made at the first export, so the window's widgets and their focus order stay as the layout
+    // has them until then.
+    if (!progressBar_) {
+        progressBar_ = new ExportProgressBar(parts_.container);
+        connect(progressBar_, &ExportProgressBar::cancelRequested, this,
+                &ExportController::cancelExport);
+    }
+    return progressBar_;
 }
 
 void ExportController::finish(const ExportRequest& request, const ExportJob::Outcome& outcome) {

@@ -8,6 +8,7 @@
 #include "DrawingSnapshot.h"
 #include "ExportDialog.h"
 #include "ExportJobs.h"
+#include "ExportProgressBar.h"
 #include "ExportRequest.h"
 #include "RunLoop.h"
 
@@ -19,7 +20,6 @@
 #include <functional>
 #include <memory>
 
-class ExportProgressBar;
 class ExportRunner;
 class QAbstractButton;
 class QWidget;
@@ -61,6 +61,7 @@ public:
     bool isExporting() const;
     SaveButtonMenu* menu() const { return menu_; }
     ExportDialog* dialog() const { return dialog_; }
+    // The bar of the running or last export; null before the first.
     ExportProgressBar* progressBar() const { return progressBar_; }
     // The message at the end of the last export; null when none is open.
     QMessageBox* message() const { return message_; }
@@ -68,6 +69,7 @@ public:
 private:
     void openDialog(ExportRequest::Kind kind);
     void start(ExportRequest::Kind kind, const QString& path);
+    ExportProgressBar* ensureProgressBar();
     void finish(const ExportRequest& request, const ExportJob::Outcome& outcome);
     void showDone(const QString& path);
     void showFailure(const QString& why);
@@ -75,7 +77,7 @@ private:
 
     Parts parts_;
     SaveButtonMenu* menu_;
-    ExportProgressBar* progressBar_;
+    QPointer<ExportProgressBar> progressBar_;
     QPointer<ExportDialog> dialog_;
     QPointer<QMessageBox> message_;
     // Declared last, so it goes first: it cancels the job and waits for its thread.

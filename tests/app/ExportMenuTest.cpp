@@ -276,13 +276,19 @@ TEST_F(ExportMenu, AnotherExportWaitsForTheRunningOne) {
 }
 
 TEST_F(ExportMenu, ThePanelKeepsItsLayout) {
-    // The panel holds the same buttons at the layout's places, and the progress bar lies over
-    // the board right of it.
+    // The panel holds the same buttons at the layout's places, and the progress bar, made at the
+    // first export, lies over the board right of it.
+    EXPECT_FALSE(exports().progressBar());
+    exports().exportPicture();
+    choose(QDir(album.folder()).filePath("layout.png"));
     const QWidget* panel = controller->subViewForScrollView1();
     EXPECT_EQ(panel->size(), QSize(60, 480 + 98));
     EXPECT_EQ(panel->findChildren<QPushButton*>().size(), 12);
     EXPECT_EQ(saveButton()->geometry(), QRect(6, 481, 48, 48));
     EXPECT_EQ(controller->mainToolView()->geometry(), QRect(0, 0, 60, 480));
+    ASSERT_TRUE(exports().progressBar());
     EXPECT_EQ(exports().progressBar()->parentWidget(), controller->murvaleContainerView());
     EXPECT_GE(exports().progressBar()->geometry().left(), 60);
+    gate->open();
+    ASSERT_TRUE(waitForExportEnd());
 }
