@@ -2,6 +2,8 @@
 
 #include "Bundle.h"
 #include "CommandLine.h"
+#include "EGLDisplayWarmUp.h"
+#include "FirstFrameWatcher.h"
 #include "FittedWindow.h"
 #include "ForegroundWindow.h"
 #include "ImageCache.h"
@@ -53,6 +55,10 @@ int main(int argc, char** argv) {
     QApplication::setAttribute(Qt::AA_CompressHighFrequencyEvents, false);
     QApplication::setAttribute(Qt::AA_CompressTabletEvents, false);
     QApplication application(argc, argv);
+    // Loading the GL driver takes longer than anything else before the first frame; it runs
+    // beside the rest of the start-up, and the board's context waits for it. Started after the
+    // application object, whose platform plugin would otherwise wait for the driver's loading.
+    const EGLDisplayWarmUp graphics;
     QApplication::setOrganizationName("Murvale");
     QApplication::setApplicationName("Murvale");
     QApplication::setApplicationVersion(CommandLine::version());
@@ -86,6 +92,7 @@ int main(int argc, char** argv) {
         return SoundEffect::createWithContentsOfFile(sounds, path);
     };
     services.openURL = [](const QUrl& address) { return QDesktopServices::openUrl(address); };
+    services.awaitGraphics = [&graphics] { graphics.wait(); };
 
     auto controller = MurvaleAppDelegate::create(std::move(services));
     if (!controller) {
@@ -94,8 +101,6 @@ int main(int argc, char** argv) {
         return 1;
     }
     QWidget* window = controller->window();
-    const auto icon = bundle.pathForResource("AppIcon.png");
-    window->setWindowIcon(QIcon::fromTheme(MURVALE_APP_ID, QIcon(icon.value_or(QString()))));
     // The scene is shown at whatever factor fits the window; touches stay in board units.
     FittedWindow fitted(window);
     fitted.placeAtStart(settings,
@@ -115,6 +120,12 @@ int main(int argc, char** argv) {
     // and quit: with status 0, or 1 when it could not be saved.
     SessionEnd sessionEnd([&controller] { return controller->saveForSessionEnd(); });
     controller->applicationDidFinishLaunching();
+    // Looking the icon up in the desktop's theme takes a while; the first frame does not wait.
+    auto* firstFrame = new FirstFrameWatcher(&fitted);
+    QObject::connect(firstFrame, &FirstFrameWatcher::firstFrameShown, &fitted, [&fitted, &bundle] {
+        const auto icon = bundle.pathForResource("AppIcon.png");
+        fitted.setWindowIcon(QIcon::fromTheme(MURVALE_APP_ID, QIcon(icon.value_or(QString()))));
+    });
     fitted.show();
     return application.exec();
 }
