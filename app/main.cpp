@@ -51,14 +51,13 @@ int main(int argc, char** argv) {
     // --help and --version answer before Qt starts, so they work without a display.
     if (const auto answer = CommandLine::earlyAnswer(argc, argv))
         return CommandLine::report(*answer);
+    // Loading the GL driver takes longer than anything else before the first frame; it runs
+    // beside Qt's start-up, and the board's context waits for it.
+    const EGLDisplayWarmUp graphics;
     // Every move of a finger or pen counts: compressed events would make strokes jagged.
     QApplication::setAttribute(Qt::AA_CompressHighFrequencyEvents, false);
     QApplication::setAttribute(Qt::AA_CompressTabletEvents, false);
     QApplication application(argc, argv);
-    // Loading the GL driver takes longer than anything else before the first frame; it runs
-    // beside the rest of the start-up, and the board's context waits for it. Started after the
-    // application object, whose platform plugin would otherwise wait for the driver's loading.
-    const EGLDisplayWarmUp graphics;
     QApplication::setOrganizationName("Murvale");
     QApplication::setApplicationName("Murvale");
     QApplication::setApplicationVersion(CommandLine::version());

@@ -88,7 +88,7 @@ def main():
     build = pathlib.Path(sys.argv[1]).resolve()
     rounds = int(sys.argv[2]) if len(sys.argv) == 3 else 15
     programs = {
-        "murvale": [str(build / "app" / "murvale"), "--nosound"],
+        "murvale": [str(build / "app" / "murvale")],
         "bare Qt window": [str(build / "bench" / "app" / "murvale_bare_qt_window")],
         "bare EGL + GL ES 1 context": [
             str(build / "bench" / "platform" / "murvale_bare_gles1_context")],
