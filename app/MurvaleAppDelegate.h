@@ -47,6 +47,9 @@ struct AppServices {
     PhotoAlbum* album = nullptr;
     SoundLoader loadSound;
     std::function<bool(const QUrl&)> openURL;
+    // Waits for graphics prepared off the UI thread (the EGL display) before the board's context
+    // is made; none given: nothing to wait for.
+    std::function<void()> awaitGraphics;
 };
 
 class MurvaleAppDelegate : public QObject, public BoardHost {
