@@ -67,6 +67,8 @@ private:
     std::unique_ptr<AVCodecContext, Release> codec_;
     std::unique_ptr<SwsContext, Release> converter_;
     std::unique_ptr<AVFrame, Release> picture_;
+    // Lends a frame's pixels to the converter for one conversion.
+    std::unique_ptr<AVFrame, Release> source_;
     std::unique_ptr<AVPacket, Release> packet_;
     // Owned by format_.
     AVStream* stream_ = nullptr;
