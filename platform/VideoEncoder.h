@@ -3,7 +3,7 @@
 // Writes frames into a video file that browsers and common players play: WebM (VP9) or MP4
 // (H.264, moov first). Frames go through a queue of a few frames to a thread of the encoder's
 // own, which converts and encodes them, so the caller renders the next frame meanwhile and memory
-// stays bounded however many frames come.
+// stays bounded however many frames come. Use it from one thread.
 
 #include "VideoFrame.h"
 
@@ -44,7 +44,9 @@ public:
 
     // Frames waiting between push() and the encoder's thread, at most.
     static constexpr std::size_t kQueueCapacity = 3;
-    static constexpr int kMaximumSide = 8192;
+    // Beyond this a frame costs more memory than an export should, and H.264 leaves the levels
+    // that players decode.
+    static constexpr int kMaximumSide = 4096;
     static constexpr int kMaximumFramesPerSecond = 240;
 
     // The container a file name asks for by its extension (.webm or .mp4, in any case).

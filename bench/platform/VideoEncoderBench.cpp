@@ -15,6 +15,7 @@
 #include <random>
 #include <spawn.h>
 #include <string>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <thread>
 #include <vector>
@@ -157,6 +158,11 @@ void BM_VideoEncoder(benchmark::State& state) {
     state.counters["encode"] = share(total.encoding, wall);
     state.counters["pushWait"] = share(total.pushBlocked, wall);
     state.counters["encWait"] = share(total.waitingForFrames, wall);
+    // The process's peak so far: the raw replay is written one picture at a time and the ffmpeg
+    // program runs in a process of its own, so this is the encoder's, a few frames' worth.
+    rusage usage{};
+    ::getrusage(RUSAGE_SELF, &usage);
+    state.counters["peakMiB"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
 }
 
 // The same encoding by the ffmpeg program, started as a process of its own.

@@ -269,7 +269,7 @@ TEST_F(VideoEncoderTest, RefusesSizesAndRatesItCannotEncode) {
         {"negative", -2, 4, 30},
         {"odd width", 721, 1080, 30},
         {"odd height", 720, 1081, 30},
-        {"too wide", 16384, 16, 30},
+        {"too wide", 4098, 16, 30},
         {"no frames per second", 720, 1080, 0},
         {"too many frames", 720, 1080, 1000},
     };
