@@ -59,8 +59,8 @@ int conversionThreads() {
     return static_cast<int>(std::clamp(std::thread::hardware_concurrency() / 4, 1u, 8u));
 }
 
-SwsContext* makeConverter(int width, int height) {
-    SwsContext* converter = sws_alloc_context();
+std::unique_ptr<SwsContext, VideoFile::Release> makeConverter(int width, int height) {
+    std::unique_ptr<SwsContext, VideoFile::Release> converter(sws_alloc_context());
     if (!converter)
         return nullptr;
     const std::pair<const char*, std::int64_t> options[] = {
@@ -74,14 +74,10 @@ SwsContext* makeConverter(int width, int height) {
         {"threads", conversionThreads()},
     };
     for (const auto& [name, value] : options)
-        if (av_opt_set_int(converter, name, value, 0) < 0) {
-            sws_freeContext(converter);
+        if (av_opt_set_int(converter.get(), name, value, 0) < 0)
             return nullptr;
-        }
-    if (sws_init_context(converter, nullptr, nullptr) < 0) {
-        sws_freeContext(converter);
+    if (sws_init_context(converter.get(), nullptr, nullptr) < 0)
         return nullptr;
-    }
     return converter;
 }
 
@@ -245,7 +241,7 @@ bool VideoFile::setUpPicture(std::string& error) {
     picture_.reset(av_frame_alloc());
     packet_.reset(av_packet_alloc());
     source_.reset(av_frame_alloc());
-    converter_.reset(makeConverter(width_, height_));
+    converter_ = makeConverter(width_, height_);
     if (!picture_ || !source_ || !packet_ || !converter_) {
         error = failure("allocating the picture", AVERROR(ENOMEM));
         return false;
