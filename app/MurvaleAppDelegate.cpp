@@ -96,6 +96,8 @@ MurvaleAppDelegate::~MurvaleAppDelegate() {
 }
 
 bool MurvaleAppDelegate::makeBoard() {
+    if (services_.awaitGraphics)
+        services_.awaitGraphics();
     BoardEnvironment environment{services_.runLoop, services_.bundle, services_.images,
                                  services_.loadSound, &DocumentsDirectory::lookup};
     auto board = PaintingView::initWithCoder(std::move(environment), GLContainerView_);

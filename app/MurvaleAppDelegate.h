@@ -51,6 +51,9 @@ struct AppServices {
     std::function<bool(const QUrl&)> openURL;
     // Makes the export jobs; the real ones when empty.
     ExportJobs::Factory makeExportJob;
+    // Waits for graphics prepared off the UI thread (the EGL display) before the board's context
+    // is made; none given: nothing to wait for.
+    std::function<void()> awaitGraphics;
 };
 
 class MurvaleAppDelegate : public QObject, public BoardHost {

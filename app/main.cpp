@@ -3,6 +3,8 @@
 #include "Bundle.h"
 #include "CommandLine.h"
 #include "ExportCommand.h"
+#include "EGLDisplayWarmUp.h"
+#include "FirstFrameWatcher.h"
 #include "FittedWindow.h"
 #include "ForegroundWindow.h"
 #include "ImageCache.h"
@@ -61,6 +63,9 @@ int main(int argc, char** argv) {
         const Translations translations(Translations::folderBeside(Bundle::mainBundle()));
         return ExportCommand::run(*exportAsked);
     }
+    // Loading the GL driver takes longer than anything else before the first frame; it runs
+    // beside Qt's start-up, and the board's context waits for it.
+    const EGLDisplayWarmUp graphics;
     // Every move of a finger or pen counts: compressed events would make strokes jagged.
     QApplication::setAttribute(Qt::AA_CompressHighFrequencyEvents, false);
     QApplication::setAttribute(Qt::AA_CompressTabletEvents, false);
@@ -104,6 +109,7 @@ int main(int argc, char** argv) {
         return SoundEffect::createWithContentsOfFile(sounds, path);
     };
     services.openURL = [](const QUrl& address) { return QDesktopServices::openUrl(address); };
+    services.awaitGraphics = [&graphics] { graphics.wait(); };
 
     auto controller = MurvaleAppDelegate::create(std::move(services));
     if (!controller) {
@@ -115,8 +121,6 @@ int main(int argc, char** argv) {
     if (!sounds.isMuted() && !SystemSoundService::hasAudioOutput())
         logLine("murvale: no audio device; sounds are off");
     QWidget* window = controller->window();
-    const auto icon = bundle.pathForResource("AppIcon.png");
-    window->setWindowIcon(QIcon::fromTheme(MURVALE_APP_ID, QIcon(icon.value_or(QString()))));
     // The scene is shown at whatever factor fits the window; touches stay in board units.
     FittedWindow fitted(window);
     fitted.placeAtStart(settings,
@@ -136,6 +140,12 @@ int main(int argc, char** argv) {
     // and quit: with status 0, or 1 when it could not be saved.
     SessionEnd sessionEnd([&controller] { return controller->saveForSessionEnd(); });
     controller->applicationDidFinishLaunching();
+    // Looking the icon up in the desktop's theme takes a while; the first frame does not wait.
+    auto* firstFrame = new FirstFrameWatcher(&fitted);
+    QObject::connect(firstFrame, &FirstFrameWatcher::firstFrameShown, &fitted, [&fitted, &bundle] {
+        const auto icon = bundle.pathForResource("AppIcon.png");
+        fitted.setWindowIcon(QIcon::fromTheme(MURVALE_APP_ID, QIcon(icon.value_or(QString()))));
+    });
     fitted.show();
     return application.exec();
 }
