@@ -8,6 +8,7 @@ extern "C" {
 #include <libavutil/dict.h>
 #include <libavutil/error.h>
 #include <libavutil/frame.h>
+#include <libavutil/log.h>
 #include <libavutil/opt.h>
 #include <libswscale/swscale.h>
 }
@@ -146,6 +147,9 @@ VideoFile::~VideoFile() {
 std::unique_ptr<VideoFile> VideoFile::open(const std::filesystem::path& output,
                                            VideoEncoder::Container container, int width, int height,
                                            int framesPerSecond, std::string& error) {
+    // FFmpeg's own notes (the encoders' banners) would reach the user's terminal; its errors
+    // come back through the error sentences.
+    av_log_set_level(AV_LOG_ERROR);
     std::unique_ptr<VideoFile> file(new VideoFile(output, width, height));
     if (!file->setUp(container, framesPerSecond, error))
         return nullptr;
