@@ -21,6 +21,236 @@
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Writes the drawing&apos;s finished picture to &lt;file&gt;, a PNG file, and exits; no window opens.</source>
+        <translation>Schreibt das fertige Bild der Zeichnung in &lt;file&gt;, eine PNG-Datei, und beendet sich; es öffnet sich kein Fenster.</translation>
+    </message>
+    <message>
+        <source>Writes the drawing&apos;s replay to &lt;file&gt;, a WebM or MP4 video, and exits; no window opens.</source>
+        <translation>Schreibt die Wiedergabe der Zeichnung in &lt;file&gt;, ein WebM- oder MP4-Video, und beendet sich; es öffnet sich kein Fenster.</translation>
+    </message>
+    <message>
+        <source>The export&apos;s size in pixels, as WIDTHxHEIGHT (1280x1920 for a picture, 720x1080 for a video).</source>
+        <translation>Die Größe des Exports in Pixeln, als BREITExHÖHE (1280x1920 für ein Bild, 720x1080 für ein Video).</translation>
+    </message>
+    <message>
+        <source>Exports the drawing files (drawing0File, pathColorFile) in &lt;folder&gt; instead of the saved drawing.</source>
+        <translation>Exportiert die Zeichnungsdateien (drawing0File, pathColorFile) in &lt;folder&gt; statt der gespeicherten Zeichnung.</translation>
+    </message>
+    <message>
+        <source>W Y R B G P O</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chooses the white, yellow, red, blue, green, pink or orange pen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shift+W</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Starts the colour cycle, as holding the white pen does.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl+Z</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Undoes the newest stroke.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clears the board.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Replays the drawing with the glow.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl+S</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saves a picture of the board into the Pictures folder.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>F1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Opens the project&apos;s website.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alt+S</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Turns the sounds off or on.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>F11</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Turns fullscreen on or off; Escape leaves it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl+Q</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quits.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keys:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Give either --export-picture or --export-replay, not both.</source>
+        <translation>Geben Sie entweder --export-picture oder --export-replay an, nicht beides.</translation>
+    </message>
+    <message>
+        <source>--size and --drawing go with --export-picture or --export-replay.</source>
+        <translation>--size und --drawing gehören zu --export-picture oder --export-replay.</translation>
+    </message>
+    <message>
+        <source>The file to export to has no name.</source>
+        <translation>Die Datei für den Export hat keinen Namen.</translation>
+    </message>
+    <message>
+        <source>The drawing folder has no name.</source>
+        <translation>Der Zeichnungsordner hat keinen Namen.</translation>
+    </message>
+</context>
+<context>
+    <name>ExportCommand</name>
+    <message>
+        <source>This export cannot be made here.</source>
+        <translation>Dieser Export ist hier nicht möglich.</translation>
+    </message>
+    <message>
+        <source>The export was stopped.</source>
+        <translation>Der Export wurde abgebrochen.</translation>
+    </message>
+    <message>
+        <source>There is no saved drawing: the documents folder cannot be found.</source>
+        <translation>Es gibt keine gespeicherte Zeichnung: Der Dokumentenordner ist nicht auffindbar.</translation>
+    </message>
+    <message>
+        <source>The drawing folder %1 does not exist.</source>
+        <translation>Der Zeichnungsordner %1 existiert nicht.</translation>
+    </message>
+    <message>
+        <source>The drawing %1 is damaged and cannot be read.</source>
+        <translation>Die Zeichnung %1 ist beschädigt und kann nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>There is no drawing at %1.</source>
+        <translation>Unter %1 gibt es keine Zeichnung.</translation>
+    </message>
+    <message>
+        <source>murvale: exporting, %1 of %2 done</source>
+        <translation>murvale: Export läuft, %1 von %2 fertig</translation>
+    </message>
+</context>
+<context>
+    <name>ExportController</name>
+    <message>
+        <source>This export cannot be made here.</source>
+        <translation>Dieser Export ist hier nicht möglich.</translation>
+    </message>
+    <message>
+        <source>Exporting the picture…</source>
+        <translation>Das Bild wird exportiert…</translation>
+    </message>
+    <message>
+        <source>Exporting the replay video…</source>
+        <translation>Das Wiedergabevideo wird exportiert…</translation>
+    </message>
+    <message>
+        <source>Exported</source>
+        <translation>Exportiert</translation>
+    </message>
+    <message>
+        <source>The export is saved as %1.</source>
+        <translation>Der Export ist als %1 gespeichert.</translation>
+    </message>
+    <message>
+        <source>Show in Folder</source>
+        <translation>Im Ordner zeigen</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Not Exported</source>
+        <translation>Nicht exportiert</translation>
+    </message>
+</context>
+<context>
+    <name>ExportDialog</name>
+    <message>
+        <source>Export Large Picture</source>
+        <translation>Großes Bild exportieren</translation>
+    </message>
+    <message>
+        <source>Export Replay Video</source>
+        <translation>Wiedergabevideo exportieren</translation>
+    </message>
+    <message>
+        <source>PNG pictures (*.png)</source>
+        <translation>PNG-Bilder (*.png)</translation>
+    </message>
+    <message>
+        <source>WebM videos (*.webm)</source>
+        <translation>WebM-Videos (*.webm)</translation>
+    </message>
+    <message>
+        <source>MP4 videos (*.mp4)</source>
+        <translation>MP4-Videos (*.mp4)</translation>
+    </message>
+</context>
+<context>
+    <name>ExportJobs</name>
+    <message>
+        <source>Invalid size &apos;%1&apos;: give it as WIDTHxHEIGHT, such as 720x1080.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot write a picture to %1: give a file name ending in .png.</source>
+        <translation>Ein Bild kann nicht nach %1 geschrieben werden: Geben Sie einen Dateinamen mit der Endung .png an.</translation>
+    </message>
+    <message>
+        <source>Cannot write a video to %1: give a file name ending in .webm or .mp4.</source>
+        <translation>Ein Video kann nicht nach %1 geschrieben werden: Geben Sie einen Dateinamen mit der Endung .webm oder .mp4 an.</translation>
+    </message>
+</context>
+<context>
+    <name>ExportProgressBar</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
     <name>MurvaleAppDelegate</name>
     <message>
         <source>Quit Murvale?</source>
@@ -37,6 +267,34 @@
     <message>
         <source>Stay</source>
         <translation>Weitermalen</translation>
+    </message>
+    <message>
+        <source>There is no picture folder.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DONE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your doodle has been saved to the Pictures folder as &quot;%1&quot;, in %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NOT SAVED</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your doodle could not be saved to the Pictures folder. %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show in Folder</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -155,6 +413,21 @@
     <message>
         <source>Click to dismiss</source>
         <translation>Zum Schließen klicken</translation>
+    </message>
+</context>
+<context>
+    <name>SaveButtonMenu</name>
+    <message>
+        <source>Save picture to Pictures</source>
+        <translation>Bild in „Bilder“ speichern</translation>
+    </message>
+    <message>
+        <source>Export large picture…</source>
+        <translation>Großes Bild exportieren…</translation>
+    </message>
+    <message>
+        <source>Export replay video…</source>
+        <translation>Wiedergabevideo exportieren…</translation>
     </message>
 </context>
 </TS>

@@ -21,6 +21,236 @@
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Writes the drawing&apos;s finished picture to &lt;file&gt;, a PNG file, and exits; no window opens.</source>
+        <translation>Écrit l’image finie du dessin dans &lt;file&gt;, un fichier PNG, puis quitte ; aucune fenêtre ne s’ouvre.</translation>
+    </message>
+    <message>
+        <source>Writes the drawing&apos;s replay to &lt;file&gt;, a WebM or MP4 video, and exits; no window opens.</source>
+        <translation>Écrit la relecture du dessin dans &lt;file&gt;, une vidéo WebM ou MP4, puis quitte ; aucune fenêtre ne s’ouvre.</translation>
+    </message>
+    <message>
+        <source>The export&apos;s size in pixels, as WIDTHxHEIGHT (1280x1920 for a picture, 720x1080 for a video).</source>
+        <translation>La taille de l’export en pixels, sous la forme LARGEURxHAUTEUR (1280x1920 pour une image, 720x1080 pour une vidéo).</translation>
+    </message>
+    <message>
+        <source>Exports the drawing files (drawing0File, pathColorFile) in &lt;folder&gt; instead of the saved drawing.</source>
+        <translation>Exporte les fichiers de dessin (drawing0File, pathColorFile) de &lt;folder&gt; au lieu du dessin enregistré.</translation>
+    </message>
+    <message>
+        <source>W Y R B G P O</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chooses the white, yellow, red, blue, green, pink or orange pen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shift+W</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Starts the colour cycle, as holding the white pen does.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl+Z</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Undoes the newest stroke.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clears the board.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Replays the drawing with the glow.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl+S</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saves a picture of the board into the Pictures folder.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>F1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Opens the project&apos;s website.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alt+S</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Turns the sounds off or on.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>F11</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Turns fullscreen on or off; Escape leaves it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl+Q</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quits.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keys:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Give either --export-picture or --export-replay, not both.</source>
+        <translation>Indiquez --export-picture ou --export-replay, pas les deux.</translation>
+    </message>
+    <message>
+        <source>--size and --drawing go with --export-picture or --export-replay.</source>
+        <translation>--size et --drawing s’emploient avec --export-picture ou --export-replay.</translation>
+    </message>
+    <message>
+        <source>The file to export to has no name.</source>
+        <translation>Le fichier d’export n’a pas de nom.</translation>
+    </message>
+    <message>
+        <source>The drawing folder has no name.</source>
+        <translation>Le dossier du dessin n’a pas de nom.</translation>
+    </message>
+</context>
+<context>
+    <name>ExportCommand</name>
+    <message>
+        <source>This export cannot be made here.</source>
+        <translation>Cet export n’est pas possible ici.</translation>
+    </message>
+    <message>
+        <source>The export was stopped.</source>
+        <translation>L’export a été interrompu.</translation>
+    </message>
+    <message>
+        <source>There is no saved drawing: the documents folder cannot be found.</source>
+        <translation>Il n’y a pas de dessin enregistré : le dossier des documents est introuvable.</translation>
+    </message>
+    <message>
+        <source>The drawing folder %1 does not exist.</source>
+        <translation>Le dossier de dessin %1 n’existe pas.</translation>
+    </message>
+    <message>
+        <source>The drawing %1 is damaged and cannot be read.</source>
+        <translation>Le dessin %1 est endommagé et ne peut pas être lu.</translation>
+    </message>
+    <message>
+        <source>There is no drawing at %1.</source>
+        <translation>Il n’y a pas de dessin à l’emplacement %1.</translation>
+    </message>
+    <message>
+        <source>murvale: exporting, %1 of %2 done</source>
+        <translation>murvale : export en cours, %1 sur %2 faits</translation>
+    </message>
+</context>
+<context>
+    <name>ExportController</name>
+    <message>
+        <source>This export cannot be made here.</source>
+        <translation>Cet export n’est pas possible ici.</translation>
+    </message>
+    <message>
+        <source>Exporting the picture…</source>
+        <translation>Export de l’image…</translation>
+    </message>
+    <message>
+        <source>Exporting the replay video…</source>
+        <translation>Export de la vidéo de relecture…</translation>
+    </message>
+    <message>
+        <source>Exported</source>
+        <translation>Exporté</translation>
+    </message>
+    <message>
+        <source>The export is saved as %1.</source>
+        <translation>L’export est enregistré sous %1.</translation>
+    </message>
+    <message>
+        <source>Show in Folder</source>
+        <translation>Afficher dans le dossier</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Not Exported</source>
+        <translation>Non exporté</translation>
+    </message>
+</context>
+<context>
+    <name>ExportDialog</name>
+    <message>
+        <source>Export Large Picture</source>
+        <translation>Exporter une grande image</translation>
+    </message>
+    <message>
+        <source>Export Replay Video</source>
+        <translation>Exporter la vidéo de relecture</translation>
+    </message>
+    <message>
+        <source>PNG pictures (*.png)</source>
+        <translation>Images PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>WebM videos (*.webm)</source>
+        <translation>Vidéos WebM (*.webm)</translation>
+    </message>
+    <message>
+        <source>MP4 videos (*.mp4)</source>
+        <translation>Vidéos MP4 (*.mp4)</translation>
+    </message>
+</context>
+<context>
+    <name>ExportJobs</name>
+    <message>
+        <source>Invalid size &apos;%1&apos;: give it as WIDTHxHEIGHT, such as 720x1080.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot write a picture to %1: give a file name ending in .png.</source>
+        <translation>Impossible d’écrire une image dans %1 : donnez un nom de fichier se terminant par .png.</translation>
+    </message>
+    <message>
+        <source>Cannot write a video to %1: give a file name ending in .webm or .mp4.</source>
+        <translation>Impossible d’écrire une vidéo dans %1 : donnez un nom de fichier se terminant par .webm ou .mp4.</translation>
+    </message>
+</context>
+<context>
+    <name>ExportProgressBar</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
     <name>MurvaleAppDelegate</name>
     <message>
         <source>Quit Murvale?</source>
@@ -37,6 +267,34 @@
     <message>
         <source>Stay</source>
         <translation>Continuer à dessiner</translation>
+    </message>
+    <message>
+        <source>There is no picture folder.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DONE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your doodle has been saved to the Pictures folder as &quot;%1&quot;, in %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NOT SAVED</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your doodle could not be saved to the Pictures folder. %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show in Folder</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -155,6 +413,21 @@
     <message>
         <source>Click to dismiss</source>
         <translation>Cliquer pour fermer</translation>
+    </message>
+</context>
+<context>
+    <name>SaveButtonMenu</name>
+    <message>
+        <source>Save picture to Pictures</source>
+        <translation>Enregistrer l’image dans Images</translation>
+    </message>
+    <message>
+        <source>Export large picture…</source>
+        <translation>Exporter une grande image…</translation>
+    </message>
+    <message>
+        <source>Export replay video…</source>
+        <translation>Exporter la vidéo de relecture…</translation>
     </message>
 </context>
 </TS>
