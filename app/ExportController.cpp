@@ -68,7 +68,8 @@ void ExportController::start(ExportRequest::Kind kind, const QString& path) {
     // The dialog asked before it let an existing file be chosen.
     request.mayReplace = QFileInfo::exists(path);
     request.drawing = parts_.drawingSnapshot ? parts_.drawingSnapshot() : DrawingSnapshot();
-    const ExportRequest told{kind, path, request.size, request.mayReplace, {}};
+    if (parts_.userPen)
+        request.startPen = parts_.userPen();
     if (const std::optional<QString> problem = ExportJobs::extensionProblem(kind, path)) {
         showFailure(*problem);
         return;
@@ -82,7 +83,7 @@ void ExportController::start(ExportRequest::Kind kind, const QString& path) {
     ExportProgressBar* bar = ensureProgressBar();
     connect(runner_.get(), &ExportRunner::progressed, bar, &ExportProgressBar::setProgress);
     connect(runner_.get(), &ExportRunner::finished, this,
-            [this, told](const ExportJob::Outcome& outcome) { finish(told, outcome); });
+            [this, path](const ExportJob::Outcome& outcome) { finish(path, outcome); });
     bar->begin(kind == ExportRequest::Kind::Picture ? tr("Exporting the picture…")
                                                     : tr("Exporting the replay video…"));
     runner_->start();
@@ -99,11 +100,11 @@ ExportProgressBar* ExportController::ensureProgressBar() {
     return progressBar_;
 }
 
-void ExportController::finish(const ExportRequest& request, const ExportJob::Outcome& outcome) {
+void ExportController::finish(const QString& path, const ExportJob::Outcome& outcome) {
     progressBar_->end();
     switch (outcome.kind) {
     case ExportJob::Outcome::Kind::Done:
-        showDone(request.path);
+        showDone(path);
         break;
     case ExportJob::Outcome::Kind::Failed:
         showFailure(outcome.error);

@@ -17,6 +17,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QUrl>
+#include <cstdint>
 #include <functional>
 #include <memory>
 
@@ -38,6 +39,8 @@ public:
         QWidget* container = nullptr;
         RunLoop* runLoop = nullptr;
         std::function<DrawingSnapshot()> drawingSnapshot;
+        // The user's pen, which strokes without a colour entry are drawn with, as on the board.
+        std::function<std::int32_t()> userPen;
         // What "Save picture to Pictures" does: the save button's own action.
         std::function<void()> savePicture;
         std::function<bool(const QUrl&)> openURL;
@@ -70,7 +73,7 @@ private:
     void openDialog(ExportRequest::Kind kind);
     void start(ExportRequest::Kind kind, const QString& path);
     ExportProgressBar* ensureProgressBar();
-    void finish(const ExportRequest& request, const ExportJob::Outcome& outcome);
+    void finish(const QString& path, const ExportJob::Outcome& outcome);
     void showDone(const QString& path);
     void showFailure(const QString& why);
     QMessageBox* makeMessage(const QString& title, const QString& text);

@@ -197,6 +197,7 @@ void MurvaleAppDelegate::setUpExports() {
     parts.container = murvaleContainerView_;
     parts.runLoop = services_.runLoop;
     parts.drawingSnapshot = [this] { return _drawingView->drawingSnapshot(); };
+    parts.userPen = [this] { return userPenIndex_; };
     parts.savePicture = [this] { saveButton(); };
     parts.openURL = services_.openURL;
     parts.folder = services_.album ? services_.album->folder() : PhotoAlbum::defaultFolder();
