@@ -63,18 +63,10 @@ private:
 
 } // namespace
 
-class ExportMenu : public AppFixture {
+// The window with its export helpers: the dialog driven as a user would, and the wait for the
+// worker's end.
+class ExportWindow : public AppFixture {
 protected:
-    void SetUp() override {
-        makeExportJob = [gate = gate](ExportRequest request) -> std::unique_ptr<ExportJob> {
-            const std::lock_guard lock(gate->mutex);
-            gate->requests.push_back(std::move(request));
-            return std::make_unique<GatedJob>(gate);
-        };
-        AppFixture::SetUp();
-        settleLaunch();
-    }
-
     ExportController& exports() const { return *controller->exportController(); }
     QPushButton* saveButton() const {
         return controller->window()->findChild<QPushButton*>("saveButton");
@@ -100,6 +92,19 @@ protected:
         QPushButton* save = buttons->button(QDialogButtonBox::Save);
         ASSERT_TRUE(save && save->isEnabled());
         save->click();
+    }
+};
+
+class ExportMenu : public ExportWindow {
+protected:
+    void SetUp() override {
+        makeExportJob = [gate = gate](ExportRequest request) -> std::unique_ptr<ExportJob> {
+            const std::lock_guard lock(gate->mutex);
+            gate->requests.push_back(std::move(request));
+            return std::make_unique<GatedJob>(gate);
+        };
+        AppFixture::SetUp();
+        settleLaunch();
     }
 
     std::shared_ptr<JobGate> gate = std::make_shared<JobGate>();
@@ -166,8 +171,9 @@ TEST_F(ExportMenu, CtrlEAndCtrlShiftEOpenTheDialogsInThePicturesFolderWithAFreeN
         EXPECT_EQ(dialog->directory().absolutePath(), QDir(album.folder()).absolutePath());
         const QStringList chosen = dialog->selectedFiles();
         ASSERT_EQ(chosen.size(), 1);
-        const QRegularExpression name("^Murvale \\d{4}-\\d\\d-\\d\\d \\d\\d\\.\\d\\d\\.\\d\\d\\." +
-                                      row.extension + "$");
+        const QRegularExpression name(
+            "^Murvale \\d{4}-\\d\\d-\\d\\d \\d\\d\\.\\d\\d\\.\\d\\d( \\d+)?\\." + row.extension +
+            "$");
         EXPECT_TRUE(name.match(QFileInfo(chosen[0]).fileName()).hasMatch())
             << chosen[0].toStdString();
         dialog->reject();
@@ -291,4 +297,45 @@ TEST_F(ExportMenu, ThePanelKeepsItsLayout) {
     EXPECT_GE(exports().progressBar()->geometry().left(), 60);
     gate->open();
     ASSERT_TRUE(waitForExportEnd());
+}
+
+// The real jobs: a picture written at its size, and a video cancelled midway that leaves nothing.
+class RealExports : public ExportWindow {
+protected:
+    void SetUp() override {
+        AppFixture::SetUp();
+        settleLaunch();
+    }
+
+    QStringList folderFiles() const {
+        return QDir(album.folder()).entryList(QDir::Files | QDir::Hidden | QDir::System);
+    }
+};
+
+TEST_F(RealExports, APictureIsWrittenAndACancelledVideoLeavesNothing) {
+    for (int row = 0; row < 60; ++row)
+        drawStroke({{80, 10.0 + row * 7}, {300, 14.0 + row * 7}});
+    exports().exportPicture();
+    const QString picture = QDir(album.folder()).filePath("large.png");
+    choose(picture);
+    ASSERT_TRUE(waitForExportEnd());
+    ASSERT_TRUE(exports().message());
+    EXPECT_EQ(exports().message()->windowTitle(), "Exported")
+        << exports().message()->text().toStdString();
+    EXPECT_EQ(QImage(picture).size(), QSize(1280, 1920));
+    exports().message()->close();
+
+    exports().exportReplayVideo();
+    choose(QDir(album.folder()).filePath("cancelled.webm"));
+    ASSERT_TRUE(exports().isExporting());
+    QProgressBar* bar = exports().progressBar()->bar();
+    const QDeadlineTimer deadline(30000);
+    while (bar->value() < 3 && exports().isExporting() && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    EXPECT_EQ(bar->maximum(), 1 + 60 + 60) << "frames: black, one a stroke, the end held";
+    ASSERT_TRUE(exports().isExporting()) << "it ended before the cancel";
+    QTest::mouseClick(exports().progressBar()->cancelButton(), Qt::LeftButton);
+    ASSERT_TRUE(waitForExportEnd());
+    EXPECT_FALSE(exports().message()) << "a cancel is no failure";
+    EXPECT_EQ(folderFiles(), QStringList{"large.png"}) << folderFiles().join(' ').toStdString();
 }
