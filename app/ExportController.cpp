@@ -132,6 +132,8 @@ void ExportController::showDone(const QString& path) {
     QPushButton* show = message->addButton(tr("Show in Folder"), QMessageBox::ActionRole);
     QPushButton* ok = message->addButton(tr("OK"), QMessageBox::AcceptRole);
     message->setDefaultButton(ok);
+    // Escape and the window's close button dismiss it too.
+    message->setEscapeButton(ok);
     const QUrl folder = QUrl::fromLocalFile(QFileInfo(path).absolutePath());
     connect(show, &QPushButton::clicked, this, [this, folder] {
         if (parts_.openURL)

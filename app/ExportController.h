@@ -67,7 +67,7 @@ public:
     // The bar of the running or last export; null before the first.
     ExportProgressBar* progressBar() const { return progressBar_; }
     // The message at the end of the last export; null when none is open.
-    QMessageBox* message() const { return message_; }
+    QMessageBox* message() const { return message_ && message_->isVisible() ? message_ : nullptr; }
 
 private:
     void openDialog(ExportRequest::Kind kind);

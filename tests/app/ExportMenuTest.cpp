@@ -19,6 +19,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QTest>
 #include <condition_variable>
 #include <memory>
@@ -308,15 +309,17 @@ protected:
     }
 
     QStringList folderFiles() const {
-        return QDir(album.folder()).entryList(QDir::Files | QDir::Hidden | QDir::System);
+        return QDir(place.path()).entryList(QDir::Files | QDir::Hidden | QDir::System);
     }
+
+    QTemporaryDir place{QDir::homePath() + "/exports-XXXXXX"};
 };
 
 TEST_F(RealExports, APictureIsWrittenAndACancelledVideoLeavesNothing) {
     for (int row = 0; row < 60; ++row)
         drawStroke({{80, 10.0 + row * 7}, {300, 14.0 + row * 7}});
     exports().exportPicture();
-    const QString picture = QDir(album.folder()).filePath("large.png");
+    const QString picture = QDir(place.path()).filePath("large.png");
     choose(picture);
     ASSERT_TRUE(waitForExportEnd());
     ASSERT_TRUE(exports().message());
@@ -326,7 +329,7 @@ TEST_F(RealExports, APictureIsWrittenAndACancelledVideoLeavesNothing) {
     exports().message()->close();
 
     exports().exportReplayVideo();
-    choose(QDir(album.folder()).filePath("cancelled.webm"));
+    choose(QDir(place.path()).filePath("cancelled.webm"));
     ASSERT_TRUE(exports().isExporting());
     QProgressBar* bar = exports().progressBar()->bar();
     const QDeadlineTimer deadline(30000);
@@ -336,6 +339,7 @@ TEST_F(RealExports, APictureIsWrittenAndACancelledVideoLeavesNothing) {
     ASSERT_TRUE(exports().isExporting()) << "it ended before the cancel";
     QTest::mouseClick(exports().progressBar()->cancelButton(), Qt::LeftButton);
     ASSERT_TRUE(waitForExportEnd());
-    EXPECT_FALSE(exports().message()) << "a cancel is no failure";
+    EXPECT_FALSE(exports().message())
+        << "a cancel is no failure: " << exports().message()->text().toStdString();
     EXPECT_EQ(folderFiles(), QStringList{"large.png"}) << folderFiles().join(' ').toStdString();
 }
