@@ -131,6 +131,17 @@ void BoardPainter::setBlendAdditive(bool additive) {
     glBlendFunc(GL_SRC_ALPHA, additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA);
 }
 
+bool BoardPainter::applyPen(std::int32_t pen, PenBrush brush) {
+    const auto look = penLook(pen);
+    if (!look)
+        return false;
+    if (pen == kEraserPen)
+        applyEraserLook(*look);
+    else
+        applyPenLook(*look, brush);
+    return true;
+}
+
 void BoardPainter::applyPenLook(const PenLook& look, PenBrush brush) {
     currentR_ = look.red;
     currentG_ = look.green;

@@ -63,6 +63,9 @@ public:
     void loadInitialBrush();
     void loadBrush(Brush brush);
 
+    // The pen's look, the eraser's for pen 5; false, changing nothing, for a number that is no
+    // pen.
+    bool applyPen(std::int32_t pen, PenBrush brush);
     // Each look sets every GL state it relies on, each in one place.
     void applyPenLook(const PenLook& look, PenBrush brush);
     // Opaque black over what is there, with ordinary alpha blending; always loads its brush.

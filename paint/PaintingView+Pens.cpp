@@ -30,17 +30,12 @@ void PaintingView::loadBrush(Brush brush) {
 
 void PaintingView::setPen(std::int32_t pen) {
     penIndex_ = pen;
-    const auto look = penLook(pen);
-    if (!look)
+    // During a replay the glow passes load their own brushes.
+    if (!painter_.applyPen(pen, isReplaying_ ? PenBrush::Keep : PenBrush::Load))
         return;
     // The white pen leaves a running colour cycle to override its colour.
     if (pen != kWhitePen)
         stopColorFantasyTimer();
-    if (pen == kEraserPen)
-        painter_.applyEraserLook(*look);
-    else
-        // During a replay the glow passes load their own brushes.
-        painter_.applyPenLook(*look, isReplaying_ ? PenBrush::Keep : PenBrush::Load);
 }
 
 void PaintingView::setGlow(std::int32_t pass) {
