@@ -8,27 +8,6 @@
 
 namespace {
 
-// Makes the renderer's context current for one call and gives the thread back whatever it had.
-class CurrentContext {
-public:
-    explicit CurrentContext(EAGLContext& context)
-        : previous_(EAGLContext::Binding::current()), switched_(!previous_.isOf(&context)),
-          ok_(!switched_ || EAGLContext::setCurrentContext(&context)) {}
-    ~CurrentContext() {
-        if (switched_)
-            previous_.restore();
-    }
-    CurrentContext(const CurrentContext&) = delete;
-    CurrentContext& operator=(const CurrentContext&) = delete;
-
-    bool isOk() const { return ok_; }
-
-private:
-    EAGLContext::Binding previous_;
-    bool switched_;
-    bool ok_;
-};
-
 struct BrushImage {
     const char* name;
     PixelLayout layout;
@@ -67,8 +46,8 @@ OffscreenRenderer::OffscreenRenderer(Key, QSize pixels, const Bundle& bundle,
                           {}}) {}
 
 OffscreenRenderer::~OffscreenRenderer() {
-    const CurrentContext current(*context_);
-    if (!current.isOk())
+    const EAGLContext::CurrentScope current(*context_);
+    if (!current.isCurrent())
         return;
     const auto& gl = context_->oes();
     if (framebuffer_ != 0)
@@ -82,8 +61,8 @@ double OffscreenRenderer::pixelScale() const {
 }
 
 bool OffscreenRenderer::setUp(std::string& error) {
-    const CurrentContext current(*context_);
-    if (!current.isOk()) {
+    const EAGLContext::CurrentScope current(*context_);
+    if (!current.isCurrent()) {
         error = "The OpenGL ES 1 context to draw the picture in cannot be used.";
         return false;
     }
@@ -150,8 +129,8 @@ void OffscreenRenderer::beginReplay(const DrawingSnapshot& snapshot, std::int32_
     strokes_ = snapshot.newPathArray().value_or(PathList{});
     colours_ = snapshot.newPathColorArray();
     drawn_ = 0;
-    const CurrentContext current(*context_);
-    if (!current.isOk())
+    const EAGLContext::CurrentScope current(*context_);
+    if (!current.isCurrent())
         return;
     painter_.clearToBlack();
     applyPen(startPen, PenBrush::Load);
@@ -160,8 +139,8 @@ void OffscreenRenderer::beginReplay(const DrawingSnapshot& snapshot, std::int32_
 bool OffscreenRenderer::drawNextStroke() {
     if (drawn_ >= strokes_.size())
         return false;
-    const CurrentContext current(*context_);
-    if (!current.isOk())
+    const EAGLContext::CurrentScope current(*context_);
+    if (!current.isCurrent())
         return false;
     // The newest stroke is at the front, so the oldest not yet drawn is this far from the back.
     const std::size_t index = strokes_.size() - 1 - drawn_;
@@ -175,8 +154,8 @@ bool OffscreenRenderer::drawNextStroke() {
 }
 
 bool OffscreenRenderer::readPixels(std::vector<std::uint8_t>& rgbaBottomUp) {
-    const CurrentContext current(*context_);
-    return current.isOk() &&
+    const EAGLContext::CurrentScope current(*context_);
+    return current.isCurrent() &&
            context_->readFramebufferPixels(QRect(QPoint(0, 0), size_), rgbaBottomUp);
 }
 
@@ -184,9 +163,9 @@ QImage OffscreenRenderer::picture() {
     QImage image(size_, QImage::Format_RGBX8888);
     if (image.isNull())
         return {};
-    const CurrentContext current(*context_);
+    const EAGLContext::CurrentScope current(*context_);
     // Rows of RGBX8888 are width * 4 bytes, as GL packs them, so GL reads straight into it.
-    if (!current.isOk() ||
+    if (!current.isCurrent() ||
         !context_->readFramebufferPixels(QRect(QPoint(0, 0), size_), image.bits()))
         return {};
     // The framebuffer's alpha is blending's by-product; the board shows opaque colour.

@@ -179,6 +179,15 @@ bool EAGLContext::Binding::restore() const {
     return eglMakeCurrent(display_, draw_, read_, context_);
 }
 
+EAGLContext::CurrentScope::CurrentScope(EAGLContext& context)
+    : previous_(Binding::current()), switched_(!previous_.isOf(&context)),
+      current_(!switched_ || setCurrentContext(&context)) {}
+
+EAGLContext::CurrentScope::~CurrentScope() {
+    if (switched_)
+        previous_.restore();
+}
+
 bool EAGLContext::renderbufferStorageFromDrawable(GLenum target, EAGLLayer* layer) {
     if (!layer || !renderbufferStorage(target, GL_RGBA8_OES, layer->drawableSize()))
         return false;

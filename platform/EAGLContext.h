@@ -62,6 +62,23 @@ public:
         EGLSurface read_ = EGL_NO_SURFACE;
     };
 
+    // Makes a context current on this thread for as long as it lives, and then gives the thread
+    // back whatever was current before (nothing is switched when the context already was).
+    class CurrentScope {
+    public:
+        explicit CurrentScope(EAGLContext& context);
+        ~CurrentScope();
+        CurrentScope(const CurrentScope&) = delete;
+        CurrentScope& operator=(const CurrentScope&) = delete;
+        // False when the context could not be made current.
+        bool isCurrent() const { return current_; }
+
+    private:
+        Binding previous_;
+        bool switched_;
+        bool current_;
+    };
+
     // Gives the renderbuffer bound to target 8-bit RGBA storage at the layer's size. Refused for
     // an empty size or one above the GL's maximum. Needs this context current.
     bool renderbufferStorageFromDrawable(GLenum target, EAGLLayer* layer);

@@ -2,8 +2,10 @@
 
 #include "BoardFixture.h"
 #include "ImageCompare.h"
+#include "PictureExport.h"
 
 #include <QImage>
+#include <QTemporaryDir>
 #include <cmath>
 #include <thread>
 
@@ -170,7 +172,8 @@ TEST_F(OffscreenRendering, RefusesWhatTheGLOrTheBundleCannotDoWithASentence) {
     }
 }
 
-// On a thread of its own, with its own context, while the board's is current on this one.
+// The export on a thread of its own, with its own context, while the board's is current on
+// this one.
 TEST_F(OffscreenRendering, OnAnotherThreadLeavesTheBoardsContextStateAndPixelsAlone) {
     board->setPen(3);
     board->renderSketchLineFromPointToPoint({20, 20}, {300, 460});
@@ -181,11 +184,15 @@ TEST_F(OffscreenRendering, OnAnotherThreadLeavesTheBoardsContextStateAndPixelsAl
     const GLfloat sizeBefore = glFloat(GL_POINT_SIZE);
     const QImage shownBefore = board->layer().image();
 
-    QImage picture;
-    std::thread worker([&] { picture = exported({640, 960}, bundle, mixedDrawing(), 1); });
+    const QTemporaryDir folder;
+    const std::filesystem::path target =
+        std::filesystem::path(folder.path().toStdString()) / "picture.png";
+    PictureExport::Result result;
+    std::thread worker([&] { result = PictureExport::write(mixedDrawing(), target, bundle, {}); });
     worker.join();
 
-    EXPECT_FALSE(picture.isNull());
+    ASSERT_EQ(result.outcome, PictureExport::Outcome::Written) << result.error;
+    EXPECT_EQ(QImage(QString::fromStdString(target.string())).size(), QSize(1280, 1920));
     EXPECT_TRUE(board->isCurrentContext());
     EXPECT_EQ(glFloats4(GL_CURRENT_COLOR), colourBefore);
     EXPECT_EQ(glInteger(GL_TEXTURE_BINDING_2D), textureBefore);
