@@ -1,5 +1,6 @@
 #include "ExportSize.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <array>
 #include <charconv>
@@ -54,15 +55,20 @@ std::optional<QSize> ExportSize::picture(QSize size, std::string& error) {
     const bool inBounds = size.width() >= kMinimum.width() && size.height() >= kMinimum.height() &&
                           size.width() <= kMaximum.width() && size.height() <= kMaximum.height();
     if (!inBounds) {
-        error = "A size of " + text(size) + " is not possible: it must be from " + text(kMinimum) +
-                " to " + text(kMaximum) + ".";
+        error = QCoreApplication::translate(
+                    "ExportSize", "A size of %1 is not possible: it must be from %2 to %3.")
+                    .arg(QString::fromStdString(text(size)), QString::fromStdString(text(kMinimum)),
+                         QString::fromStdString(text(kMaximum)))
+                    .toStdString();
         return std::nullopt;
     }
     // Both sides are at most 5760, so the products fit an int.
     if (size.width() * 3 != size.height() * 2) {
-        error = "A size of " + text(size) +
-                " is not possible: the height must be one and a half times the width, as the "
-                "board's 320 \u00d7 480.";
+        error = QCoreApplication::translate("ExportSize",
+                                            "A size of %1 is not possible: the height must be one "
+                                            "and a half times the width, as the board's %2.")
+                    .arg(QString::fromStdString(text(size)), QString::fromStdString(text(kMinimum)))
+                    .toStdString();
         return std::nullopt;
     }
     error.clear();
@@ -85,8 +91,11 @@ std::optional<QSize> ExportSize::parse(std::string_view text, std::string& error
         height = parseSide(text.substr(separator->first + separator->second));
     }
     if (!width || !height) {
-        error = quoted(text) + " is not a size: write the width and the height in pixels with an x "
-                               "between them, as 1280x1920.";
+        error = QCoreApplication::translate("ExportSize",
+                                            "%1 is not a size: write the width and the height in "
+                                            "pixels with an x between them, as 1280x1920.")
+                    .arg(QString::fromStdString(quoted(text)))
+                    .toStdString();
         return std::nullopt;
     }
     error.clear();

@@ -1,8 +1,10 @@
 #include "OffscreenRenderer.h"
 
 #include "Bundle.h"
+#include "ExportSize.h"
 
 #include <GLES/glext.h>
+#include <QCoreApplication>
 #include <array>
 #include <utility>
 
@@ -22,12 +24,17 @@ constexpr std::array<BrushImage, 2> kGlowBrushImages{
 std::unique_ptr<OffscreenRenderer> OffscreenRenderer::create(QSize pixels, const Bundle& bundle,
                                                              std::string& error) {
     if (pixels.width() < 1 || pixels.height() < 1) {
-        error = "A picture of no pixels cannot be drawn.";
+        error = QCoreApplication::translate("OffscreenRenderer",
+                                            "A picture of no pixels cannot be drawn.")
+                    .toStdString();
         return {};
     }
     auto context = EAGLContext::createWithAPI(EAGLContext::kOpenGLES1);
     if (!context) {
-        error = "No OpenGL ES 1 context can be made to draw the picture in.";
+        error =
+            QCoreApplication::translate(
+                "OffscreenRenderer", "No OpenGL ES 1 context can be made to draw the picture in.")
+                .toStdString();
         return {};
     }
     auto renderer = std::make_unique<OffscreenRenderer>(Key{}, pixels, bundle, std::move(context));
@@ -63,7 +70,10 @@ double OffscreenRenderer::pixelScale() const {
 bool OffscreenRenderer::setUp(std::string& error) {
     const EAGLContext::CurrentScope current(*context_);
     if (!current.isCurrent()) {
-        error = "The OpenGL ES 1 context to draw the picture in cannot be used.";
+        error = QCoreApplication::translate(
+                    "OffscreenRenderer",
+                    "The OpenGL ES 1 context to draw the picture in cannot be used.")
+                    .toStdString();
         return false;
     }
     if (!makeFramebuffer(error) || !hasBrushImages(error))
@@ -85,12 +95,13 @@ bool OffscreenRenderer::makeFramebuffer(std::string& error) {
     glGetIntegerv(GL_MAX_VIEWPORT_DIMS, maxViewport.data());
     const int maxWidth = std::min(maxRenderbuffer, maxViewport[0]);
     const int maxHeight = std::min(maxRenderbuffer, maxViewport[1]);
-    const std::string sizeText =
-        std::to_string(size_.width()) + " \u00d7 " + std::to_string(size_.height());
+    const QString sizeText = QString::fromStdString(ExportSize::text(size_));
     if (size_.width() > maxWidth || size_.height() > maxHeight) {
-        error = "The graphics driver cannot draw a picture of " + sizeText +
-                " pixels: " + std::to_string(maxWidth) + " \u00d7 " + std::to_string(maxHeight) +
-                " is its largest.";
+        error = QCoreApplication::translate(
+                    "OffscreenRenderer",
+                    "The graphics driver cannot draw a picture of %1 pixels: %2 is its largest.")
+                    .arg(sizeText, QString::fromStdString(ExportSize::text({maxWidth, maxHeight})))
+                    .toStdString();
         return false;
     }
     const auto& gl = context_->oes();
@@ -104,7 +115,11 @@ bool OffscreenRenderer::makeFramebuffer(std::string& error) {
                                         GL_RENDERBUFFER_OES, renderbuffer_);
     if (!made ||
         gl.glCheckFramebufferStatusOES(GL_FRAMEBUFFER_OES) != GL_FRAMEBUFFER_COMPLETE_OES) {
-        error = "The graphics driver has no memory for a picture of " + sizeText + " pixels.";
+        error = QCoreApplication::translate(
+                    "OffscreenRenderer",
+                    "The graphics driver has no memory for a picture of %1 pixels.")
+                    .arg(sizeText)
+                    .toStdString();
         return false;
     }
     return true;
@@ -114,7 +129,10 @@ bool OffscreenRenderer::makeFramebuffer(std::string& error) {
 bool OffscreenRenderer::hasBrushImages(std::string& error) {
     for (const BrushImage& image : kGlowBrushImages)
         if (!images_.imageNamed(image.name, image.layout)) {
-            error = std::string("The brush image ") + image.name + " cannot be read.";
+            error = QCoreApplication::translate("OffscreenRenderer",
+                                                "The brush image %1 cannot be read.")
+                        .arg(QString::fromLatin1(image.name))
+                        .toStdString();
             return false;
         }
     return true;

@@ -5,6 +5,7 @@
 
 #include <QBuffer>
 #include <QByteArray>
+#include <QCoreApplication>
 #include <string_view>
 #include <sys/stat.h>
 
@@ -20,13 +21,27 @@ std::string quotedName(const std::filesystem::path& target) {
     return "\u201c" + target.filename().string() + "\u201d";
 }
 
-Result cannotSave(const std::filesystem::path& target, const std::string& why) {
-    return failed("The picture " + quotedName(target) + " cannot be saved: " + why + ".");
+Result cannotSave(const std::filesystem::path& target, const QString& why) {
+    return failed(
+        QCoreApplication::translate("PictureExport", "The picture %1 cannot be saved: %2.")
+            .arg(QString::fromStdString(quotedName(target)), why)
+            .toStdString());
+}
+
+Result cannotSave(const std::filesystem::path& target, const std::error_code& error) {
+    return cannotSave(target, QString::fromStdString(error.message()));
 }
 
 // The same for a reason that is a sentence of its own.
 Result cannotSaveBecause(const std::filesystem::path& target, const std::string& sentence) {
-    return failed("The picture " + quotedName(target) + " cannot be saved. " + sentence);
+    return failed(
+        QCoreApplication::translate("PictureExport", "The picture %1 cannot be saved. %2")
+            .arg(QString::fromStdString(quotedName(target)), QString::fromStdString(sentence))
+            .toStdString());
+}
+
+QString fileExists() {
+    return QCoreApplication::translate("PictureExport", "a file of that name already exists");
 }
 
 bool nameIsTaken(const std::filesystem::path& target) {
@@ -59,6 +74,27 @@ std::error_code moveIntoPlace(TemporaryFile& file, PictureExport::Existing exist
                                                         : file.renameToNewTarget();
 }
 
+// Encodes the picture into the temporary, flushed, and renames it into place.
+PictureExport::Result store(TemporaryFile& file, const QImage& picture,
+                            PictureExport::Existing existing) {
+    const std::filesystem::path& target = file.target();
+    if (picture.isNull())
+        return cannotSave(
+            target, QCoreApplication::translate("PictureExport",
+                                                "the finished picture could not be read back"));
+    const auto png = pngBytes(picture);
+    if (!png)
+        return cannotSave(
+            target, QCoreApplication::translate("PictureExport", "it could not be encoded as PNG"));
+    if (const auto written =
+            file.write(std::string_view(png->constData(), static_cast<std::size_t>(png->size()))))
+        return cannotSave(target, written);
+    if (const auto moved = moveIntoPlace(file, existing))
+        return moved == std::errc::file_exists ? cannotSave(target, fileExists())
+                                               : cannotSave(target, moved);
+    return {PictureExport::Outcome::Written, {}};
+}
+
 } // namespace
 
 PictureExport::Result PictureExport::write(const DrawingSnapshot& snapshot,
@@ -69,12 +105,12 @@ PictureExport::Result PictureExport::write(const DrawingSnapshot& snapshot,
         return cannotSaveBecause(target, error);
     // Checked first so that no time is spent drawing; the rename checks again, in one step.
     if (options.existing == Existing::Keep && nameIsTaken(target))
-        return cannotSave(target, "a file of that name already exists");
+        return cannotSave(target, fileExists());
     // Made before drawing, so that a folder that cannot be written is told at once.
     std::error_code fileError;
     auto file = TemporaryFile::create(target, fileError);
     if (!file)
-        return cannotSave(target, fileError.message());
+        return cannotSave(target, fileError);
     auto renderer = OffscreenRenderer::create(options.size, bundle, error);
     if (!renderer)
         return cannotSaveBecause(target, error);
@@ -83,17 +119,5 @@ PictureExport::Result PictureExport::write(const DrawingSnapshot& snapshot,
         return {Outcome::Cancelled, {}};
     const QImage picture = renderer->picture();
     renderer.reset(); // its framebuffer is not needed for the encoding
-    if (picture.isNull())
-        return cannotSave(target, "the finished picture could not be read back");
-    const auto png = pngBytes(picture);
-    if (!png)
-        return cannotSave(target, "it could not be encoded as PNG");
-    if (const auto written =
-            file->write(std::string_view(png->constData(), static_cast<std::size_t>(png->size()))))
-        return cannotSave(target, written.message());
-    if (const auto moved = moveIntoPlace(*file, options.existing))
-        return cannotSave(target, moved == std::errc::file_exists
-                                      ? "a file of that name already exists"
-                                      : moved.message());
-    return {Outcome::Written, {}};
+    return store(*file, picture, options.existing);
 }
