@@ -117,6 +117,10 @@ PictureExport::Result PictureExport::write(const DrawingSnapshot& snapshot,
     renderer->beginReplay(snapshot, options.startPen);
     if (!drawAll(*renderer, options))
         return {Outcome::Cancelled, {}};
+    // A stroke left out would make a picture that is not the drawing's.
+    if (renderer->strokesDrawn() != renderer->strokeCount())
+        return cannotSave(target, QCoreApplication::translate(
+                                      "PictureExport", "the drawing could not be drawn whole"));
     const QImage picture = renderer->picture();
     renderer.reset(); // its framebuffer is not needed for the encoding
     return store(*file, picture, options.existing);
