@@ -1,11 +1,13 @@
 // The picture export at its default 1280 x 1920 of a fixed 300-stroke drawing, written to a file,
 // next to its bare peer in the same run: the same three glow passes drawn with GL calls written
 // here into a framebuffer of that size (sprites laid out beforehand, brushes uploaded once), one
-// glReadPixels and the PNG encode. Repetitions run interleaved in random order.
+// glReadPixels and the PNG encode; and the export's drawing with its renderer kept. Repetitions
+// run interleaved in random order.
 
 #include "Bundle.h"
 #include "EAGLContext.h"
 #include "ImageCache.h"
+#include "OffscreenRenderer.h"
 #include "PenTable.h"
 #include "PictureExport.h"
 #include "SpriteBuffer.h"
@@ -61,6 +63,31 @@ void BM_PictureExport1280x1920(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_PictureExport1280x1920)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The export's drawing, read-back and encode with one renderer kept across iterations, as the
+// peer keeps its context: what is left of the difference is the shared drawing code's own, and
+// the rest of the export's is its set-up (a context, whose GL compiles its shaders anew, and the
+// brushes) and the file written and flushed to the disk.
+void BM_RendererReplayReadBackAndPNG1280x1920(benchmark::State& state) {
+    const DrawingSnapshot drawing = fixedDrawing();
+    std::string error;
+    auto renderer = OffscreenRenderer::create({kWidth, kHeight}, Bundle::mainBundle(), error);
+    if (!renderer) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
+    for (auto _ : state) {
+        renderer->beginReplay(drawing);
+        while (renderer->drawNextStroke()) {
+        }
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        renderer->picture().save(&buffer, "PNG");
+        benchmark::DoNotOptimize(bytes.data());
+    }
+}
+BENCHMARK(BM_RendererReplayReadBackAndPNG1280x1920)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The sprites of one stroke in one pass, as points or (beyond the GL's point sizes) as squares of
 // two triangles with their texture coordinates.
