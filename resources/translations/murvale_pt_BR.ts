@@ -21,6 +21,68 @@
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Chooses the white, yellow, red, blue, green, pink or orange pen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Starts the colour cycle, as holding the white pen does.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Undoes the newest stroke.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clears the board.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Replays the drawing with the glow.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saves a picture of the board into the Pictures folder.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Opens the project&apos;s website.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Turns the sounds off or on.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Turns fullscreen on or off; Escape leaves it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quits.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keys:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ExportSize</name>
+    <message>
+        <source>A size of %1 is not possible: it must be from %2 to %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A size of %1 is not possible: the height must be one and a half times the width, as the board&apos;s %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is not a size: write the width and the height in pixels with an x between them, as 1280x1920.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>MurvaleAppDelegate</name>
     <message>
         <source>Quit Murvale?</source>
@@ -37,6 +99,34 @@
     <message>
         <source>Stay</source>
         <translation>Continuar desenhando</translation>
+    </message>
+    <message>
+        <source>There is no picture folder.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DONE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your doodle has been saved to the Pictures folder as &quot;%1&quot;, in %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NOT SAVED</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your doodle could not be saved to the Pictures folder. %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show in Folder</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -155,6 +245,91 @@
     <message>
         <source>Click to dismiss</source>
         <translation>Clique para fechar</translation>
+    </message>
+</context>
+<context>
+    <name>OffscreenRenderer</name>
+    <message>
+        <source>A picture of no pixels cannot be drawn.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No OpenGL ES 1 context can be made to draw the picture in.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The OpenGL ES 1 context to draw the picture in cannot be used.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The graphics driver cannot draw a picture of %1 pixels: %2 is its largest.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The graphics driver has no memory for a picture of %1 pixels.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The brush image %1 cannot be read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PhotoAlbum</name>
+    <message>
+        <source>The disk is full</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The picture cannot be written to %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The picture cannot be encoded as PNG: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The folder cannot be made: it has no name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be made: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The folder %1 has no free name left for %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The picture is empty</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PictureExport</name>
+    <message>
+        <source>The picture %1 cannot be saved: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The picture %1 cannot be saved. %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a file of that name already exists</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the finished picture could not be read back</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it could not be encoded as PNG</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the drawing could not be drawn whole</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>
