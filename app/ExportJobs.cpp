@@ -1,27 +1,56 @@
 #include "ExportJobs.h"
 
-#include <QFileInfo>
-#include <QRegularExpression>
+#include "Bundle.h"
+#include "ExportSize.h"
+#include "PictureExportJob.h"
+#include "ReplayVideoExport.h"
 
-std::unique_ptr<ExportJob> ExportJobs::make(ExportRequest) {
-    return {};
+#include <QFile>
+#include <QFileInfo>
+
+namespace {
+
+std::filesystem::path pathOf(const QString& name) {
+    return std::filesystem::path(QFile::encodeName(name).toStdString());
+}
+
+} // namespace
+
+std::unique_ptr<ExportJob> ExportJobs::make(ExportRequest request) {
+    const std::filesystem::path target = pathOf(request.path);
+    if (request.kind == ExportRequest::Kind::Picture) {
+        PictureExport::Options options;
+        options.size = request.size;
+        options.existing =
+            request.mayReplace ? PictureExport::Existing::Replace : PictureExport::Existing::Keep;
+        options.startPen = request.startPen;
+        return std::make_unique<PictureExportJob>(std::move(request.drawing), target, options,
+                                                  Bundle::mainBundle());
+    }
+    ReplayVideoExport::Options options;
+    options.size = request.size;
+    options.mayReplace = request.mayReplace;
+    options.startPen = request.startPen;
+    return std::make_unique<ReplayVideoExport>(std::move(request.drawing), target, options,
+                                               Bundle::mainBundle());
 }
 
 QSize ExportJobs::defaultSize(ExportRequest::Kind kind) {
-    return kind == ExportRequest::Kind::Picture ? QSize(1280, 1920) : QSize(720, 1080);
+    return kind == ExportRequest::Kind::Picture ? ExportSize::kDefaultPicture
+                                                : ExportSize::kDefaultVideo;
 }
 
-std::optional<QSize> ExportJobs::sizeFromText(ExportRequest::Kind, const QString& text,
+std::optional<QSize> ExportJobs::sizeFromText(ExportRequest::Kind kind, const QString& text,
                                               QString& error) {
-    static const QRegularExpression form(QStringLiteral("^([0-9]{1,5})[xX]([0-9]{1,5})$"));
-    const QRegularExpressionMatch match = form.match(text);
-    if (!match.hasMatch()) {
-        error = tr("Invalid size '%1': give it as WIDTHxHEIGHT, such as 720x1080.").arg(text);
-        return std::nullopt;
-    }
-    return QSize(match.captured(1).toInt(), match.captured(2).toInt());
+    std::string why;
+    const std::string asked = text.toStdString();
+    const std::optional<QSize> size = kind == ExportRequest::Kind::Picture
+                                          ? ExportSize::parsePicture(asked, why)
+                                          : ExportSize::parseVideo(asked, why);
+    if (!size)
+        error = QString::fromStdString(why);
+    return size;
 }
-
 std::optional<QString> ExportJobs::extensionProblem(ExportRequest::Kind kind, const QString& path) {
     const QString suffix = QFileInfo(path).suffix().toLower();
     if (kind == ExportRequest::Kind::Picture) {

@@ -52,9 +52,13 @@ void addApplicationShortcuts(MurvaleAppDelegate& controller, QWidget* shown, Set
 } // namespace
 
 int main(int argc, char** argv) {
-    // --help and --version answer before Qt starts, so they work without a display.
-    if (const auto answer = CommandLine::earlyAnswer(argc, argv))
-        return CommandLine::report(*answer);
+    // --help and --version answer before a window system is needed, so they work without a
+    // display, in the user's language.
+    if (CommandLine::earlyAnswer(argc, argv)) {
+        const QCoreApplication core(argc, argv);
+        const Translations translations(Translations::folderBeside(Bundle::mainBundle()));
+        return CommandLine::report(*CommandLine::earlyAnswer(argc, argv));
+    }
     // An export runs without a window system, and beside a running murvale.
     if (const auto exportAsked = CommandLine::earlyExport(argc, argv)) {
         QCoreApplication application(argc, argv);

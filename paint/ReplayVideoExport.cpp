@@ -52,19 +52,6 @@ std::error_code syncFolder(const std::filesystem::path& folder) {
     return {};
 }
 
-// Gives the file the target's name unless that is taken (EEXIST), never replacing anything.
-std::error_code renameNoReplace(const std::filesystem::path& from, const std::filesystem::path& to) {
-    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0)
-        return {};
-    if (errno != EINVAL && errno != ENOSYS)
-        return {errno, std::system_category()};
-    // The file system cannot rename without replacing; a hard link never replaces either.
-    if (::link(from.c_str(), to.c_str()) != 0)
-        return {errno, std::system_category()};
-    ::unlink(from.c_str());
-    return {};
-}
-
 } // namespace
 
 ReplayVideoExport::ReplayVideoExport(DrawingSnapshot drawing, std::filesystem::path target,
@@ -107,7 +94,7 @@ ExportJob::Outcome ReplayVideoExport::run(const Progress& progress,
         return Outcome::failed(tr("The video cannot be written: %1").arg(fromStd(why)));
     if ((error = syncFile(file->path())))
         return Outcome::failed(fileProblem(error));
-    error = options_.mayReplace ? file->renameOverTarget() : renameNoReplace(file->path(), target_);
+    error = options_.mayReplace ? file->renameOverTarget() : file->renameToNewTarget();
     if (error)
         return Outcome::failed(fileProblem(error));
     file->keep();

@@ -23,31 +23,7 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <source>Writes the drawing&apos;s finished picture to &lt;file&gt;, a PNG file, and exits; no window opens.</source>
-        <translation>Écrit l’image finie du dessin dans &lt;file&gt;, un fichier PNG, puis quitte ; aucune fenêtre ne s’ouvre.</translation>
-    </message>
-    <message>
-        <source>Writes the drawing&apos;s replay to &lt;file&gt;, a WebM or MP4 video, and exits; no window opens.</source>
-        <translation>Écrit la relecture du dessin dans &lt;file&gt;, une vidéo WebM ou MP4, puis quitte ; aucune fenêtre ne s’ouvre.</translation>
-    </message>
-    <message>
-        <source>The export&apos;s size in pixels, as WIDTHxHEIGHT (1280x1920 for a picture, 720x1080 for a video).</source>
-        <translation>La taille de l’export en pixels, sous la forme LARGEURxHAUTEUR (1280x1920 pour une image, 720x1080 pour une vidéo).</translation>
-    </message>
-    <message>
-        <source>Exports the drawing files (drawing0File, pathColorFile) in &lt;folder&gt; instead of the saved drawing.</source>
-        <translation>Exporte les fichiers de dessin (drawing0File, pathColorFile) de &lt;folder&gt; au lieu du dessin enregistré.</translation>
-    </message>
-    <message>
-        <source>W Y R B G P O</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Chooses the white, yellow, red, blue, green, pink or orange pen.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Shift+W</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -55,15 +31,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Ctrl+Z</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Undoes the newest stroke.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Delete</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -71,15 +39,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Space</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Replays the drawing with the glow.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Ctrl+S</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -87,15 +47,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>F1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Opens the project&apos;s website.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Alt+S</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -103,15 +55,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>F11</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Turns fullscreen on or off; Escape leaves it.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Ctrl+Q</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -122,132 +66,20 @@
         <source>Keys:</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
-        <source>Give either --export-picture or --export-replay, not both.</source>
-        <translation>Indiquez --export-picture ou --export-replay, pas les deux.</translation>
-    </message>
-    <message>
-        <source>--size and --drawing go with --export-picture or --export-replay.</source>
-        <translation>--size et --drawing s’emploient avec --export-picture ou --export-replay.</translation>
-    </message>
-    <message>
-        <source>The file to export to has no name.</source>
-        <translation>Le fichier d’export n’a pas de nom.</translation>
-    </message>
-    <message>
-        <source>The drawing folder has no name.</source>
-        <translation>Le dossier du dessin n’a pas de nom.</translation>
-    </message>
 </context>
 <context>
-    <name>ExportCommand</name>
+    <name>ExportSize</name>
     <message>
-        <source>This export cannot be made here.</source>
-        <translation>Cet export n’est pas possible ici.</translation>
-    </message>
-    <message>
-        <source>The export was stopped.</source>
-        <translation>L’export a été interrompu.</translation>
-    </message>
-    <message>
-        <source>There is no saved drawing: the documents folder cannot be found.</source>
-        <translation>Il n’y a pas de dessin enregistré : le dossier des documents est introuvable.</translation>
-    </message>
-    <message>
-        <source>The drawing folder %1 does not exist.</source>
-        <translation>Le dossier de dessin %1 n’existe pas.</translation>
-    </message>
-    <message>
-        <source>The drawing %1 is damaged and cannot be read.</source>
-        <translation>Le dessin %1 est endommagé et ne peut pas être lu.</translation>
-    </message>
-    <message>
-        <source>There is no drawing at %1.</source>
-        <translation>Il n’y a pas de dessin à l’emplacement %1.</translation>
-    </message>
-    <message>
-        <source>murvale: exporting, %1 of %2 done</source>
-        <translation>murvale : export en cours, %1 sur %2 faits</translation>
-    </message>
-</context>
-<context>
-    <name>ExportController</name>
-    <message>
-        <source>This export cannot be made here.</source>
-        <translation>Cet export n’est pas possible ici.</translation>
-    </message>
-    <message>
-        <source>Exporting the picture…</source>
-        <translation>Export de l’image…</translation>
-    </message>
-    <message>
-        <source>Exporting the replay video…</source>
-        <translation>Export de la vidéo de relecture…</translation>
-    </message>
-    <message>
-        <source>Exported</source>
-        <translation>Exporté</translation>
-    </message>
-    <message>
-        <source>The export is saved as %1.</source>
-        <translation>L’export est enregistré sous %1.</translation>
-    </message>
-    <message>
-        <source>Show in Folder</source>
-        <translation>Afficher dans le dossier</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Not Exported</source>
-        <translation>Non exporté</translation>
-    </message>
-</context>
-<context>
-    <name>ExportDialog</name>
-    <message>
-        <source>Export Large Picture</source>
-        <translation>Exporter une grande image</translation>
-    </message>
-    <message>
-        <source>Export Replay Video</source>
-        <translation>Exporter la vidéo de relecture</translation>
-    </message>
-    <message>
-        <source>PNG pictures (*.png)</source>
-        <translation>Images PNG (*.png)</translation>
-    </message>
-    <message>
-        <source>WebM videos (*.webm)</source>
-        <translation>Vidéos WebM (*.webm)</translation>
-    </message>
-    <message>
-        <source>MP4 videos (*.mp4)</source>
-        <translation>Vidéos MP4 (*.mp4)</translation>
-    </message>
-</context>
-<context>
-    <name>ExportJobs</name>
-    <message>
-        <source>Invalid size &apos;%1&apos;: give it as WIDTHxHEIGHT, such as 720x1080.</source>
+        <source>A size of %1 is not possible: it must be from %2 to %3.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Cannot write a picture to %1: give a file name ending in .png.</source>
-        <translation>Impossible d’écrire une image dans %1 : donnez un nom de fichier se terminant par .png.</translation>
+        <source>A size of %1 is not possible: the height must be one and a half times the width, as the board&apos;s %2.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Cannot write a video to %1: give a file name ending in .webm or .mp4.</source>
-        <translation>Impossible d’écrire une vidéo dans %1 : donnez un nom de fichier se terminant par .webm ou .mp4.</translation>
-    </message>
-</context>
-<context>
-    <name>ExportProgressBar</name>
-    <message>
-        <source>Cancel</source>
-        <translation>Annuler</translation>
+        <source>%1 is not a size: write the width and the height in pixels with an x between them, as 1280x1920.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -416,18 +248,88 @@
     </message>
 </context>
 <context>
-    <name>SaveButtonMenu</name>
+    <name>OffscreenRenderer</name>
     <message>
-        <source>Save picture to Pictures</source>
-        <translation>Enregistrer l’image dans Images</translation>
+        <source>A picture of no pixels cannot be drawn.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Export large picture…</source>
-        <translation>Exporter une grande image…</translation>
+        <source>No OpenGL ES 1 context can be made to draw the picture in.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Export replay video…</source>
-        <translation>Exporter la vidéo de relecture…</translation>
+        <source>The OpenGL ES 1 context to draw the picture in cannot be used.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The graphics driver cannot draw a picture of %1 pixels: %2 is its largest.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The graphics driver has no memory for a picture of %1 pixels.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The brush image %1 cannot be read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PhotoAlbum</name>
+    <message>
+        <source>The disk is full</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The picture cannot be written to %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The picture cannot be encoded as PNG: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The folder cannot be made: it has no name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be made: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The folder %1 has no free name left for %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The picture is empty</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PictureExport</name>
+    <message>
+        <source>The picture %1 cannot be saved: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The picture %1 cannot be saved. %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a file of that name already exists</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the finished picture could not be read back</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it could not be encoded as PNG</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the drawing could not be drawn whole</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>

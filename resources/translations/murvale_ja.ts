@@ -23,31 +23,7 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <source>Writes the drawing&apos;s finished picture to &lt;file&gt;, a PNG file, and exits; no window opens.</source>
-        <translation>絵の完成画像を &lt;file&gt;（PNG ファイル）に書き出して終了します。ウィンドウは開きません。</translation>
-    </message>
-    <message>
-        <source>Writes the drawing&apos;s replay to &lt;file&gt;, a WebM or MP4 video, and exits; no window opens.</source>
-        <translation>絵の再生を &lt;file&gt;（WebM または MP4 の動画）に書き出して終了します。ウィンドウは開きません。</translation>
-    </message>
-    <message>
-        <source>The export&apos;s size in pixels, as WIDTHxHEIGHT (1280x1920 for a picture, 720x1080 for a video).</source>
-        <translation>書き出しのサイズ（ピクセル）を 幅x高さ で指定します（画像は 1280x1920、動画は 720x1080）。</translation>
-    </message>
-    <message>
-        <source>Exports the drawing files (drawing0File, pathColorFile) in &lt;folder&gt; instead of the saved drawing.</source>
-        <translation>保存された絵の代わりに &lt;folder&gt; 内の絵のファイル（drawing0File、pathColorFile）を書き出します。</translation>
-    </message>
-    <message>
-        <source>W Y R B G P O</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Chooses the white, yellow, red, blue, green, pink or orange pen.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Shift+W</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -55,15 +31,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Ctrl+Z</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Undoes the newest stroke.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Delete</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -71,15 +39,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Space</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Replays the drawing with the glow.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Ctrl+S</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -87,15 +47,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>F1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Opens the project&apos;s website.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Alt+S</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -103,15 +55,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>F11</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Turns fullscreen on or off; Escape leaves it.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Ctrl+Q</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -122,132 +66,20 @@
         <source>Keys:</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
-        <source>Give either --export-picture or --export-replay, not both.</source>
-        <translation>--export-picture と --export-replay のどちらか一方を指定してください。</translation>
-    </message>
-    <message>
-        <source>--size and --drawing go with --export-picture or --export-replay.</source>
-        <translation>--size と --drawing は --export-picture か --export-replay と一緒に使います。</translation>
-    </message>
-    <message>
-        <source>The file to export to has no name.</source>
-        <translation>書き出し先のファイルに名前がありません。</translation>
-    </message>
-    <message>
-        <source>The drawing folder has no name.</source>
-        <translation>絵のフォルダーに名前がありません。</translation>
-    </message>
 </context>
 <context>
-    <name>ExportCommand</name>
+    <name>ExportSize</name>
     <message>
-        <source>This export cannot be made here.</source>
-        <translation>ここではこの書き出しはできません。</translation>
-    </message>
-    <message>
-        <source>The export was stopped.</source>
-        <translation>書き出しは中止されました。</translation>
-    </message>
-    <message>
-        <source>There is no saved drawing: the documents folder cannot be found.</source>
-        <translation>保存された絵がありません：書類フォルダーが見つかりません。</translation>
-    </message>
-    <message>
-        <source>The drawing folder %1 does not exist.</source>
-        <translation>絵のフォルダー %1 はありません。</translation>
-    </message>
-    <message>
-        <source>The drawing %1 is damaged and cannot be read.</source>
-        <translation>絵 %1 は壊れていて読み込めません。</translation>
-    </message>
-    <message>
-        <source>There is no drawing at %1.</source>
-        <translation>%1 に絵がありません。</translation>
-    </message>
-    <message>
-        <source>murvale: exporting, %1 of %2 done</source>
-        <translation>murvale: 書き出し中、%2 件中 %1 件完了</translation>
-    </message>
-</context>
-<context>
-    <name>ExportController</name>
-    <message>
-        <source>This export cannot be made here.</source>
-        <translation>ここではこの書き出しはできません。</translation>
-    </message>
-    <message>
-        <source>Exporting the picture…</source>
-        <translation>画像を書き出しています…</translation>
-    </message>
-    <message>
-        <source>Exporting the replay video…</source>
-        <translation>再生動画を書き出しています…</translation>
-    </message>
-    <message>
-        <source>Exported</source>
-        <translation>書き出し完了</translation>
-    </message>
-    <message>
-        <source>The export is saved as %1.</source>
-        <translation>%1 として保存しました。</translation>
-    </message>
-    <message>
-        <source>Show in Folder</source>
-        <translation>フォルダーで表示</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Not Exported</source>
-        <translation>書き出しできませんでした</translation>
-    </message>
-</context>
-<context>
-    <name>ExportDialog</name>
-    <message>
-        <source>Export Large Picture</source>
-        <translation>大きな画像を書き出す</translation>
-    </message>
-    <message>
-        <source>Export Replay Video</source>
-        <translation>再生動画を書き出す</translation>
-    </message>
-    <message>
-        <source>PNG pictures (*.png)</source>
-        <translation>PNG 画像 (*.png)</translation>
-    </message>
-    <message>
-        <source>WebM videos (*.webm)</source>
-        <translation>WebM 動画 (*.webm)</translation>
-    </message>
-    <message>
-        <source>MP4 videos (*.mp4)</source>
-        <translation>MP4 動画 (*.mp4)</translation>
-    </message>
-</context>
-<context>
-    <name>ExportJobs</name>
-    <message>
-        <source>Invalid size &apos;%1&apos;: give it as WIDTHxHEIGHT, such as 720x1080.</source>
+        <source>A size of %1 is not possible: it must be from %2 to %3.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Cannot write a picture to %1: give a file name ending in .png.</source>
-        <translation>%1 には画像を書き出せません：末尾が .png のファイル名を指定してください。</translation>
+        <source>A size of %1 is not possible: the height must be one and a half times the width, as the board&apos;s %2.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Cannot write a video to %1: give a file name ending in .webm or .mp4.</source>
-        <translation>%1 には動画を書き出せません：末尾が .webm か .mp4 のファイル名を指定してください。</translation>
-    </message>
-</context>
-<context>
-    <name>ExportProgressBar</name>
-    <message>
-        <source>Cancel</source>
-        <translation>キャンセル</translation>
+        <source>%1 is not a size: write the width and the height in pixels with an x between them, as 1280x1920.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -416,18 +248,88 @@
     </message>
 </context>
 <context>
-    <name>SaveButtonMenu</name>
+    <name>OffscreenRenderer</name>
     <message>
-        <source>Save picture to Pictures</source>
-        <translation>画像を「ピクチャ」に保存</translation>
+        <source>A picture of no pixels cannot be drawn.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Export large picture…</source>
-        <translation>大きな画像を書き出す…</translation>
+        <source>No OpenGL ES 1 context can be made to draw the picture in.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Export replay video…</source>
-        <translation>再生動画を書き出す…</translation>
+        <source>The OpenGL ES 1 context to draw the picture in cannot be used.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The graphics driver cannot draw a picture of %1 pixels: %2 is its largest.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The graphics driver has no memory for a picture of %1 pixels.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The brush image %1 cannot be read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PhotoAlbum</name>
+    <message>
+        <source>The disk is full</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The picture cannot be written to %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The picture cannot be encoded as PNG: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The folder cannot be made: it has no name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be made: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The folder %1 has no free name left for %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The picture is empty</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PictureExport</name>
+    <message>
+        <source>The picture %1 cannot be saved: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The picture %1 cannot be saved. %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a file of that name already exists</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the finished picture could not be read back</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it could not be encoded as PNG</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the drawing could not be drawn whole</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>

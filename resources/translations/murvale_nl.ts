@@ -23,31 +23,7 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <source>Writes the drawing&apos;s finished picture to &lt;file&gt;, a PNG file, and exits; no window opens.</source>
-        <translation>Schrijft de voltooide afbeelding van de tekening naar &lt;file&gt;, een PNG-bestand, en sluit af; er opent geen venster.</translation>
-    </message>
-    <message>
-        <source>Writes the drawing&apos;s replay to &lt;file&gt;, a WebM or MP4 video, and exits; no window opens.</source>
-        <translation>Schrijft de herhaling van de tekening naar &lt;file&gt;, een WebM- of MP4-video, en sluit af; er opent geen venster.</translation>
-    </message>
-    <message>
-        <source>The export&apos;s size in pixels, as WIDTHxHEIGHT (1280x1920 for a picture, 720x1080 for a video).</source>
-        <translation>De grootte van de export in pixels, als BREEDTExHOOGTE (1280x1920 voor een afbeelding, 720x1080 voor een video).</translation>
-    </message>
-    <message>
-        <source>Exports the drawing files (drawing0File, pathColorFile) in &lt;folder&gt; instead of the saved drawing.</source>
-        <translation>Exporteert de tekenbestanden (drawing0File, pathColorFile) in &lt;folder&gt; in plaats van de opgeslagen tekening.</translation>
-    </message>
-    <message>
-        <source>W Y R B G P O</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Chooses the white, yellow, red, blue, green, pink or orange pen.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Shift+W</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -55,15 +31,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Ctrl+Z</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Undoes the newest stroke.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Delete</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -71,15 +39,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Space</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Replays the drawing with the glow.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Ctrl+S</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -87,15 +47,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>F1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Opens the project&apos;s website.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Alt+S</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -103,15 +55,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>F11</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Turns fullscreen on or off; Escape leaves it.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Ctrl+Q</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -122,132 +66,20 @@
         <source>Keys:</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
-        <source>Give either --export-picture or --export-replay, not both.</source>
-        <translation>Geef --export-picture of --export-replay op, niet allebei.</translation>
-    </message>
-    <message>
-        <source>--size and --drawing go with --export-picture or --export-replay.</source>
-        <translation>--size en --drawing horen bij --export-picture of --export-replay.</translation>
-    </message>
-    <message>
-        <source>The file to export to has no name.</source>
-        <translation>Het exportbestand heeft geen naam.</translation>
-    </message>
-    <message>
-        <source>The drawing folder has no name.</source>
-        <translation>De tekenmap heeft geen naam.</translation>
-    </message>
 </context>
 <context>
-    <name>ExportCommand</name>
+    <name>ExportSize</name>
     <message>
-        <source>This export cannot be made here.</source>
-        <translation>Deze export is hier niet mogelijk.</translation>
-    </message>
-    <message>
-        <source>The export was stopped.</source>
-        <translation>De export is gestopt.</translation>
-    </message>
-    <message>
-        <source>There is no saved drawing: the documents folder cannot be found.</source>
-        <translation>Er is geen opgeslagen tekening: de documentenmap is niet te vinden.</translation>
-    </message>
-    <message>
-        <source>The drawing folder %1 does not exist.</source>
-        <translation>De tekenmap %1 bestaat niet.</translation>
-    </message>
-    <message>
-        <source>The drawing %1 is damaged and cannot be read.</source>
-        <translation>De tekening %1 is beschadigd en kan niet worden gelezen.</translation>
-    </message>
-    <message>
-        <source>There is no drawing at %1.</source>
-        <translation>Er is geen tekening op %1.</translation>
-    </message>
-    <message>
-        <source>murvale: exporting, %1 of %2 done</source>
-        <translation>murvale: bezig met exporteren, %1 van %2 klaar</translation>
-    </message>
-</context>
-<context>
-    <name>ExportController</name>
-    <message>
-        <source>This export cannot be made here.</source>
-        <translation>Deze export is hier niet mogelijk.</translation>
-    </message>
-    <message>
-        <source>Exporting the picture…</source>
-        <translation>Afbeelding wordt geëxporteerd…</translation>
-    </message>
-    <message>
-        <source>Exporting the replay video…</source>
-        <translation>Herhalingsvideo wordt geëxporteerd…</translation>
-    </message>
-    <message>
-        <source>Exported</source>
-        <translation>Geëxporteerd</translation>
-    </message>
-    <message>
-        <source>The export is saved as %1.</source>
-        <translation>De export is opgeslagen als %1.</translation>
-    </message>
-    <message>
-        <source>Show in Folder</source>
-        <translation>Tonen in map</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Not Exported</source>
-        <translation>Niet geëxporteerd</translation>
-    </message>
-</context>
-<context>
-    <name>ExportDialog</name>
-    <message>
-        <source>Export Large Picture</source>
-        <translation>Grote afbeelding exporteren</translation>
-    </message>
-    <message>
-        <source>Export Replay Video</source>
-        <translation>Herhalingsvideo exporteren</translation>
-    </message>
-    <message>
-        <source>PNG pictures (*.png)</source>
-        <translation>PNG-afbeeldingen (*.png)</translation>
-    </message>
-    <message>
-        <source>WebM videos (*.webm)</source>
-        <translation>WebM-video’s (*.webm)</translation>
-    </message>
-    <message>
-        <source>MP4 videos (*.mp4)</source>
-        <translation>MP4-video’s (*.mp4)</translation>
-    </message>
-</context>
-<context>
-    <name>ExportJobs</name>
-    <message>
-        <source>Invalid size &apos;%1&apos;: give it as WIDTHxHEIGHT, such as 720x1080.</source>
+        <source>A size of %1 is not possible: it must be from %2 to %3.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Cannot write a picture to %1: give a file name ending in .png.</source>
-        <translation>Kan geen afbeelding naar %1 schrijven: geef een bestandsnaam die op .png eindigt.</translation>
+        <source>A size of %1 is not possible: the height must be one and a half times the width, as the board&apos;s %2.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Cannot write a video to %1: give a file name ending in .webm or .mp4.</source>
-        <translation>Kan geen video naar %1 schrijven: geef een bestandsnaam die op .webm of .mp4 eindigt.</translation>
-    </message>
-</context>
-<context>
-    <name>ExportProgressBar</name>
-    <message>
-        <source>Cancel</source>
-        <translation>Annuleren</translation>
+        <source>%1 is not a size: write the width and the height in pixels with an x between them, as 1280x1920.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -416,18 +248,88 @@
     </message>
 </context>
 <context>
-    <name>SaveButtonMenu</name>
+    <name>OffscreenRenderer</name>
     <message>
-        <source>Save picture to Pictures</source>
-        <translation>Afbeelding opslaan in Afbeeldingen</translation>
+        <source>A picture of no pixels cannot be drawn.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Export large picture…</source>
-        <translation>Grote afbeelding exporteren…</translation>
+        <source>No OpenGL ES 1 context can be made to draw the picture in.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Export replay video…</source>
-        <translation>Herhalingsvideo exporteren…</translation>
+        <source>The OpenGL ES 1 context to draw the picture in cannot be used.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The graphics driver cannot draw a picture of %1 pixels: %2 is its largest.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The graphics driver has no memory for a picture of %1 pixels.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The brush image %1 cannot be read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PhotoAlbum</name>
+    <message>
+        <source>The disk is full</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The picture cannot be written to %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The picture cannot be encoded as PNG: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The folder cannot be made: it has no name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be made: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The folder %1 has no free name left for %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The picture is empty</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PictureExport</name>
+    <message>
+        <source>The picture %1 cannot be saved: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The picture %1 cannot be saved. %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a file of that name already exists</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the finished picture could not be read back</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it could not be encoded as PNG</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the drawing could not be drawn whole</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>

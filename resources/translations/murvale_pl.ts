@@ -23,31 +23,7 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <source>Writes the drawing&apos;s finished picture to &lt;file&gt;, a PNG file, and exits; no window opens.</source>
-        <translation>Zapisuje gotowy obraz rysunku do &lt;file&gt;, pliku PNG, i kończy działanie; żadne okno się nie otwiera.</translation>
-    </message>
-    <message>
-        <source>Writes the drawing&apos;s replay to &lt;file&gt;, a WebM or MP4 video, and exits; no window opens.</source>
-        <translation>Zapisuje odtworzenie rysunku do &lt;file&gt;, filmu WebM lub MP4, i kończy działanie; żadne okno się nie otwiera.</translation>
-    </message>
-    <message>
-        <source>The export&apos;s size in pixels, as WIDTHxHEIGHT (1280x1920 for a picture, 720x1080 for a video).</source>
-        <translation>Rozmiar eksportu w pikselach, jako SZEROKOŚĆxWYSOKOŚĆ (1280x1920 dla obrazu, 720x1080 dla filmu).</translation>
-    </message>
-    <message>
-        <source>Exports the drawing files (drawing0File, pathColorFile) in &lt;folder&gt; instead of the saved drawing.</source>
-        <translation>Eksportuje pliki rysunku (drawing0File, pathColorFile) z &lt;folder&gt; zamiast zapisanego rysunku.</translation>
-    </message>
-    <message>
-        <source>W Y R B G P O</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Chooses the white, yellow, red, blue, green, pink or orange pen.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Shift+W</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -55,15 +31,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Ctrl+Z</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Undoes the newest stroke.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Delete</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -71,15 +39,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Space</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Replays the drawing with the glow.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Ctrl+S</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -87,15 +47,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>F1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Opens the project&apos;s website.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Alt+S</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -103,15 +55,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>F11</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Turns fullscreen on or off; Escape leaves it.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Ctrl+Q</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -122,132 +66,20 @@
         <source>Keys:</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
-        <source>Give either --export-picture or --export-replay, not both.</source>
-        <translation>Podaj --export-picture albo --export-replay, nie oba naraz.</translation>
-    </message>
-    <message>
-        <source>--size and --drawing go with --export-picture or --export-replay.</source>
-        <translation>--size i --drawing działają tylko z --export-picture lub --export-replay.</translation>
-    </message>
-    <message>
-        <source>The file to export to has no name.</source>
-        <translation>Plik eksportu nie ma nazwy.</translation>
-    </message>
-    <message>
-        <source>The drawing folder has no name.</source>
-        <translation>Folder rysunku nie ma nazwy.</translation>
-    </message>
 </context>
 <context>
-    <name>ExportCommand</name>
+    <name>ExportSize</name>
     <message>
-        <source>This export cannot be made here.</source>
-        <translation>Tego eksportu nie można tu wykonać.</translation>
-    </message>
-    <message>
-        <source>The export was stopped.</source>
-        <translation>Eksport został przerwany.</translation>
-    </message>
-    <message>
-        <source>There is no saved drawing: the documents folder cannot be found.</source>
-        <translation>Brak zapisanego rysunku: nie można znaleźć folderu dokumentów.</translation>
-    </message>
-    <message>
-        <source>The drawing folder %1 does not exist.</source>
-        <translation>Folder rysunku %1 nie istnieje.</translation>
-    </message>
-    <message>
-        <source>The drawing %1 is damaged and cannot be read.</source>
-        <translation>Rysunek %1 jest uszkodzony i nie można go odczytać.</translation>
-    </message>
-    <message>
-        <source>There is no drawing at %1.</source>
-        <translation>W %1 nie ma rysunku.</translation>
-    </message>
-    <message>
-        <source>murvale: exporting, %1 of %2 done</source>
-        <translation>murvale: eksport, gotowe %1 z %2</translation>
-    </message>
-</context>
-<context>
-    <name>ExportController</name>
-    <message>
-        <source>This export cannot be made here.</source>
-        <translation>Tego eksportu nie można tu wykonać.</translation>
-    </message>
-    <message>
-        <source>Exporting the picture…</source>
-        <translation>Eksportowanie obrazu…</translation>
-    </message>
-    <message>
-        <source>Exporting the replay video…</source>
-        <translation>Eksportowanie filmu z odtworzeniem…</translation>
-    </message>
-    <message>
-        <source>Exported</source>
-        <translation>Wyeksportowano</translation>
-    </message>
-    <message>
-        <source>The export is saved as %1.</source>
-        <translation>Eksport zapisano jako %1.</translation>
-    </message>
-    <message>
-        <source>Show in Folder</source>
-        <translation>Pokaż w folderze</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Not Exported</source>
-        <translation>Nie wyeksportowano</translation>
-    </message>
-</context>
-<context>
-    <name>ExportDialog</name>
-    <message>
-        <source>Export Large Picture</source>
-        <translation>Eksportuj duży obraz</translation>
-    </message>
-    <message>
-        <source>Export Replay Video</source>
-        <translation>Eksportuj film z odtworzeniem</translation>
-    </message>
-    <message>
-        <source>PNG pictures (*.png)</source>
-        <translation>Obrazy PNG (*.png)</translation>
-    </message>
-    <message>
-        <source>WebM videos (*.webm)</source>
-        <translation>Filmy WebM (*.webm)</translation>
-    </message>
-    <message>
-        <source>MP4 videos (*.mp4)</source>
-        <translation>Filmy MP4 (*.mp4)</translation>
-    </message>
-</context>
-<context>
-    <name>ExportJobs</name>
-    <message>
-        <source>Invalid size &apos;%1&apos;: give it as WIDTHxHEIGHT, such as 720x1080.</source>
+        <source>A size of %1 is not possible: it must be from %2 to %3.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Cannot write a picture to %1: give a file name ending in .png.</source>
-        <translation>Nie można zapisać obrazu do %1: podaj nazwę pliku kończącą się na .png.</translation>
+        <source>A size of %1 is not possible: the height must be one and a half times the width, as the board&apos;s %2.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Cannot write a video to %1: give a file name ending in .webm or .mp4.</source>
-        <translation>Nie można zapisać filmu do %1: podaj nazwę pliku kończącą się na .webm lub .mp4.</translation>
-    </message>
-</context>
-<context>
-    <name>ExportProgressBar</name>
-    <message>
-        <source>Cancel</source>
-        <translation>Anuluj</translation>
+        <source>%1 is not a size: write the width and the height in pixels with an x between them, as 1280x1920.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -416,18 +248,88 @@
     </message>
 </context>
 <context>
-    <name>SaveButtonMenu</name>
+    <name>OffscreenRenderer</name>
     <message>
-        <source>Save picture to Pictures</source>
-        <translation>Zapisz obraz w Obrazach</translation>
+        <source>A picture of no pixels cannot be drawn.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Export large picture…</source>
-        <translation>Eksportuj duży obraz…</translation>
+        <source>No OpenGL ES 1 context can be made to draw the picture in.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Export replay video…</source>
-        <translation>Eksportuj film z odtworzeniem…</translation>
+        <source>The OpenGL ES 1 context to draw the picture in cannot be used.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The graphics driver cannot draw a picture of %1 pixels: %2 is its largest.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The graphics driver has no memory for a picture of %1 pixels.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The brush image %1 cannot be read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PhotoAlbum</name>
+    <message>
+        <source>The disk is full</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The picture cannot be written to %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The picture cannot be encoded as PNG: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The folder cannot be made: it has no name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be made: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The folder %1 has no free name left for %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The picture is empty</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PictureExport</name>
+    <message>
+        <source>The picture %1 cannot be saved: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The picture %1 cannot be saved. %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a file of that name already exists</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the finished picture could not be read back</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it could not be encoded as PNG</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the drawing could not be drawn whole</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>

@@ -11,6 +11,8 @@ extern "C" {
 }
 
 #include <cstdint>
+#include <map>
+#include <set>
 #include <memory>
 #include <string>
 #include <vector>
@@ -28,10 +30,12 @@ struct DecodedVideo {
     int frameCount = 0;
     std::vector<std::uint8_t> firstFrame;
     std::vector<std::uint8_t> lastFrame;
+    // The frames asked for by their index, in decoding order from 0.
+    std::map<int, std::vector<std::uint8_t>> keptFrames;
 
-    static DecodedVideo read(const std::string& path) {
+    static DecodedVideo read(const std::string& path, const std::set<int>& keep = {}) {
         DecodedVideo video;
-        Reader reader(video);
+        Reader reader(video, keep);
         video.isRead = reader.run(path);
         return video;
     }
@@ -47,7 +51,7 @@ private:
 
     class Reader {
     public:
-        explicit Reader(DecodedVideo& video) : video_(video) {}
+        Reader(DecodedVideo& video, const std::set<int>& keep) : video_(video), keep_(keep) {}
 
         bool run(const std::string& path) {
             AVFormatContext* input = nullptr;
@@ -109,6 +113,8 @@ private:
                 if (!check(code, "receive_frame"))
                     return false;
                 std::vector<std::uint8_t> rgba = toRgba();
+                if (keep_.contains(video_.frameCount))
+                    video_.keptFrames[video_.frameCount] = rgba;
                 if (video_.frameCount++ == 0)
                     video_.firstFrame = rgba;
                 video_.lastFrame = std::move(rgba);
@@ -137,6 +143,7 @@ private:
         }
 
         DecodedVideo& video_;
+        const std::set<int>& keep_;
         std::unique_ptr<AVFormatContext, Release> input_;
         std::unique_ptr<AVCodecContext, Release> decoder_;
         std::unique_ptr<AVPacket, Release> packet_;
