@@ -66,6 +66,145 @@
         <source>Keys:</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Writes the drawing&apos;s finished picture to &lt;file&gt;, a PNG file, and exits; no window opens.</source>
+        <translation>Schreibt das fertige Bild der Zeichnung in &lt;file&gt;, eine PNG-Datei, und beendet sich; es öffnet sich kein Fenster.</translation>
+    </message>
+    <message>
+        <source>Writes the drawing&apos;s replay to &lt;file&gt;, a WebM or MP4 video, and exits; no window opens.</source>
+        <translation>Schreibt die Wiedergabe der Zeichnung in &lt;file&gt;, ein WebM- oder MP4-Video, und beendet sich; es öffnet sich kein Fenster.</translation>
+    </message>
+    <message>
+        <source>The export&apos;s size in pixels, as WIDTHxHEIGHT (1280x1920 for a picture, 720x1080 for a video).</source>
+        <translation>Die Größe des Exports in Pixeln, als BREITExHÖHE (1280x1920 für ein Bild, 720x1080 für ein Video).</translation>
+    </message>
+    <message>
+        <source>Exports the drawing files (drawing0File, pathColorFile) in &lt;folder&gt; instead of the saved drawing.</source>
+        <translation>Exportiert die Zeichnungsdateien (drawing0File, pathColorFile) in &lt;folder&gt; statt der gespeicherten Zeichnung.</translation>
+    </message>
+    <message>
+        <source>Give either --export-picture or --export-replay, not both.</source>
+        <translation>Geben Sie entweder --export-picture oder --export-replay an, nicht beides.</translation>
+    </message>
+    <message>
+        <source>--size and --drawing go with --export-picture or --export-replay.</source>
+        <translation>--size und --drawing gehören zu --export-picture oder --export-replay.</translation>
+    </message>
+    <message>
+        <source>The file to export to has no name.</source>
+        <translation>Die Datei für den Export hat keinen Namen.</translation>
+    </message>
+    <message>
+        <source>The drawing folder has no name.</source>
+        <translation>Der Zeichnungsordner hat keinen Namen.</translation>
+    </message>
+</context>
+<context>
+    <name>ExportCommand</name>
+    <message>
+        <source>This export cannot be made here.</source>
+        <translation>Dieser Export ist hier nicht möglich.</translation>
+    </message>
+    <message>
+        <source>The export was stopped.</source>
+        <translation>Der Export wurde abgebrochen.</translation>
+    </message>
+    <message>
+        <source>There is no saved drawing: the documents folder cannot be found.</source>
+        <translation>Es gibt keine gespeicherte Zeichnung: Der Dokumentenordner ist nicht auffindbar.</translation>
+    </message>
+    <message>
+        <source>The drawing folder %1 does not exist.</source>
+        <translation>Der Zeichnungsordner %1 existiert nicht.</translation>
+    </message>
+    <message>
+        <source>The drawing %1 is damaged and cannot be read.</source>
+        <translation>Die Zeichnung %1 ist beschädigt und kann nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>There is no drawing at %1.</source>
+        <translation>Unter %1 gibt es keine Zeichnung.</translation>
+    </message>
+    <message>
+        <source>murvale: exporting, %1 of %2 done</source>
+        <translation>murvale: Export läuft, %1 von %2 fertig</translation>
+    </message>
+</context>
+<context>
+    <name>ExportController</name>
+    <message>
+        <source>This export cannot be made here.</source>
+        <translation>Dieser Export ist hier nicht möglich.</translation>
+    </message>
+    <message>
+        <source>Exporting the picture…</source>
+        <translation>Das Bild wird exportiert…</translation>
+    </message>
+    <message>
+        <source>Exporting the replay video…</source>
+        <translation>Das Wiedergabevideo wird exportiert…</translation>
+    </message>
+    <message>
+        <source>Exported</source>
+        <translation>Exportiert</translation>
+    </message>
+    <message>
+        <source>The export is saved as %1.</source>
+        <translation>Der Export ist als %1 gespeichert.</translation>
+    </message>
+    <message>
+        <source>Show in Folder</source>
+        <translation>Im Ordner zeigen</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Not Exported</source>
+        <translation>Nicht exportiert</translation>
+    </message>
+</context>
+<context>
+    <name>ExportDialog</name>
+    <message>
+        <source>Export Large Picture</source>
+        <translation>Großes Bild exportieren</translation>
+    </message>
+    <message>
+        <source>Export Replay Video</source>
+        <translation>Wiedergabevideo exportieren</translation>
+    </message>
+    <message>
+        <source>PNG pictures (*.png)</source>
+        <translation>PNG-Bilder (*.png)</translation>
+    </message>
+    <message>
+        <source>WebM videos (*.webm)</source>
+        <translation>WebM-Videos (*.webm)</translation>
+    </message>
+    <message>
+        <source>MP4 videos (*.mp4)</source>
+        <translation>MP4-Videos (*.mp4)</translation>
+    </message>
+</context>
+<context>
+    <name>ExportJobs</name>
+    <message>
+        <source>Cannot write a picture to %1: give a file name ending in .png.</source>
+        <translation>Ein Bild kann nicht nach %1 geschrieben werden: Geben Sie einen Dateinamen mit der Endung .png an.</translation>
+    </message>
+    <message>
+        <source>Cannot write a video to %1: give a file name ending in .webm or .mp4.</source>
+        <translation>Ein Video kann nicht nach %1 geschrieben werden: Geben Sie einen Dateinamen mit der Endung .webm oder .mp4 an.</translation>
+    </message>
+</context>
+<context>
+    <name>ExportProgressBar</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
 </context>
 <context>
     <name>ExportSize</name>
@@ -330,6 +469,60 @@
     <message>
         <source>the drawing could not be drawn whole</source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ReplayVideoExport</name>
+    <message>
+        <source>The video cannot be drawn: %1</source>
+        <translation>Das Video kann nicht gezeichnet werden: %1</translation>
+    </message>
+    <message>
+        <source>The video cannot be written: %1</source>
+        <translation>Das Video kann nicht geschrieben werden: %1</translation>
+    </message>
+    <message>
+        <source>Cannot write a video to %1: give a file name ending in .webm or .mp4.</source>
+        <translation>Ein Video kann nicht nach %1 geschrieben werden: Geben Sie einen Dateinamen mit der Endung .webm oder .mp4 an.</translation>
+    </message>
+    <message>
+        <source>%1 is already there; it is left as it is.</source>
+        <translation>%1 ist bereits vorhanden und bleibt, wie es ist.</translation>
+    </message>
+    <message>
+        <source>The video cannot be drawn: the GL failed to read back.</source>
+        <translation>Das Video kann nicht gezeichnet werden: Das Zurücklesen aus der GL ist fehlgeschlagen.</translation>
+    </message>
+    <message>
+        <source>The video cannot be written to %1: the disk is full.</source>
+        <translation>Das Video kann nicht nach %1 geschrieben werden: Die Festplatte ist voll.</translation>
+    </message>
+    <message>
+        <source>The video cannot be written to %1: Murvale may not write there.</source>
+        <translation>Das Video kann nicht nach %1 geschrieben werden: Murvale darf dort nicht schreiben.</translation>
+    </message>
+    <message>
+        <source>The video cannot be written: the folder %1 does not exist.</source>
+        <translation>Das Video kann nicht geschrieben werden: Der Ordner %1 existiert nicht.</translation>
+    </message>
+    <message>
+        <source>The video cannot be written to %1: %2</source>
+        <translation>Das Video kann nicht nach %1 geschrieben werden: %2</translation>
+    </message>
+</context>
+<context>
+    <name>SaveButtonMenu</name>
+    <message>
+        <source>Save picture to Pictures</source>
+        <translation>Bild in „Bilder“ speichern</translation>
+    </message>
+    <message>
+        <source>Export large picture…</source>
+        <translation>Großes Bild exportieren…</translation>
+    </message>
+    <message>
+        <source>Export replay video…</source>
+        <translation>Wiedergabevideo exportieren…</translation>
     </message>
 </context>
 </TS>

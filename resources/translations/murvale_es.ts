@@ -66,6 +66,145 @@
         <source>Keys:</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Writes the drawing&apos;s finished picture to &lt;file&gt;, a PNG file, and exits; no window opens.</source>
+        <translation>Escribe la imagen terminada del dibujo en &lt;file&gt;, un archivo PNG, y sale; no se abre ninguna ventana.</translation>
+    </message>
+    <message>
+        <source>Writes the drawing&apos;s replay to &lt;file&gt;, a WebM or MP4 video, and exits; no window opens.</source>
+        <translation>Escribe la reproducción del dibujo en &lt;file&gt;, un vídeo WebM o MP4, y sale; no se abre ninguna ventana.</translation>
+    </message>
+    <message>
+        <source>The export&apos;s size in pixels, as WIDTHxHEIGHT (1280x1920 for a picture, 720x1080 for a video).</source>
+        <translation>El tamaño de la exportación en píxeles, como ANCHOxALTO (1280x1920 para una imagen, 720x1080 para un vídeo).</translation>
+    </message>
+    <message>
+        <source>Exports the drawing files (drawing0File, pathColorFile) in &lt;folder&gt; instead of the saved drawing.</source>
+        <translation>Exporta los archivos de dibujo (drawing0File, pathColorFile) de &lt;folder&gt; en lugar del dibujo guardado.</translation>
+    </message>
+    <message>
+        <source>Give either --export-picture or --export-replay, not both.</source>
+        <translation>Indique --export-picture o --export-replay, no ambos.</translation>
+    </message>
+    <message>
+        <source>--size and --drawing go with --export-picture or --export-replay.</source>
+        <translation>--size y --drawing van con --export-picture o --export-replay.</translation>
+    </message>
+    <message>
+        <source>The file to export to has no name.</source>
+        <translation>El archivo de exportación no tiene nombre.</translation>
+    </message>
+    <message>
+        <source>The drawing folder has no name.</source>
+        <translation>La carpeta del dibujo no tiene nombre.</translation>
+    </message>
+</context>
+<context>
+    <name>ExportCommand</name>
+    <message>
+        <source>This export cannot be made here.</source>
+        <translation>Esta exportación no es posible aquí.</translation>
+    </message>
+    <message>
+        <source>The export was stopped.</source>
+        <translation>La exportación se detuvo.</translation>
+    </message>
+    <message>
+        <source>There is no saved drawing: the documents folder cannot be found.</source>
+        <translation>No hay ningún dibujo guardado: no se encuentra la carpeta de documentos.</translation>
+    </message>
+    <message>
+        <source>The drawing folder %1 does not exist.</source>
+        <translation>La carpeta de dibujo %1 no existe.</translation>
+    </message>
+    <message>
+        <source>The drawing %1 is damaged and cannot be read.</source>
+        <translation>El dibujo %1 está dañado y no se puede leer.</translation>
+    </message>
+    <message>
+        <source>There is no drawing at %1.</source>
+        <translation>No hay ningún dibujo en %1.</translation>
+    </message>
+    <message>
+        <source>murvale: exporting, %1 of %2 done</source>
+        <translation>murvale: exportando, %1 de %2 hechos</translation>
+    </message>
+</context>
+<context>
+    <name>ExportController</name>
+    <message>
+        <source>This export cannot be made here.</source>
+        <translation>Esta exportación no es posible aquí.</translation>
+    </message>
+    <message>
+        <source>Exporting the picture…</source>
+        <translation>Exportando la imagen…</translation>
+    </message>
+    <message>
+        <source>Exporting the replay video…</source>
+        <translation>Exportando el vídeo de reproducción…</translation>
+    </message>
+    <message>
+        <source>Exported</source>
+        <translation>Exportado</translation>
+    </message>
+    <message>
+        <source>The export is saved as %1.</source>
+        <translation>La exportación se guardó como %1.</translation>
+    </message>
+    <message>
+        <source>Show in Folder</source>
+        <translation>Mostrar en la carpeta</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Not Exported</source>
+        <translation>No exportado</translation>
+    </message>
+</context>
+<context>
+    <name>ExportDialog</name>
+    <message>
+        <source>Export Large Picture</source>
+        <translation>Exportar imagen grande</translation>
+    </message>
+    <message>
+        <source>Export Replay Video</source>
+        <translation>Exportar vídeo de reproducción</translation>
+    </message>
+    <message>
+        <source>PNG pictures (*.png)</source>
+        <translation>Imágenes PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>WebM videos (*.webm)</source>
+        <translation>Vídeos WebM (*.webm)</translation>
+    </message>
+    <message>
+        <source>MP4 videos (*.mp4)</source>
+        <translation>Vídeos MP4 (*.mp4)</translation>
+    </message>
+</context>
+<context>
+    <name>ExportJobs</name>
+    <message>
+        <source>Cannot write a picture to %1: give a file name ending in .png.</source>
+        <translation>No se puede escribir una imagen en %1: indique un nombre de archivo que termine en .png.</translation>
+    </message>
+    <message>
+        <source>Cannot write a video to %1: give a file name ending in .webm or .mp4.</source>
+        <translation>No se puede escribir un vídeo en %1: indique un nombre de archivo que termine en .webm o .mp4.</translation>
+    </message>
+</context>
+<context>
+    <name>ExportProgressBar</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
 </context>
 <context>
     <name>ExportSize</name>
@@ -330,6 +469,60 @@
     <message>
         <source>the drawing could not be drawn whole</source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ReplayVideoExport</name>
+    <message>
+        <source>The video cannot be drawn: %1</source>
+        <translation>No se puede dibujar el vídeo: %1</translation>
+    </message>
+    <message>
+        <source>The video cannot be written: %1</source>
+        <translation>No se puede escribir el vídeo: %1</translation>
+    </message>
+    <message>
+        <source>Cannot write a video to %1: give a file name ending in .webm or .mp4.</source>
+        <translation>No se puede escribir un vídeo en %1: indique un nombre de archivo que termine en .webm o .mp4.</translation>
+    </message>
+    <message>
+        <source>%1 is already there; it is left as it is.</source>
+        <translation>%1 ya existe; se deja como está.</translation>
+    </message>
+    <message>
+        <source>The video cannot be drawn: the GL failed to read back.</source>
+        <translation>No se puede dibujar el vídeo: falló la lectura de vuelta desde la GL.</translation>
+    </message>
+    <message>
+        <source>The video cannot be written to %1: the disk is full.</source>
+        <translation>No se puede escribir el vídeo en %1: el disco está lleno.</translation>
+    </message>
+    <message>
+        <source>The video cannot be written to %1: Murvale may not write there.</source>
+        <translation>No se puede escribir el vídeo en %1: Murvale no tiene permiso para escribir allí.</translation>
+    </message>
+    <message>
+        <source>The video cannot be written: the folder %1 does not exist.</source>
+        <translation>No se puede escribir el vídeo: la carpeta %1 no existe.</translation>
+    </message>
+    <message>
+        <source>The video cannot be written to %1: %2</source>
+        <translation>No se puede escribir el vídeo en %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>SaveButtonMenu</name>
+    <message>
+        <source>Save picture to Pictures</source>
+        <translation>Guardar la imagen en Imágenes</translation>
+    </message>
+    <message>
+        <source>Export large picture…</source>
+        <translation>Exportar imagen grande…</translation>
+    </message>
+    <message>
+        <source>Export replay video…</source>
+        <translation>Exportar vídeo de reproducción…</translation>
     </message>
 </context>
 </TS>

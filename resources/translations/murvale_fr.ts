@@ -66,6 +66,145 @@
         <source>Keys:</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Writes the drawing&apos;s finished picture to &lt;file&gt;, a PNG file, and exits; no window opens.</source>
+        <translation>Écrit l’image finie du dessin dans &lt;file&gt;, un fichier PNG, puis quitte ; aucune fenêtre ne s’ouvre.</translation>
+    </message>
+    <message>
+        <source>Writes the drawing&apos;s replay to &lt;file&gt;, a WebM or MP4 video, and exits; no window opens.</source>
+        <translation>Écrit la relecture du dessin dans &lt;file&gt;, une vidéo WebM ou MP4, puis quitte ; aucune fenêtre ne s’ouvre.</translation>
+    </message>
+    <message>
+        <source>The export&apos;s size in pixels, as WIDTHxHEIGHT (1280x1920 for a picture, 720x1080 for a video).</source>
+        <translation>La taille de l’export en pixels, sous la forme LARGEURxHAUTEUR (1280x1920 pour une image, 720x1080 pour une vidéo).</translation>
+    </message>
+    <message>
+        <source>Exports the drawing files (drawing0File, pathColorFile) in &lt;folder&gt; instead of the saved drawing.</source>
+        <translation>Exporte les fichiers de dessin (drawing0File, pathColorFile) de &lt;folder&gt; au lieu du dessin enregistré.</translation>
+    </message>
+    <message>
+        <source>Give either --export-picture or --export-replay, not both.</source>
+        <translation>Indiquez --export-picture ou --export-replay, pas les deux.</translation>
+    </message>
+    <message>
+        <source>--size and --drawing go with --export-picture or --export-replay.</source>
+        <translation>--size et --drawing s’emploient avec --export-picture ou --export-replay.</translation>
+    </message>
+    <message>
+        <source>The file to export to has no name.</source>
+        <translation>Le fichier d’export n’a pas de nom.</translation>
+    </message>
+    <message>
+        <source>The drawing folder has no name.</source>
+        <translation>Le dossier du dessin n’a pas de nom.</translation>
+    </message>
+</context>
+<context>
+    <name>ExportCommand</name>
+    <message>
+        <source>This export cannot be made here.</source>
+        <translation>Cet export n’est pas possible ici.</translation>
+    </message>
+    <message>
+        <source>The export was stopped.</source>
+        <translation>L’export a été interrompu.</translation>
+    </message>
+    <message>
+        <source>There is no saved drawing: the documents folder cannot be found.</source>
+        <translation>Il n’y a pas de dessin enregistré : le dossier des documents est introuvable.</translation>
+    </message>
+    <message>
+        <source>The drawing folder %1 does not exist.</source>
+        <translation>Le dossier de dessin %1 n’existe pas.</translation>
+    </message>
+    <message>
+        <source>The drawing %1 is damaged and cannot be read.</source>
+        <translation>Le dessin %1 est endommagé et ne peut pas être lu.</translation>
+    </message>
+    <message>
+        <source>There is no drawing at %1.</source>
+        <translation>Il n’y a pas de dessin à l’emplacement %1.</translation>
+    </message>
+    <message>
+        <source>murvale: exporting, %1 of %2 done</source>
+        <translation>murvale : export en cours, %1 sur %2 faits</translation>
+    </message>
+</context>
+<context>
+    <name>ExportController</name>
+    <message>
+        <source>This export cannot be made here.</source>
+        <translation>Cet export n’est pas possible ici.</translation>
+    </message>
+    <message>
+        <source>Exporting the picture…</source>
+        <translation>Export de l’image…</translation>
+    </message>
+    <message>
+        <source>Exporting the replay video…</source>
+        <translation>Export de la vidéo de relecture…</translation>
+    </message>
+    <message>
+        <source>Exported</source>
+        <translation>Exporté</translation>
+    </message>
+    <message>
+        <source>The export is saved as %1.</source>
+        <translation>L’export est enregistré sous %1.</translation>
+    </message>
+    <message>
+        <source>Show in Folder</source>
+        <translation>Afficher dans le dossier</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Not Exported</source>
+        <translation>Non exporté</translation>
+    </message>
+</context>
+<context>
+    <name>ExportDialog</name>
+    <message>
+        <source>Export Large Picture</source>
+        <translation>Exporter une grande image</translation>
+    </message>
+    <message>
+        <source>Export Replay Video</source>
+        <translation>Exporter la vidéo de relecture</translation>
+    </message>
+    <message>
+        <source>PNG pictures (*.png)</source>
+        <translation>Images PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>WebM videos (*.webm)</source>
+        <translation>Vidéos WebM (*.webm)</translation>
+    </message>
+    <message>
+        <source>MP4 videos (*.mp4)</source>
+        <translation>Vidéos MP4 (*.mp4)</translation>
+    </message>
+</context>
+<context>
+    <name>ExportJobs</name>
+    <message>
+        <source>Cannot write a picture to %1: give a file name ending in .png.</source>
+        <translation>Impossible d’écrire une image dans %1 : donnez un nom de fichier se terminant par .png.</translation>
+    </message>
+    <message>
+        <source>Cannot write a video to %1: give a file name ending in .webm or .mp4.</source>
+        <translation>Impossible d’écrire une vidéo dans %1 : donnez un nom de fichier se terminant par .webm ou .mp4.</translation>
+    </message>
+</context>
+<context>
+    <name>ExportProgressBar</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
 </context>
 <context>
     <name>ExportSize</name>
@@ -330,6 +469,60 @@
     <message>
         <source>the drawing could not be drawn whole</source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ReplayVideoExport</name>
+    <message>
+        <source>The video cannot be drawn: %1</source>
+        <translation>La vidéo ne peut pas être dessinée : %1</translation>
+    </message>
+    <message>
+        <source>The video cannot be written: %1</source>
+        <translation>La vidéo ne peut pas être écrite : %1</translation>
+    </message>
+    <message>
+        <source>Cannot write a video to %1: give a file name ending in .webm or .mp4.</source>
+        <translation>Impossible d’écrire une vidéo dans %1 : donnez un nom de fichier se terminant par .webm ou .mp4.</translation>
+    </message>
+    <message>
+        <source>%1 is already there; it is left as it is.</source>
+        <translation>%1 existe déjà ; il est laissé tel quel.</translation>
+    </message>
+    <message>
+        <source>The video cannot be drawn: the GL failed to read back.</source>
+        <translation>La vidéo ne peut pas être dessinée : la relecture depuis la GL a échoué.</translation>
+    </message>
+    <message>
+        <source>The video cannot be written to %1: the disk is full.</source>
+        <translation>La vidéo ne peut pas être écrite dans %1 : le disque est plein.</translation>
+    </message>
+    <message>
+        <source>The video cannot be written to %1: Murvale may not write there.</source>
+        <translation>La vidéo ne peut pas être écrite dans %1 : Murvale n’a pas le droit d’y écrire.</translation>
+    </message>
+    <message>
+        <source>The video cannot be written: the folder %1 does not exist.</source>
+        <translation>La vidéo ne peut pas être écrite : le dossier %1 n’existe pas.</translation>
+    </message>
+    <message>
+        <source>The video cannot be written to %1: %2</source>
+        <translation>La vidéo ne peut pas être écrite dans %1 : %2</translation>
+    </message>
+</context>
+<context>
+    <name>SaveButtonMenu</name>
+    <message>
+        <source>Save picture to Pictures</source>
+        <translation>Enregistrer l’image dans Images</translation>
+    </message>
+    <message>
+        <source>Export large picture…</source>
+        <translation>Exporter une grande image…</translation>
+    </message>
+    <message>
+        <source>Export replay video…</source>
+        <translation>Exporter la vidéo de relecture…</translation>
     </message>
 </context>
 </TS>

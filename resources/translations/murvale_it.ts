@@ -66,6 +66,145 @@
         <source>Keys:</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Writes the drawing&apos;s finished picture to &lt;file&gt;, a PNG file, and exits; no window opens.</source>
+        <translation>Scrive l’immagine finita del disegno in &lt;file&gt;, un file PNG, ed esce; non si apre alcuna finestra.</translation>
+    </message>
+    <message>
+        <source>Writes the drawing&apos;s replay to &lt;file&gt;, a WebM or MP4 video, and exits; no window opens.</source>
+        <translation>Scrive la riproduzione del disegno in &lt;file&gt;, un video WebM o MP4, ed esce; non si apre alcuna finestra.</translation>
+    </message>
+    <message>
+        <source>The export&apos;s size in pixels, as WIDTHxHEIGHT (1280x1920 for a picture, 720x1080 for a video).</source>
+        <translation>La dimensione dell’esportazione in pixel, come LARGHEZZAxALTEZZA (1280x1920 per un’immagine, 720x1080 per un video).</translation>
+    </message>
+    <message>
+        <source>Exports the drawing files (drawing0File, pathColorFile) in &lt;folder&gt; instead of the saved drawing.</source>
+        <translation>Esporta i file del disegno (drawing0File, pathColorFile) in &lt;folder&gt; invece del disegno salvato.</translation>
+    </message>
+    <message>
+        <source>Give either --export-picture or --export-replay, not both.</source>
+        <translation>Indica --export-picture oppure --export-replay, non entrambi.</translation>
+    </message>
+    <message>
+        <source>--size and --drawing go with --export-picture or --export-replay.</source>
+        <translation>--size e --drawing vanno usati con --export-picture o --export-replay.</translation>
+    </message>
+    <message>
+        <source>The file to export to has no name.</source>
+        <translation>Il file di esportazione non ha un nome.</translation>
+    </message>
+    <message>
+        <source>The drawing folder has no name.</source>
+        <translation>La cartella del disegno non ha un nome.</translation>
+    </message>
+</context>
+<context>
+    <name>ExportCommand</name>
+    <message>
+        <source>This export cannot be made here.</source>
+        <translation>Questa esportazione non è possibile qui.</translation>
+    </message>
+    <message>
+        <source>The export was stopped.</source>
+        <translation>L’esportazione è stata interrotta.</translation>
+    </message>
+    <message>
+        <source>There is no saved drawing: the documents folder cannot be found.</source>
+        <translation>Non c’è alcun disegno salvato: la cartella dei documenti non si trova.</translation>
+    </message>
+    <message>
+        <source>The drawing folder %1 does not exist.</source>
+        <translation>La cartella del disegno %1 non esiste.</translation>
+    </message>
+    <message>
+        <source>The drawing %1 is damaged and cannot be read.</source>
+        <translation>Il disegno %1 è danneggiato e non può essere letto.</translation>
+    </message>
+    <message>
+        <source>There is no drawing at %1.</source>
+        <translation>Non c’è alcun disegno in %1.</translation>
+    </message>
+    <message>
+        <source>murvale: exporting, %1 of %2 done</source>
+        <translation>murvale: esportazione in corso, %1 di %2 completati</translation>
+    </message>
+</context>
+<context>
+    <name>ExportController</name>
+    <message>
+        <source>This export cannot be made here.</source>
+        <translation>Questa esportazione non è possibile qui.</translation>
+    </message>
+    <message>
+        <source>Exporting the picture…</source>
+        <translation>Esportazione dell’immagine…</translation>
+    </message>
+    <message>
+        <source>Exporting the replay video…</source>
+        <translation>Esportazione del video di riproduzione…</translation>
+    </message>
+    <message>
+        <source>Exported</source>
+        <translation>Esportato</translation>
+    </message>
+    <message>
+        <source>The export is saved as %1.</source>
+        <translation>L’esportazione è salvata come %1.</translation>
+    </message>
+    <message>
+        <source>Show in Folder</source>
+        <translation>Mostra nella cartella</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Not Exported</source>
+        <translation>Non esportato</translation>
+    </message>
+</context>
+<context>
+    <name>ExportDialog</name>
+    <message>
+        <source>Export Large Picture</source>
+        <translation>Esporta immagine grande</translation>
+    </message>
+    <message>
+        <source>Export Replay Video</source>
+        <translation>Esporta video di riproduzione</translation>
+    </message>
+    <message>
+        <source>PNG pictures (*.png)</source>
+        <translation>Immagini PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>WebM videos (*.webm)</source>
+        <translation>Video WebM (*.webm)</translation>
+    </message>
+    <message>
+        <source>MP4 videos (*.mp4)</source>
+        <translation>Video MP4 (*.mp4)</translation>
+    </message>
+</context>
+<context>
+    <name>ExportJobs</name>
+    <message>
+        <source>Cannot write a picture to %1: give a file name ending in .png.</source>
+        <translation>Impossibile scrivere un’immagine in %1: indica un nome di file che termini con .png.</translation>
+    </message>
+    <message>
+        <source>Cannot write a video to %1: give a file name ending in .webm or .mp4.</source>
+        <translation>Impossibile scrivere un video in %1: indica un nome di file che termini con .webm o .mp4.</translation>
+    </message>
+</context>
+<context>
+    <name>ExportProgressBar</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
 </context>
 <context>
     <name>ExportSize</name>
@@ -330,6 +469,60 @@
     <message>
         <source>the drawing could not be drawn whole</source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ReplayVideoExport</name>
+    <message>
+        <source>The video cannot be drawn: %1</source>
+        <translation>Impossibile disegnare il video: %1</translation>
+    </message>
+    <message>
+        <source>The video cannot be written: %1</source>
+        <translation>Impossibile scrivere il video: %1</translation>
+    </message>
+    <message>
+        <source>Cannot write a video to %1: give a file name ending in .webm or .mp4.</source>
+        <translation>Impossibile scrivere un video in %1: indica un nome di file che termini con .webm o .mp4.</translation>
+    </message>
+    <message>
+        <source>%1 is already there; it is left as it is.</source>
+        <translation>%1 esiste già; viene lasciato com’è.</translation>
+    </message>
+    <message>
+        <source>The video cannot be drawn: the GL failed to read back.</source>
+        <translation>Impossibile disegnare il video: la rilettura dalla GL non è riuscita.</translation>
+    </message>
+    <message>
+        <source>The video cannot be written to %1: the disk is full.</source>
+        <translation>Impossibile scrivere il video in %1: il disco è pieno.</translation>
+    </message>
+    <message>
+        <source>The video cannot be written to %1: Murvale may not write there.</source>
+        <translation>Impossibile scrivere il video in %1: Murvale non ha il permesso di scrivere lì.</translation>
+    </message>
+    <message>
+        <source>The video cannot be written: the folder %1 does not exist.</source>
+        <translation>Impossibile scrivere il video: la cartella %1 non esiste.</translation>
+    </message>
+    <message>
+        <source>The video cannot be written to %1: %2</source>
+        <translation>Impossibile scrivere il video in %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>SaveButtonMenu</name>
+    <message>
+        <source>Save picture to Pictures</source>
+        <translation>Salva l’immagine in Immagini</translation>
+    </message>
+    <message>
+        <source>Export large picture…</source>
+        <translation>Esporta immagine grande…</translation>
+    </message>
+    <message>
+        <source>Export replay video…</source>
+        <translation>Esporta video di riproduzione…</translation>
     </message>
 </context>
 </TS>

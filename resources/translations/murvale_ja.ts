@@ -66,6 +66,145 @@
         <source>Keys:</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Writes the drawing&apos;s finished picture to &lt;file&gt;, a PNG file, and exits; no window opens.</source>
+        <translation>絵の完成画像を &lt;file&gt;（PNG ファイル）に書き出して終了します。ウィンドウは開きません。</translation>
+    </message>
+    <message>
+        <source>Writes the drawing&apos;s replay to &lt;file&gt;, a WebM or MP4 video, and exits; no window opens.</source>
+        <translation>絵の再生を &lt;file&gt;（WebM または MP4 の動画）に書き出して終了します。ウィンドウは開きません。</translation>
+    </message>
+    <message>
+        <source>The export&apos;s size in pixels, as WIDTHxHEIGHT (1280x1920 for a picture, 720x1080 for a video).</source>
+        <translation>書き出しのサイズ（ピクセル）を 幅x高さ で指定します（画像は 1280x1920、動画は 720x1080）。</translation>
+    </message>
+    <message>
+        <source>Exports the drawing files (drawing0File, pathColorFile) in &lt;folder&gt; instead of the saved drawing.</source>
+        <translation>保存された絵の代わりに &lt;folder&gt; 内の絵のファイル（drawing0File、pathColorFile）を書き出します。</translation>
+    </message>
+    <message>
+        <source>Give either --export-picture or --export-replay, not both.</source>
+        <translation>--export-picture と --export-replay のどちらか一方を指定してください。</translation>
+    </message>
+    <message>
+        <source>--size and --drawing go with --export-picture or --export-replay.</source>
+        <translation>--size と --drawing は --export-picture か --export-replay と一緒に使います。</translation>
+    </message>
+    <message>
+        <source>The file to export to has no name.</source>
+        <translation>書き出し先のファイルに名前がありません。</translation>
+    </message>
+    <message>
+        <source>The drawing folder has no name.</source>
+        <translation>絵のフォルダーに名前がありません。</translation>
+    </message>
+</context>
+<context>
+    <name>ExportCommand</name>
+    <message>
+        <source>This export cannot be made here.</source>
+        <translation>ここではこの書き出しはできません。</translation>
+    </message>
+    <message>
+        <source>The export was stopped.</source>
+        <translation>書き出しは中止されました。</translation>
+    </message>
+    <message>
+        <source>There is no saved drawing: the documents folder cannot be found.</source>
+        <translation>保存された絵がありません：書類フォルダーが見つかりません。</translation>
+    </message>
+    <message>
+        <source>The drawing folder %1 does not exist.</source>
+        <translation>絵のフォルダー %1 はありません。</translation>
+    </message>
+    <message>
+        <source>The drawing %1 is damaged and cannot be read.</source>
+        <translation>絵 %1 は壊れていて読み込めません。</translation>
+    </message>
+    <message>
+        <source>There is no drawing at %1.</source>
+        <translation>%1 に絵がありません。</translation>
+    </message>
+    <message>
+        <source>murvale: exporting, %1 of %2 done</source>
+        <translation>murvale: 書き出し中、%2 件中 %1 件完了</translation>
+    </message>
+</context>
+<context>
+    <name>ExportController</name>
+    <message>
+        <source>This export cannot be made here.</source>
+        <translation>ここではこの書き出しはできません。</translation>
+    </message>
+    <message>
+        <source>Exporting the picture…</source>
+        <translation>画像を書き出しています…</translation>
+    </message>
+    <message>
+        <source>Exporting the replay video…</source>
+        <translation>再生動画を書き出しています…</translation>
+    </message>
+    <message>
+        <source>Exported</source>
+        <translation>書き出し完了</translation>
+    </message>
+    <message>
+        <source>The export is saved as %1.</source>
+        <translation>%1 として保存しました。</translation>
+    </message>
+    <message>
+        <source>Show in Folder</source>
+        <translation>フォルダーで表示</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Not Exported</source>
+        <translation>書き出しできませんでした</translation>
+    </message>
+</context>
+<context>
+    <name>ExportDialog</name>
+    <message>
+        <source>Export Large Picture</source>
+        <translation>大きな画像を書き出す</translation>
+    </message>
+    <message>
+        <source>Export Replay Video</source>
+        <translation>再生動画を書き出す</translation>
+    </message>
+    <message>
+        <source>PNG pictures (*.png)</source>
+        <translation>PNG 画像 (*.png)</translation>
+    </message>
+    <message>
+        <source>WebM videos (*.webm)</source>
+        <translation>WebM 動画 (*.webm)</translation>
+    </message>
+    <message>
+        <source>MP4 videos (*.mp4)</source>
+        <translation>MP4 動画 (*.mp4)</translation>
+    </message>
+</context>
+<context>
+    <name>ExportJobs</name>
+    <message>
+        <source>Cannot write a picture to %1: give a file name ending in .png.</source>
+        <translation>%1 には画像を書き出せません：末尾が .png のファイル名を指定してください。</translation>
+    </message>
+    <message>
+        <source>Cannot write a video to %1: give a file name ending in .webm or .mp4.</source>
+        <translation>%1 には動画を書き出せません：末尾が .webm か .mp4 のファイル名を指定してください。</translation>
+    </message>
+</context>
+<context>
+    <name>ExportProgressBar</name>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
 </context>
 <context>
     <name>ExportSize</name>
@@ -330,6 +469,60 @@
     <message>
         <source>the drawing could not be drawn whole</source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ReplayVideoExport</name>
+    <message>
+        <source>The video cannot be drawn: %1</source>
+        <translation>動画を描画できません：%1</translation>
+    </message>
+    <message>
+        <source>The video cannot be written: %1</source>
+        <translation>動画を書き出せません：%1</translation>
+    </message>
+    <message>
+        <source>Cannot write a video to %1: give a file name ending in .webm or .mp4.</source>
+        <translation>%1 には動画を書き出せません：末尾が .webm か .mp4 のファイル名を指定してください。</translation>
+    </message>
+    <message>
+        <source>%1 is already there; it is left as it is.</source>
+        <translation>%1 はすでにあります。そのまま残します。</translation>
+    </message>
+    <message>
+        <source>The video cannot be drawn: the GL failed to read back.</source>
+        <translation>動画を描画できません：GL からの読み戻しに失敗しました。</translation>
+    </message>
+    <message>
+        <source>The video cannot be written to %1: the disk is full.</source>
+        <translation>%1 に動画を書き出せません：ディスクがいっぱいです。</translation>
+    </message>
+    <message>
+        <source>The video cannot be written to %1: Murvale may not write there.</source>
+        <translation>%1 に動画を書き出せません：Murvale にはそこへ書き込む権限がありません。</translation>
+    </message>
+    <message>
+        <source>The video cannot be written: the folder %1 does not exist.</source>
+        <translation>動画を書き出せません：フォルダー %1 はありません。</translation>
+    </message>
+    <message>
+        <source>The video cannot be written to %1: %2</source>
+        <translation>%1 に動画を書き出せません：%2</translation>
+    </message>
+</context>
+<context>
+    <name>SaveButtonMenu</name>
+    <message>
+        <source>Save picture to Pictures</source>
+        <translation>画像を「ピクチャ」に保存</translation>
+    </message>
+    <message>
+        <source>Export large picture…</source>
+        <translation>大きな画像を書き出す…</translation>
+    </message>
+    <message>
+        <source>Export replay video…</source>
+        <translation>再生動画を書き出す…</translation>
     </message>
 </context>
 </TS>

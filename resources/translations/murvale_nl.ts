@@ -66,6 +66,145 @@
         <source>Keys:</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Writes the drawing&apos;s finished picture to &lt;file&gt;, a PNG file, and exits; no window opens.</source>
+        <translation>Schrijft de voltooide afbeelding van de tekening naar &lt;file&gt;, een PNG-bestand, en sluit af; er opent geen venster.</translation>
+    </message>
+    <message>
+        <source>Writes the drawing&apos;s replay to &lt;file&gt;, a WebM or MP4 video, and exits; no window opens.</source>
+        <translation>Schrijft de herhaling van de tekening naar &lt;file&gt;, een WebM- of MP4-video, en sluit af; er opent geen venster.</translation>
+    </message>
+    <message>
+        <source>The export&apos;s size in pixels, as WIDTHxHEIGHT (1280x1920 for a picture, 720x1080 for a video).</source>
+        <translation>De grootte van de export in pixels, als BREEDTExHOOGTE (1280x1920 voor een afbeelding, 720x1080 voor een video).</translation>
+    </message>
+    <message>
+        <source>Exports the drawing files (drawing0File, pathColorFile) in &lt;folder&gt; instead of the saved drawing.</source>
+        <translation>Exporteert de tekenbestanden (drawing0File, pathColorFile) in &lt;folder&gt; in plaats van de opgeslagen tekening.</translation>
+    </message>
+    <message>
+        <source>Give either --export-picture or --export-replay, not both.</source>
+        <translation>Geef --export-picture of --export-replay op, niet allebei.</translation>
+    </message>
+    <message>
+        <source>--size and --drawing go with --export-picture or --export-replay.</source>
+        <translation>--size en --drawing horen bij --export-picture of --export-replay.</translation>
+    </message>
+    <message>
+        <source>The file to export to has no name.</source>
+        <translation>Het exportbestand heeft geen naam.</translation>
+    </message>
+    <message>
+        <source>The drawing folder has no name.</source>
+        <translation>De tekenmap heeft geen naam.</translation>
+    </message>
+</context>
+<context>
+    <name>ExportCommand</name>
+    <message>
+        <source>This export cannot be made here.</source>
+        <translation>Deze export is hier niet mogelijk.</translation>
+    </message>
+    <message>
+        <source>The export was stopped.</source>
+        <translation>De export is gestopt.</translation>
+    </message>
+    <message>
+        <source>There is no saved drawing: the documents folder cannot be found.</source>
+        <translation>Er is geen opgeslagen tekening: de documentenmap is niet te vinden.</translation>
+    </message>
+    <message>
+        <source>The drawing folder %1 does not exist.</source>
+        <translation>De tekenmap %1 bestaat niet.</translation>
+    </message>
+    <message>
+        <source>The drawing %1 is damaged and cannot be read.</source>
+        <translation>De tekening %1 is beschadigd en kan niet worden gelezen.</translation>
+    </message>
+    <message>
+        <source>There is no drawing at %1.</source>
+        <translation>Er is geen tekening op %1.</translation>
+    </message>
+    <message>
+        <source>murvale: exporting, %1 of %2 done</source>
+        <translation>murvale: bezig met exporteren, %1 van %2 klaar</translation>
+    </message>
+</context>
+<context>
+    <name>ExportController</name>
+    <message>
+        <source>This export cannot be made here.</source>
+        <translation>Deze export is hier niet mogelijk.</translation>
+    </message>
+    <message>
+        <source>Exporting the picture…</source>
+        <translation>Afbeelding wordt geëxporteerd…</translation>
+    </message>
+    <message>
+        <source>Exporting the replay video…</source>
+        <translation>Herhalingsvideo wordt geëxporteerd…</translation>
+    </message>
+    <message>
+        <source>Exported</source>
+        <translation>Geëxporteerd</translation>
+    </message>
+    <message>
+        <source>The export is saved as %1.</source>
+        <translation>De export is opgeslagen als %1.</translation>
+    </message>
+    <message>
+        <source>Show in Folder</source>
+        <translation>Tonen in map</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Not Exported</source>
+        <translation>Niet geëxporteerd</translation>
+    </message>
+</context>
+<context>
+    <name>ExportDialog</name>
+    <message>
+        <source>Export Large Picture</source>
+        <translation>Grote afbeelding exporteren</translation>
+    </message>
+    <message>
+        <source>Export Replay Video</source>
+        <translation>Herhalingsvideo exporteren</translation>
+    </message>
+    <message>
+        <source>PNG pictures (*.png)</source>
+        <translation>PNG-afbeeldingen (*.png)</translation>
+    </message>
+    <message>
+        <source>WebM videos (*.webm)</source>
+        <translation>WebM-video’s (*.webm)</translation>
+    </message>
+    <message>
+        <source>MP4 videos (*.mp4)</source>
+        <translation>MP4-video’s (*.mp4)</translation>
+    </message>
+</context>
+<context>
+    <name>ExportJobs</name>
+    <message>
+        <source>Cannot write a picture to %1: give a file name ending in .png.</source>
+        <translation>Kan geen afbeelding naar %1 schrijven: geef een bestandsnaam die op .png eindigt.</translation>
+    </message>
+    <message>
+        <source>Cannot write a video to %1: give a file name ending in .webm or .mp4.</source>
+        <translation>Kan geen video naar %1 schrijven: geef een bestandsnaam die op .webm of .mp4 eindigt.</translation>
+    </message>
+</context>
+<context>
+    <name>ExportProgressBar</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuleren</translation>
+    </message>
 </context>
 <context>
     <name>ExportSize</name>
@@ -330,6 +469,60 @@
     <message>
         <source>the drawing could not be drawn whole</source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ReplayVideoExport</name>
+    <message>
+        <source>The video cannot be drawn: %1</source>
+        <translation>De video kan niet worden getekend: %1</translation>
+    </message>
+    <message>
+        <source>The video cannot be written: %1</source>
+        <translation>De video kan niet worden geschreven: %1</translation>
+    </message>
+    <message>
+        <source>Cannot write a video to %1: give a file name ending in .webm or .mp4.</source>
+        <translation>Kan geen video naar %1 schrijven: geef een bestandsnaam die op .webm of .mp4 eindigt.</translation>
+    </message>
+    <message>
+        <source>%1 is already there; it is left as it is.</source>
+        <translation>%1 bestaat al; het blijft zoals het is.</translation>
+    </message>
+    <message>
+        <source>The video cannot be drawn: the GL failed to read back.</source>
+        <translation>De video kan niet worden getekend: het teruglezen uit de GL is mislukt.</translation>
+    </message>
+    <message>
+        <source>The video cannot be written to %1: the disk is full.</source>
+        <translation>De video kan niet naar %1 worden geschreven: de schijf is vol.</translation>
+    </message>
+    <message>
+        <source>The video cannot be written to %1: Murvale may not write there.</source>
+        <translation>De video kan niet naar %1 worden geschreven: Murvale mag daar niet schrijven.</translation>
+    </message>
+    <message>
+        <source>The video cannot be written: the folder %1 does not exist.</source>
+        <translation>De video kan niet worden geschreven: de map %1 bestaat niet.</translation>
+    </message>
+    <message>
+        <source>The video cannot be written to %1: %2</source>
+        <translation>De video kan niet naar %1 worden geschreven: %2</translation>
+    </message>
+</context>
+<context>
+    <name>SaveButtonMenu</name>
+    <message>
+        <source>Save picture to Pictures</source>
+        <translation>Afbeelding opslaan in Afbeeldingen</translation>
+    </message>
+    <message>
+        <source>Export large picture…</source>
+        <translation>Grote afbeelding exporteren…</translation>
+    </message>
+    <message>
+        <source>Export replay video…</source>
+        <translation>Herhalingsvideo exporteren…</translation>
     </message>
 </context>
 </TS>

@@ -66,6 +66,145 @@
         <source>Keys:</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Writes the drawing&apos;s finished picture to &lt;file&gt;, a PNG file, and exits; no window opens.</source>
+        <translation>Zapisuje gotowy obraz rysunku do &lt;file&gt;, pliku PNG, i kończy działanie; żadne okno się nie otwiera.</translation>
+    </message>
+    <message>
+        <source>Writes the drawing&apos;s replay to &lt;file&gt;, a WebM or MP4 video, and exits; no window opens.</source>
+        <translation>Zapisuje odtworzenie rysunku do &lt;file&gt;, filmu WebM lub MP4, i kończy działanie; żadne okno się nie otwiera.</translation>
+    </message>
+    <message>
+        <source>The export&apos;s size in pixels, as WIDTHxHEIGHT (1280x1920 for a picture, 720x1080 for a video).</source>
+        <translation>Rozmiar eksportu w pikselach, jako SZEROKOŚĆxWYSOKOŚĆ (1280x1920 dla obrazu, 720x1080 dla filmu).</translation>
+    </message>
+    <message>
+        <source>Exports the drawing files (drawing0File, pathColorFile) in &lt;folder&gt; instead of the saved drawing.</source>
+        <translation>Eksportuje pliki rysunku (drawing0File, pathColorFile) z &lt;folder&gt; zamiast zapisanego rysunku.</translation>
+    </message>
+    <message>
+        <source>Give either --export-picture or --export-replay, not both.</source>
+        <translation>Podaj --export-picture albo --export-replay, nie oba naraz.</translation>
+    </message>
+    <message>
+        <source>--size and --drawing go with --export-picture or --export-replay.</source>
+        <translation>--size i --drawing działają tylko z --export-picture lub --export-replay.</translation>
+    </message>
+    <message>
+        <source>The file to export to has no name.</source>
+        <translation>Plik eksportu nie ma nazwy.</translation>
+    </message>
+    <message>
+        <source>The drawing folder has no name.</source>
+        <translation>Folder rysunku nie ma nazwy.</translation>
+    </message>
+</context>
+<context>
+    <name>ExportCommand</name>
+    <message>
+        <source>This export cannot be made here.</source>
+        <translation>Tego eksportu nie można tu wykonać.</translation>
+    </message>
+    <message>
+        <source>The export was stopped.</source>
+        <translation>Eksport został przerwany.</translation>
+    </message>
+    <message>
+        <source>There is no saved drawing: the documents folder cannot be found.</source>
+        <translation>Brak zapisanego rysunku: nie można znaleźć folderu dokumentów.</translation>
+    </message>
+    <message>
+        <source>The drawing folder %1 does not exist.</source>
+        <translation>Folder rysunku %1 nie istnieje.</translation>
+    </message>
+    <message>
+        <source>The drawing %1 is damaged and cannot be read.</source>
+        <translation>Rysunek %1 jest uszkodzony i nie można go odczytać.</translation>
+    </message>
+    <message>
+        <source>There is no drawing at %1.</source>
+        <translation>W %1 nie ma rysunku.</translation>
+    </message>
+    <message>
+        <source>murvale: exporting, %1 of %2 done</source>
+        <translation>murvale: eksport, gotowe %1 z %2</translation>
+    </message>
+</context>
+<context>
+    <name>ExportController</name>
+    <message>
+        <source>This export cannot be made here.</source>
+        <translation>Tego eksportu nie można tu wykonać.</translation>
+    </message>
+    <message>
+        <source>Exporting the picture…</source>
+        <translation>Eksportowanie obrazu…</translation>
+    </message>
+    <message>
+        <source>Exporting the replay video…</source>
+        <translation>Eksportowanie filmu z odtworzeniem…</translation>
+    </message>
+    <message>
+        <source>Exported</source>
+        <translation>Wyeksportowano</translation>
+    </message>
+    <message>
+        <source>The export is saved as %1.</source>
+        <translation>Eksport zapisano jako %1.</translation>
+    </message>
+    <message>
+        <source>Show in Folder</source>
+        <translation>Pokaż w folderze</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Not Exported</source>
+        <translation>Nie wyeksportowano</translation>
+    </message>
+</context>
+<context>
+    <name>ExportDialog</name>
+    <message>
+        <source>Export Large Picture</source>
+        <translation>Eksportuj duży obraz</translation>
+    </message>
+    <message>
+        <source>Export Replay Video</source>
+        <translation>Eksportuj film z odtworzeniem</translation>
+    </message>
+    <message>
+        <source>PNG pictures (*.png)</source>
+        <translation>Obrazy PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>WebM videos (*.webm)</source>
+        <translation>Filmy WebM (*.webm)</translation>
+    </message>
+    <message>
+        <source>MP4 videos (*.mp4)</source>
+        <translation>Filmy MP4 (*.mp4)</translation>
+    </message>
+</context>
+<context>
+    <name>ExportJobs</name>
+    <message>
+        <source>Cannot write a picture to %1: give a file name ending in .png.</source>
+        <translation>Nie można zapisać obrazu do %1: podaj nazwę pliku kończącą się na .png.</translation>
+    </message>
+    <message>
+        <source>Cannot write a video to %1: give a file name ending in .webm or .mp4.</source>
+        <translation>Nie można zapisać filmu do %1: podaj nazwę pliku kończącą się na .webm lub .mp4.</translation>
+    </message>
+</context>
+<context>
+    <name>ExportProgressBar</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
 </context>
 <context>
     <name>ExportSize</name>
@@ -330,6 +469,60 @@
     <message>
         <source>the drawing could not be drawn whole</source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ReplayVideoExport</name>
+    <message>
+        <source>The video cannot be drawn: %1</source>
+        <translation>Nie można narysować filmu: %1</translation>
+    </message>
+    <message>
+        <source>The video cannot be written: %1</source>
+        <translation>Nie można zapisać filmu: %1</translation>
+    </message>
+    <message>
+        <source>Cannot write a video to %1: give a file name ending in .webm or .mp4.</source>
+        <translation>Nie można zapisać filmu do %1: podaj nazwę pliku kończącą się na .webm lub .mp4.</translation>
+    </message>
+    <message>
+        <source>%1 is already there; it is left as it is.</source>
+        <translation>%1 już istnieje; pozostaje bez zmian.</translation>
+    </message>
+    <message>
+        <source>The video cannot be drawn: the GL failed to read back.</source>
+        <translation>Nie można narysować filmu: odczyt z GL się nie powiódł.</translation>
+    </message>
+    <message>
+        <source>The video cannot be written to %1: the disk is full.</source>
+        <translation>Nie można zapisać filmu w %1: dysk jest pełny.</translation>
+    </message>
+    <message>
+        <source>The video cannot be written to %1: Murvale may not write there.</source>
+        <translation>Nie można zapisać filmu w %1: Murvale nie ma tam prawa zapisu.</translation>
+    </message>
+    <message>
+        <source>The video cannot be written: the folder %1 does not exist.</source>
+        <translation>Nie można zapisać filmu: folder %1 nie istnieje.</translation>
+    </message>
+    <message>
+        <source>The video cannot be written to %1: %2</source>
+        <translation>Nie można zapisać filmu w %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>SaveButtonMenu</name>
+    <message>
+        <source>Save picture to Pictures</source>
+        <translation>Zapisz obraz w Obrazach</translation>
+    </message>
+    <message>
+        <source>Export large picture…</source>
+        <translation>Eksportuj duży obraz…</translation>
+    </message>
+    <message>
+        <source>Export replay video…</source>
+        <translation>Eksportuj film z odtworzeniem…</translation>
     </message>
 </context>
 </TS>

@@ -66,6 +66,145 @@
         <source>Keys:</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Writes the drawing&apos;s finished picture to &lt;file&gt;, a PNG file, and exits; no window opens.</source>
+        <translation>Grava a imagem pronta do desenho em &lt;file&gt;, um arquivo PNG, e sai; nenhuma janela é aberta.</translation>
+    </message>
+    <message>
+        <source>Writes the drawing&apos;s replay to &lt;file&gt;, a WebM or MP4 video, and exits; no window opens.</source>
+        <translation>Grava a reprodução do desenho em &lt;file&gt;, um vídeo WebM ou MP4, e sai; nenhuma janela é aberta.</translation>
+    </message>
+    <message>
+        <source>The export&apos;s size in pixels, as WIDTHxHEIGHT (1280x1920 for a picture, 720x1080 for a video).</source>
+        <translation>O tamanho da exportação em pixels, como LARGURAxALTURA (1280x1920 para uma imagem, 720x1080 para um vídeo).</translation>
+    </message>
+    <message>
+        <source>Exports the drawing files (drawing0File, pathColorFile) in &lt;folder&gt; instead of the saved drawing.</source>
+        <translation>Exporta os arquivos de desenho (drawing0File, pathColorFile) em &lt;folder&gt; em vez do desenho salvo.</translation>
+    </message>
+    <message>
+        <source>Give either --export-picture or --export-replay, not both.</source>
+        <translation>Informe --export-picture ou --export-replay, não ambos.</translation>
+    </message>
+    <message>
+        <source>--size and --drawing go with --export-picture or --export-replay.</source>
+        <translation>--size e --drawing acompanham --export-picture ou --export-replay.</translation>
+    </message>
+    <message>
+        <source>The file to export to has no name.</source>
+        <translation>O arquivo de exportação não tem nome.</translation>
+    </message>
+    <message>
+        <source>The drawing folder has no name.</source>
+        <translation>A pasta do desenho não tem nome.</translation>
+    </message>
+</context>
+<context>
+    <name>ExportCommand</name>
+    <message>
+        <source>This export cannot be made here.</source>
+        <translation>Esta exportação não é possível aqui.</translation>
+    </message>
+    <message>
+        <source>The export was stopped.</source>
+        <translation>A exportação foi interrompida.</translation>
+    </message>
+    <message>
+        <source>There is no saved drawing: the documents folder cannot be found.</source>
+        <translation>Não há desenho salvo: a pasta de documentos não foi encontrada.</translation>
+    </message>
+    <message>
+        <source>The drawing folder %1 does not exist.</source>
+        <translation>A pasta de desenho %1 não existe.</translation>
+    </message>
+    <message>
+        <source>The drawing %1 is damaged and cannot be read.</source>
+        <translation>O desenho %1 está danificado e não pode ser lido.</translation>
+    </message>
+    <message>
+        <source>There is no drawing at %1.</source>
+        <translation>Não há desenho em %1.</translation>
+    </message>
+    <message>
+        <source>murvale: exporting, %1 of %2 done</source>
+        <translation>murvale: exportando, %1 de %2 concluídos</translation>
+    </message>
+</context>
+<context>
+    <name>ExportController</name>
+    <message>
+        <source>This export cannot be made here.</source>
+        <translation>Esta exportação não é possível aqui.</translation>
+    </message>
+    <message>
+        <source>Exporting the picture…</source>
+        <translation>Exportando a imagem…</translation>
+    </message>
+    <message>
+        <source>Exporting the replay video…</source>
+        <translation>Exportando o vídeo de reprodução…</translation>
+    </message>
+    <message>
+        <source>Exported</source>
+        <translation>Exportado</translation>
+    </message>
+    <message>
+        <source>The export is saved as %1.</source>
+        <translation>A exportação foi salva como %1.</translation>
+    </message>
+    <message>
+        <source>Show in Folder</source>
+        <translation>Mostrar na pasta</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Not Exported</source>
+        <translation>Não exportado</translation>
+    </message>
+</context>
+<context>
+    <name>ExportDialog</name>
+    <message>
+        <source>Export Large Picture</source>
+        <translation>Exportar imagem grande</translation>
+    </message>
+    <message>
+        <source>Export Replay Video</source>
+        <translation>Exportar vídeo de reprodução</translation>
+    </message>
+    <message>
+        <source>PNG pictures (*.png)</source>
+        <translation>Imagens PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>WebM videos (*.webm)</source>
+        <translation>Vídeos WebM (*.webm)</translation>
+    </message>
+    <message>
+        <source>MP4 videos (*.mp4)</source>
+        <translation>Vídeos MP4 (*.mp4)</translation>
+    </message>
+</context>
+<context>
+    <name>ExportJobs</name>
+    <message>
+        <source>Cannot write a picture to %1: give a file name ending in .png.</source>
+        <translation>Não é possível gravar uma imagem em %1: informe um nome de arquivo terminado em .png.</translation>
+    </message>
+    <message>
+        <source>Cannot write a video to %1: give a file name ending in .webm or .mp4.</source>
+        <translation>Não é possível gravar um vídeo em %1: informe um nome de arquivo terminado em .webm ou .mp4.</translation>
+    </message>
+</context>
+<context>
+    <name>ExportProgressBar</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
 </context>
 <context>
     <name>ExportSize</name>
@@ -330,6 +469,60 @@
     <message>
         <source>the drawing could not be drawn whole</source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ReplayVideoExport</name>
+    <message>
+        <source>The video cannot be drawn: %1</source>
+        <translation>Não é possível desenhar o vídeo: %1</translation>
+    </message>
+    <message>
+        <source>The video cannot be written: %1</source>
+        <translation>Não é possível gravar o vídeo: %1</translation>
+    </message>
+    <message>
+        <source>Cannot write a video to %1: give a file name ending in .webm or .mp4.</source>
+        <translation>Não é possível gravar um vídeo em %1: informe um nome de arquivo terminado em .webm ou .mp4.</translation>
+    </message>
+    <message>
+        <source>%1 is already there; it is left as it is.</source>
+        <translation>%1 já existe; ele é mantido como está.</translation>
+    </message>
+    <message>
+        <source>The video cannot be drawn: the GL failed to read back.</source>
+        <translation>Não é possível desenhar o vídeo: a leitura de volta da GL falhou.</translation>
+    </message>
+    <message>
+        <source>The video cannot be written to %1: the disk is full.</source>
+        <translation>Não é possível gravar o vídeo em %1: o disco está cheio.</translation>
+    </message>
+    <message>
+        <source>The video cannot be written to %1: Murvale may not write there.</source>
+        <translation>Não é possível gravar o vídeo em %1: o Murvale não tem permissão para gravar lá.</translation>
+    </message>
+    <message>
+        <source>The video cannot be written: the folder %1 does not exist.</source>
+        <translation>Não é possível gravar o vídeo: a pasta %1 não existe.</translation>
+    </message>
+    <message>
+        <source>The video cannot be written to %1: %2</source>
+        <translation>Não é possível gravar o vídeo em %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>SaveButtonMenu</name>
+    <message>
+        <source>Save picture to Pictures</source>
+        <translation>Salvar imagem em Imagens</translation>
+    </message>
+    <message>
+        <source>Export large picture…</source>
+        <translation>Exportar imagem grande…</translation>
+    </message>
+    <message>
+        <source>Export replay video…</source>
+        <translation>Exportar vídeo de reprodução…</translation>
     </message>
 </context>
 </TS>
