@@ -2,8 +2,8 @@
 
 #include "Bundle.h"
 #include "CommandLine.h"
-#include "ExportCommand.h"
 #include "EGLDisplayWarmUp.h"
+#include "ExportCommand.h"
 #include "FirstFrameWatcher.h"
 #include "FittedWindow.h"
 #include "ForegroundWindow.h"

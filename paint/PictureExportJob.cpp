@@ -12,8 +12,7 @@ ExportJob::Outcome PictureExportJob::run(const Progress& progress,
     options.progress = [&progress](std::size_t done, std::size_t total) {
         progress(static_cast<std::int64_t>(done), static_cast<std::int64_t>(total));
     };
-    const PictureExport::Result result =
-        PictureExport::write(drawing_, target_, bundle_, options);
+    const PictureExport::Result result = PictureExport::write(drawing_, target_, bundle_, options);
     switch (result.outcome) {
     case PictureExport::Outcome::Written:
         return Outcome::done();

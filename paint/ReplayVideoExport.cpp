@@ -25,8 +25,7 @@ QString nameOf(const std::filesystem::path& path) {
 }
 
 // Adds the time the call takes to the sum, and gives back what it returns.
-template <typename Call>
-auto timed(std::chrono::nanoseconds& sum, Call&& call) {
+template <typename Call> auto timed(std::chrono::nanoseconds& sum, Call&& call) {
     const auto start = Clock::now();
     struct AddOnExit {
         std::chrono::nanoseconds& sum;
@@ -82,7 +81,7 @@ ExportJob::Outcome ReplayVideoExport::run(const Progress& progress,
                            ReplayFramePlan::kFramesPerSecond, why);
     if (!encoder)
         return Outcome::failed(tr("The video cannot be written: %1").arg(fromStd(why)));
-    const Outcome outcome = encode(*renderer, *encoder, progress, cancelled);
+    Outcome outcome = encode(*renderer, *encoder, progress, cancelled);
     if (outcome.kind != Outcome::Kind::Done) {
         encoder->cancel();
         timings_.encoder = encoder->stats();
@@ -185,7 +184,6 @@ QString ReplayVideoExport::fileProblem(const std::error_code& error) const {
     case EEXIST:
         return tr("%1 is already there; it is left as it is.").arg(nameOf(target_));
     default:
-        return tr("The video cannot be written to %1: %2")
-            .arg(folder, fromStd(error.message()));
+        return tr("The video cannot be written to %1: %2").arg(folder, fromStd(error.message()));
     }
 }

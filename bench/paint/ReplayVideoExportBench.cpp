@@ -131,8 +131,8 @@ void BM_PeerFfmpegProgram(benchmark::State& state, const char* extension) {
             return;
         }
     }
-    state.counters["fps"] = benchmark::Counter(static_cast<double>(frames),
-                                               benchmark::Counter::kIsRate);
+    state.counters["fps"] =
+        benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kIsRate);
 }
 BENCHMARK_CAPTURE(BM_PeerFfmpegProgram, webm, "webm")
     ->Unit(benchmark::kMillisecond)
