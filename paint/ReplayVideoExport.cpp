@@ -67,43 +67,55 @@ ExportJob::Outcome ReplayVideoExport::run(const Progress& progress,
     if (const std::optional<QString> problem = problemBeforeStart(container, size))
         return Outcome::failed(*problem);
     std::error_code error;
+    // Removed when it goes, unless it was given the target's name.
     std::optional<TemporaryFile> file = TemporaryFile::create(target_, error);
     if (!file)
         return Outcome::failed(fileProblem(error));
+    Outcome outcome = writeVideo(file->path(), container, size, progress, cancelled);
+    if (outcome.kind != Outcome::Kind::Done)
+        return outcome;
+    if ((error = publish(*file)))
+        return Outcome::failed(fileProblem(error));
+    timings_.total = Clock::now() - started;
+    return Outcome::done();
+}
+
+ExportJob::Outcome ReplayVideoExport::writeVideo(const std::filesystem::path& path,
+                                                 VideoEncoder::Container container, QSize size,
+                                                 const Progress& progress,
+                                                 const std::atomic<bool>& cancelled) {
     std::string why;
     const std::unique_ptr<OffscreenRenderer> renderer =
         OffscreenRenderer::create(size, bundle_, why);
     if (!renderer)
         return Outcome::failed(tr("The video cannot be drawn: %1").arg(fromStd(why)));
-    // Made after the temporary file, so it closes the file before the file is removed.
-    const std::unique_ptr<VideoEncoder> encoder =
-        VideoEncoder::open(file->path(), container, size.width(), size.height(),
-                           ReplayFramePlan::kFramesPerSecond, why);
+    const std::unique_ptr<VideoEncoder> encoder = VideoEncoder::open(
+        path, container, size.width(), size.height(), ReplayFramePlan::kFramesPerSecond, why);
     if (!encoder)
         return Outcome::failed(tr("The video cannot be written: %1").arg(fromStd(why)));
     Outcome outcome = encode(*renderer, *encoder, progress, cancelled);
-    if (outcome.kind != Outcome::Kind::Done) {
+    if (outcome.kind != Outcome::Kind::Done)
         encoder->cancel();
-        timings_.encoder = encoder->stats();
-        return outcome;
-    }
-    const bool finished = encoder->finish(why);
+    else if (!encoder->finish(why))
+        outcome = Outcome::failed(tr("The video cannot be written: %1").arg(fromStd(why)));
     timings_.encoder = encoder->stats();
-    if (!finished)
-        return Outcome::failed(tr("The video cannot be written: %1").arg(fromStd(why)));
-    if ((error = syncFile(file->path())))
-        return Outcome::failed(fileProblem(error));
-    error = options_.mayReplace ? file->renameOverTarget() : file->renameToNewTarget();
+    return outcome;
+}
+
+std::error_code ReplayVideoExport::publish(TemporaryFile& file) const {
+    if (std::error_code error = syncFile(file.path()))
+        return error;
+    std::error_code error =
+        options_.mayReplace ? file.renameOverTarget() : file.renameToNewTarget();
     if (error)
-        return Outcome::failed(fileProblem(error));
-    file->keep();
+        return error;
+    file.keep();
     if ((error = syncFolder(target_.parent_path().empty() ? "." : target_.parent_path()))) {
         // Not known to be on the disk, so not kept as if it were.
-        std::filesystem::remove(target_, error);
-        return Outcome::failed(fileProblem(error));
+        std::error_code ignored;
+        std::filesystem::remove(target_, ignored);
     }
-    timings_.total = Clock::now() - started;
-    return Outcome::done();
+    return error;
 }
 
 std::optional<QString> ReplayVideoExport::problemBeforeStart(VideoEncoder::Container& container,

@@ -20,6 +20,7 @@
 #include <filesystem>
 
 class OffscreenRenderer;
+class TemporaryFile;
 
 class ReplayVideoExport : public ExportJob {
     Q_DECLARE_TR_FUNCTIONS(ReplayVideoExport)
@@ -56,9 +57,14 @@ private:
 
     std::optional<QString> problemBeforeStart(VideoEncoder::Container& container,
                                               QSize& size) const;
+    // Renders and encodes the whole video into the file at path.
+    Outcome writeVideo(const std::filesystem::path& path, VideoEncoder::Container container,
+                       QSize size, const Progress& progress, const std::atomic<bool>& cancelled);
     Outcome encode(OffscreenRenderer& renderer, VideoEncoder& encoder, const Progress& progress,
                    const std::atomic<bool>& cancelled);
     bool push(VideoEncoder& encoder, std::vector<std::uint8_t> rgba, QSize size);
+    // The file flushed and given the target's name, replacing only when allowed.
+    std::error_code publish(TemporaryFile& file) const;
     QString fileProblem(const std::error_code& error) const;
 
     DrawingSnapshot drawing_;
