@@ -24,47 +24,47 @@
     <name>CommandLine</name>
     <message>
         <source>Chooses the white, yellow, red, blue, green, pink or orange pen.</source>
-        <translation type="unfinished"></translation>
+        <translation>白・黄・赤・青・緑・ピンク・オレンジのペンを選びます。</translation>
     </message>
     <message>
         <source>Starts the colour cycle, as holding the white pen does.</source>
-        <translation type="unfinished"></translation>
+        <translation>白いペンを長押ししたときのように色の循環を始めます。</translation>
     </message>
     <message>
         <source>Undoes the newest stroke.</source>
-        <translation type="unfinished"></translation>
+        <translation>最後の線を取り消します。</translation>
     </message>
     <message>
         <source>Clears the board.</source>
-        <translation type="unfinished"></translation>
+        <translation>ボードを消去します。</translation>
     </message>
     <message>
         <source>Replays the drawing with the glow.</source>
-        <translation type="unfinished"></translation>
+        <translation>絵を光の効果付きで再生します。</translation>
     </message>
     <message>
         <source>Saves a picture of the board into the Pictures folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>ボードの画像を「ピクチャ」フォルダーに保存します。</translation>
     </message>
     <message>
         <source>Opens the project&apos;s website.</source>
-        <translation type="unfinished"></translation>
+        <translation>プロジェクトのウェブサイトを開きます。</translation>
     </message>
     <message>
         <source>Turns the sounds off or on.</source>
-        <translation type="unfinished"></translation>
+        <translation>音のオン・オフを切り替えます。</translation>
     </message>
     <message>
         <source>Turns fullscreen on or off; Escape leaves it.</source>
-        <translation type="unfinished"></translation>
+        <translation>全画面表示のオン・オフを切り替えます。Esc で解除します。</translation>
     </message>
     <message>
         <source>Quits.</source>
-        <translation type="unfinished"></translation>
+        <translation>終了します。</translation>
     </message>
     <message>
         <source>Keys:</source>
-        <translation type="unfinished"></translation>
+        <translation>キー：</translation>
     </message>
     <message>
         <source>Writes the drawing&apos;s finished picture to &lt;file&gt;, a PNG file, and exits; no window opens.</source>
@@ -210,15 +210,15 @@
     <name>ExportSize</name>
     <message>
         <source>A size of %1 is not possible: it must be from %2 to %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 のサイズは指定できません：%2 から %3 の範囲にしてください。</translation>
     </message>
     <message>
         <source>A size of %1 is not possible: the height must be one and a half times the width, as the board&apos;s %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 のサイズは指定できません：ボードの %2 と同じく、高さを幅の 1.5 倍にしてください。</translation>
     </message>
     <message>
         <source>%1 is not a size: write the width and the height in pixels with an x between them, as 1280x1920.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 はサイズではありません：1280x1920 のように、幅と高さをピクセルで x で区切って書いてください。</translation>
     </message>
 </context>
 <context>
@@ -241,31 +241,31 @@
     </message>
     <message>
         <source>There is no picture folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>画像フォルダーがありません。</translation>
     </message>
     <message>
         <source>DONE</source>
-        <translation type="unfinished"></translation>
+        <translation>完了</translation>
     </message>
     <message>
         <source>Your doodle has been saved to the Pictures folder as &quot;%1&quot;, in %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>落書きを「ピクチャ」フォルダーに「%1」として保存しました（%2）。</translation>
     </message>
     <message>
         <source>NOT SAVED</source>
-        <translation type="unfinished"></translation>
+        <translation>保存できませんでした</translation>
     </message>
     <message>
         <source>Your doodle could not be saved to the Pictures folder. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>落書きを「ピクチャ」フォルダーに保存できませんでした。%1</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Show in Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>フォルダーで表示</translation>
     </message>
 </context>
 <context>
@@ -390,85 +390,85 @@
     <name>OffscreenRenderer</name>
     <message>
         <source>A picture of no pixels cannot be drawn.</source>
-        <translation type="unfinished"></translation>
+        <translation>ピクセルのない画像は描画できません。</translation>
     </message>
     <message>
         <source>No OpenGL ES 1 context can be made to draw the picture in.</source>
-        <translation type="unfinished"></translation>
+        <translation>画像を描画するための OpenGL ES 1 コンテキストを作成できません。</translation>
     </message>
     <message>
         <source>The OpenGL ES 1 context to draw the picture in cannot be used.</source>
-        <translation type="unfinished"></translation>
+        <translation>画像を描画するための OpenGL ES 1 コンテキストを使用できません。</translation>
     </message>
     <message>
         <source>The graphics driver cannot draw a picture of %1 pixels: %2 is its largest.</source>
-        <translation type="unfinished"></translation>
+        <translation>グラフィックドライバーは %1 ピクセルの画像を描画できません：最大は %2 です。</translation>
     </message>
     <message>
         <source>The graphics driver has no memory for a picture of %1 pixels.</source>
-        <translation type="unfinished"></translation>
+        <translation>グラフィックドライバーには %1 ピクセルの画像のためのメモリがありません。</translation>
     </message>
     <message>
         <source>The brush image %1 cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>ブラシ画像 %1 を読み込めません。</translation>
     </message>
 </context>
 <context>
     <name>PhotoAlbum</name>
     <message>
         <source>The disk is full</source>
-        <translation type="unfinished"></translation>
+        <translation>ディスクがいっぱいです</translation>
     </message>
     <message>
         <source>The picture cannot be written to %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 に画像を書き込めません：%2</translation>
     </message>
     <message>
         <source>The picture cannot be encoded as PNG: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>画像を PNG にエンコードできません：%1</translation>
     </message>
     <message>
         <source>The folder cannot be made: it has no name</source>
-        <translation type="unfinished"></translation>
+        <translation>フォルダーを作成できません：名前がありません</translation>
     </message>
     <message>
         <source>The folder %1 cannot be made: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>フォルダー %1 を作成できません：%2</translation>
     </message>
     <message>
         <source>The folder %1 has no free name left for %2</source>
-        <translation type="unfinished"></translation>
+        <translation>フォルダー %1 には %2 に使える空き名前がもうありません</translation>
     </message>
     <message>
         <source>The picture is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>画像が空です</translation>
     </message>
 </context>
 <context>
     <name>PictureExport</name>
     <message>
         <source>The picture %1 cannot be saved: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>画像 %1 を保存できません：%2。</translation>
     </message>
     <message>
         <source>The picture %1 cannot be saved. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>画像 %1 を保存できません。%2</translation>
     </message>
     <message>
         <source>a file of that name already exists</source>
-        <translation type="unfinished"></translation>
+        <translation>同じ名前のファイルがすでにあります</translation>
     </message>
     <message>
         <source>the finished picture could not be read back</source>
-        <translation type="unfinished"></translation>
+        <translation>完成した画像を読み戻せませんでした</translation>
     </message>
     <message>
         <source>it could not be encoded as PNG</source>
-        <translation type="unfinished"></translation>
+        <translation>PNG にエンコードできませんでした</translation>
     </message>
     <message>
         <source>the drawing could not be drawn whole</source>
-        <translation type="unfinished"></translation>
+        <translation>絵をすべて描画できませんでした</translation>
     </message>
 </context>
 <context>

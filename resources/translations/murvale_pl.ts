@@ -24,47 +24,47 @@
     <name>CommandLine</name>
     <message>
         <source>Chooses the white, yellow, red, blue, green, pink or orange pen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybiera pisak biały, żółty, czerwony, niebieski, zielony, różowy lub pomarańczowy.</translation>
     </message>
     <message>
         <source>Starts the colour cycle, as holding the white pen does.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uruchamia cykl kolorów, tak jak przytrzymanie białego pisaka.</translation>
     </message>
     <message>
         <source>Undoes the newest stroke.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cofa najnowszą kreskę.</translation>
     </message>
     <message>
         <source>Clears the board.</source>
-        <translation type="unfinished"></translation>
+        <translation>Czyści tablicę.</translation>
     </message>
     <message>
         <source>Replays the drawing with the glow.</source>
-        <translation type="unfinished"></translation>
+        <translation>Odtwarza rysunek z poświatą.</translation>
     </message>
     <message>
         <source>Saves a picture of the board into the Pictures folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisuje obraz tablicy w folderze Obrazy.</translation>
     </message>
     <message>
         <source>Opens the project&apos;s website.</source>
-        <translation type="unfinished"></translation>
+        <translation>Otwiera stronę internetową projektu.</translation>
     </message>
     <message>
         <source>Turns the sounds off or on.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyłącza lub włącza dźwięki.</translation>
     </message>
     <message>
         <source>Turns fullscreen on or off; Escape leaves it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Włącza lub wyłącza pełny ekran; Escape go opuszcza.</translation>
     </message>
     <message>
         <source>Quits.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kończy działanie programu.</translation>
     </message>
     <message>
         <source>Keys:</source>
-        <translation type="unfinished"></translation>
+        <translation>Klawisze:</translation>
     </message>
     <message>
         <source>Writes the drawing&apos;s finished picture to &lt;file&gt;, a PNG file, and exits; no window opens.</source>
@@ -210,15 +210,15 @@
     <name>ExportSize</name>
     <message>
         <source>A size of %1 is not possible: it must be from %2 to %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozmiar %1 jest niemożliwy: musi wynosić od %2 do %3.</translation>
     </message>
     <message>
         <source>A size of %1 is not possible: the height must be one and a half times the width, as the board&apos;s %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozmiar %1 jest niemożliwy: wysokość musi być półtora raza większa od szerokości, jak %2 tablicy.</translation>
     </message>
     <message>
         <source>%1 is not a size: write the width and the height in pixels with an x between them, as 1280x1920.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 to nie rozmiar: podaj szerokość i wysokość w pikselach rozdzielone literą x, np. 1280x1920.</translation>
     </message>
 </context>
 <context>
@@ -241,31 +241,31 @@
     </message>
     <message>
         <source>There is no picture folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak folderu na obrazy.</translation>
     </message>
     <message>
         <source>DONE</source>
-        <translation type="unfinished"></translation>
+        <translation>GOTOWE</translation>
     </message>
     <message>
         <source>Your doodle has been saved to the Pictures folder as &quot;%1&quot;, in %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Twój bazgroł został zapisany w folderze Obrazy jako „%1”, w %2.</translation>
     </message>
     <message>
         <source>NOT SAVED</source>
-        <translation type="unfinished"></translation>
+        <translation>NIE ZAPISANO</translation>
     </message>
     <message>
         <source>Your doodle could not be saved to the Pictures folder. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się zapisać twojego bazgrołu w folderze Obrazy. %1</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Show in Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokaż w folderze</translation>
     </message>
 </context>
 <context>
@@ -390,85 +390,85 @@
     <name>OffscreenRenderer</name>
     <message>
         <source>A picture of no pixels cannot be drawn.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można narysować obrazu bez pikseli.</translation>
     </message>
     <message>
         <source>No OpenGL ES 1 context can be made to draw the picture in.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można utworzyć kontekstu OpenGL ES 1 do narysowania obrazu.</translation>
     </message>
     <message>
         <source>The OpenGL ES 1 context to draw the picture in cannot be used.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można użyć kontekstu OpenGL ES 1 do narysowania obrazu.</translation>
     </message>
     <message>
         <source>The graphics driver cannot draw a picture of %1 pixels: %2 is its largest.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sterownik grafiki nie narysuje obrazu o rozmiarze %1 pikseli: %2 to jego maksimum.</translation>
     </message>
     <message>
         <source>The graphics driver has no memory for a picture of %1 pixels.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sterownik grafiki nie ma pamięci na obraz o rozmiarze %1 pikseli.</translation>
     </message>
     <message>
         <source>The brush image %1 cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można odczytać obrazu pędzla %1.</translation>
     </message>
 </context>
 <context>
     <name>PhotoAlbum</name>
     <message>
         <source>The disk is full</source>
-        <translation type="unfinished"></translation>
+        <translation>Dysk jest pełny</translation>
     </message>
     <message>
         <source>The picture cannot be written to %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można zapisać obrazu w %1: %2</translation>
     </message>
     <message>
         <source>The picture cannot be encoded as PNG: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można zakodować obrazu jako PNG: %1</translation>
     </message>
     <message>
         <source>The folder cannot be made: it has no name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można utworzyć folderu: nie ma nazwy</translation>
     </message>
     <message>
         <source>The folder %1 cannot be made: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można utworzyć folderu %1: %2</translation>
     </message>
     <message>
         <source>The folder %1 has no free name left for %2</source>
-        <translation type="unfinished"></translation>
+        <translation>W folderze %1 nie ma już wolnej nazwy dla %2</translation>
     </message>
     <message>
         <source>The picture is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Obraz jest pusty</translation>
     </message>
 </context>
 <context>
     <name>PictureExport</name>
     <message>
         <source>The picture %1 cannot be saved: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można zapisać obrazu %1: %2.</translation>
     </message>
     <message>
         <source>The picture %1 cannot be saved. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można zapisać obrazu %1. %2</translation>
     </message>
     <message>
         <source>a file of that name already exists</source>
-        <translation type="unfinished"></translation>
+        <translation>plik o tej nazwie już istnieje</translation>
     </message>
     <message>
         <source>the finished picture could not be read back</source>
-        <translation type="unfinished"></translation>
+        <translation>nie udało się odczytać gotowego obrazu</translation>
     </message>
     <message>
         <source>it could not be encoded as PNG</source>
-        <translation type="unfinished"></translation>
+        <translation>nie udało się go zakodować jako PNG</translation>
     </message>
     <message>
         <source>the drawing could not be drawn whole</source>
-        <translation type="unfinished"></translation>
+        <translation>nie udało się narysować całego rysunku</translation>
     </message>
 </context>
 <context>
