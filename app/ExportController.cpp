@@ -130,7 +130,8 @@ void ExportController::showDone(const QString& path) {
     QMessageBox* message = makeMessage(
         tr("Exported"), tr("The export is saved as %1.").arg(QFileInfo(path).fileName()));
     QPushButton* show = message->addButton(tr("Show in Folder"), QMessageBox::ActionRole);
-    QPushButton* ok = message->addButton(tr("OK"), QMessageBox::AcceptRole);
+    // Qt's own OK, in the user's language with Qt's translations.
+    QPushButton* ok = message->addButton(QMessageBox::Ok);
     message->setDefaultButton(ok);
     // Escape and the window's close button dismiss it too.
     message->setEscapeButton(ok);
@@ -145,6 +146,6 @@ void ExportController::showDone(const QString& path) {
 void ExportController::showFailure(const QString& why) {
     QMessageBox* message = makeMessage(tr("Not Exported"), why);
     message->setIcon(QMessageBox::Warning);
-    message->setDefaultButton(message->addButton(tr("OK"), QMessageBox::AcceptRole));
+    message->setDefaultButton(message->addButton(QMessageBox::Ok));
     message->show();
 }

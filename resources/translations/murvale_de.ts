@@ -157,10 +157,6 @@
         <translation>Im Ordner zeigen</translation>
     </message>
     <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
         <source>Not Exported</source>
         <translation>Nicht exportiert</translation>
     </message>
@@ -261,7 +257,7 @@
     </message>
     <message>
         <source>OK</source>
-        <translation>OK</translation>
+        <translation>Okay</translation>
     </message>
     <message>
         <source>Show in Folder</source>

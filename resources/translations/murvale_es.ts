@@ -157,10 +157,6 @@
         <translation>Mostrar en la carpeta</translation>
     </message>
     <message>
-        <source>OK</source>
-        <translation>Aceptar</translation>
-    </message>
-    <message>
         <source>Not Exported</source>
         <translation>No exportado</translation>
     </message>

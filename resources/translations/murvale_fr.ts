@@ -157,10 +157,6 @@
         <translation>Afficher dans le dossier</translation>
     </message>
     <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
         <source>Not Exported</source>
         <translation>Non exporté</translation>
     </message>
@@ -261,7 +257,7 @@
     </message>
     <message>
         <source>OK</source>
-        <translation>OK</translation>
+        <translation>D’accord</translation>
     </message>
     <message>
         <source>Show in Folder</source>

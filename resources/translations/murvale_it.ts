@@ -157,10 +157,6 @@
         <translation>Mostra nella cartella</translation>
     </message>
     <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
         <source>Not Exported</source>
         <translation>Non esportato</translation>
     </message>
@@ -261,7 +257,7 @@
     </message>
     <message>
         <source>OK</source>
-        <translation>OK</translation>
+        <translation>Va bene</translation>
     </message>
     <message>
         <source>Show in Folder</source>

@@ -157,10 +157,6 @@
         <translation>フォルダーで表示</translation>
     </message>
     <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
         <source>Not Exported</source>
         <translation>書き出しできませんでした</translation>
     </message>
@@ -261,7 +257,7 @@
     </message>
     <message>
         <source>OK</source>
-        <translation>OK</translation>
+        <translation>了解</translation>
     </message>
     <message>
         <source>Show in Folder</source>

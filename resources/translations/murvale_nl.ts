@@ -157,10 +157,6 @@
         <translation>Tonen in map</translation>
     </message>
     <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
         <source>Not Exported</source>
         <translation>Niet geëxporteerd</translation>
     </message>
@@ -261,7 +257,7 @@
     </message>
     <message>
         <source>OK</source>
-        <translation>OK</translation>
+        <translation>Oké</translation>
     </message>
     <message>
         <source>Show in Folder</source>

@@ -157,10 +157,6 @@
         <translation>Pokaż w folderze</translation>
     </message>
     <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
         <source>Not Exported</source>
         <translation>Nie wyeksportowano</translation>
     </message>
@@ -261,7 +257,7 @@
     </message>
     <message>
         <source>OK</source>
-        <translation>OK</translation>
+        <translation>Dobrze</translation>
     </message>
     <message>
         <source>Show in Folder</source>

@@ -157,10 +157,6 @@
         <translation>Mostrar na pasta</translation>
     </message>
     <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
         <source>Not Exported</source>
         <translation>Não exportado</translation>
     </message>
@@ -261,7 +257,7 @@
     </message>
     <message>
         <source>OK</source>
-        <translation>OK</translation>
+        <translation>Certo</translation>
     </message>
     <message>
         <source>Show in Folder</source>

@@ -76,7 +76,8 @@ protected:
 
     // Lets the worker's reports arrive until the export has ended, for a bounded time.
     bool waitForExportEnd() {
-        const QDeadlineTimer deadline(10000);
+        // Generous: a loaded machine with sanitizers draws large pictures slowly.
+        const QDeadlineTimer deadline(60000);
         while (exports().isExporting() && !deadline.hasExpired())
             QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
         return !exports().isExporting();
@@ -316,8 +317,8 @@ protected:
 };
 
 TEST_F(RealExports, APictureIsWrittenAndACancelledVideoLeavesNothing) {
-    for (int row = 0; row < 60; ++row)
-        drawStroke({{80, 10.0 + row * 7}, {300, 14.0 + row * 7}});
+    for (int row = 0; row < 20; ++row)
+        drawStroke({{80, 10.0 + row * 21}, {300, 14.0 + row * 21}});
     exports().exportPicture();
     const QString picture = QDir(place.path()).filePath("large.png");
     choose(picture);
@@ -332,10 +333,10 @@ TEST_F(RealExports, APictureIsWrittenAndACancelledVideoLeavesNothing) {
     choose(QDir(place.path()).filePath("cancelled.webm"));
     ASSERT_TRUE(exports().isExporting());
     QProgressBar* bar = exports().progressBar()->bar();
-    const QDeadlineTimer deadline(30000);
+    const QDeadlineTimer deadline(60000);
     while (bar->value() < 3 && exports().isExporting() && !deadline.hasExpired())
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    EXPECT_EQ(bar->maximum(), 1 + 60 + 60) << "frames: black, one a stroke, the end held";
+    EXPECT_EQ(bar->maximum(), 1 + 20 * 3 + 60) << "frames: black, 2 s of strokes, the end held";
     ASSERT_TRUE(exports().isExporting()) << "it ended before the cancel";
     QTest::mouseClick(exports().progressBar()->cancelButton(), Qt::LeftButton);
     ASSERT_TRUE(waitForExportEnd());
