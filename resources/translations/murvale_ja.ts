@@ -122,7 +122,7 @@
     </message>
     <message>
         <source>OK</source>
-        <translation>閉じる</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Show in Folder</source>

@@ -122,7 +122,7 @@
     </message>
     <message>
         <source>OK</source>
-        <translation>Oké</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Show in Folder</source>
