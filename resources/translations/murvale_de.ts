@@ -28,19 +28,19 @@
     </message>
     <message>
         <source>Starts the colour cycle, as holding the white pen does.</source>
-        <translation>Startet den Farbwechsel, wie das Halten des weißen Stifts.</translation>
+        <translation>Startet den Farbwechsel, so wie langes Drücken auf den weißen Stift.</translation>
     </message>
     <message>
         <source>Undoes the newest stroke.</source>
-        <translation>Macht den neuesten Strich rückgängig.</translation>
+        <translation>Nimmt den letzten Strich zurück.</translation>
     </message>
     <message>
         <source>Clears the board.</source>
-        <translation>Leert die Tafel.</translation>
+        <translation>Wischt die Tafel ab.</translation>
     </message>
     <message>
         <source>Replays the drawing with the glow.</source>
-        <translation>Spielt die Zeichnung mit dem Leuchten erneut ab.</translation>
+        <translation>Spielt die Zeichnung leuchtend noch einmal ab.</translation>
     </message>
     <message>
         <source>Saves a picture of the board into the Pictures folder.</source>
@@ -56,11 +56,11 @@
     </message>
     <message>
         <source>Turns fullscreen on or off; Escape leaves it.</source>
-        <translation>Schaltet den Vollbildmodus ein oder aus; Escape verlässt ihn.</translation>
+        <translation>Schaltet das Vollbild ein oder aus; Esc beendet es.</translation>
     </message>
     <message>
         <source>Quits.</source>
-        <translation>Beendet das Programm.</translation>
+        <translation>Beendet Murvale.</translation>
     </message>
     <message>
         <source>Keys:</source>
@@ -206,15 +206,15 @@
     <name>ExportSize</name>
     <message>
         <source>A size of %1 is not possible: it must be from %2 to %3.</source>
-        <translation>Eine Größe von %1 ist nicht möglich: Sie muss zwischen %2 und %3 liegen.</translation>
+        <translation>Die Größe %1 ist nicht möglich: Erlaubt sind %2 bis %3.</translation>
     </message>
     <message>
         <source>A size of %1 is not possible: the height must be one and a half times the width, as the board&apos;s %2.</source>
-        <translation>Eine Größe von %1 ist nicht möglich: Die Höhe muss das Anderthalbfache der Breite sein, wie bei der Tafel mit %2.</translation>
+        <translation>Die Größe %1 ist nicht möglich: Die Höhe muss das Anderthalbfache der Breite sein, wie bei der Tafel (%2).</translation>
     </message>
     <message>
         <source>%1 is not a size: write the width and the height in pixels with an x between them, as 1280x1920.</source>
-        <translation>%1 ist keine Größe: Schreiben Sie Breite und Höhe in Pixeln mit einem x dazwischen, etwa 1280x1920.</translation>
+        <translation>%1 ist keine Größe: Gib Breite und Höhe in Pixeln mit einem x dazwischen an, zum Beispiel 1280x1920.</translation>
     </message>
 </context>
 <context>
@@ -237,7 +237,7 @@
     </message>
     <message>
         <source>There is no picture folder.</source>
-        <translation>Es gibt keinen Bilderordner.</translation>
+        <translation>Es gibt keinen Ordner für Bilder.</translation>
     </message>
     <message>
         <source>DONE</source>
@@ -245,7 +245,7 @@
     </message>
     <message>
         <source>Your doodle has been saved to the Pictures folder as &quot;%1&quot;, in %2.</source>
-        <translation>Ihr Gekritzel wurde im Ordner „Bilder“ als „%1“ gespeichert, in %2.</translation>
+        <translation>Deine Kritzelei wurde als „%1“ im Ordner „Bilder“ gespeichert (%2).</translation>
     </message>
     <message>
         <source>NOT SAVED</source>
@@ -253,11 +253,11 @@
     </message>
     <message>
         <source>Your doodle could not be saved to the Pictures folder. %1</source>
-        <translation>Ihr Gekritzel konnte nicht im Ordner „Bilder“ gespeichert werden. %1</translation>
+        <translation>Deine Kritzelei konnte nicht im Ordner „Bilder“ gespeichert werden. %1</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation>Okay</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Show in Folder</source>
@@ -390,15 +390,15 @@
     </message>
     <message>
         <source>No OpenGL ES 1 context can be made to draw the picture in.</source>
-        <translation>Es kann kein OpenGL-ES-1-Kontext zum Zeichnen des Bildes erstellt werden.</translation>
+        <translation>Es lässt sich kein OpenGL-ES-1-Kontext zum Zeichnen des Bildes anlegen.</translation>
     </message>
     <message>
         <source>The OpenGL ES 1 context to draw the picture in cannot be used.</source>
-        <translation>Der OpenGL-ES-1-Kontext zum Zeichnen des Bildes kann nicht verwendet werden.</translation>
+        <translation>Der OpenGL-ES-1-Kontext zum Zeichnen des Bildes ist nicht nutzbar.</translation>
     </message>
     <message>
         <source>The graphics driver cannot draw a picture of %1 pixels: %2 is its largest.</source>
-        <translation>Der Grafiktreiber kann kein Bild mit %1 Pixeln zeichnen: %2 ist sein größtes.</translation>
+        <translation>Der Grafiktreiber kann kein Bild mit %1 Pixeln zeichnen: Das größte ist %2.</translation>
     </message>
     <message>
         <source>The graphics driver has no memory for a picture of %1 pixels.</source>
@@ -417,11 +417,11 @@
     </message>
     <message>
         <source>The picture cannot be written to %1: %2</source>
-        <translation>Das Bild kann nicht nach %1 geschrieben werden: %2</translation>
+        <translation>Das Bild kann nicht in %1 geschrieben werden: %2</translation>
     </message>
     <message>
         <source>The picture cannot be encoded as PNG: %1</source>
-        <translation>Das Bild kann nicht als PNG kodiert werden: %1</translation>
+        <translation>Das Bild kann nicht ins PNG-Format umgewandelt werden: %1</translation>
     </message>
     <message>
         <source>The folder cannot be made: it has no name</source>
@@ -433,7 +433,7 @@
     </message>
     <message>
         <source>The folder %1 has no free name left for %2</source>
-        <translation>Der Ordner %1 hat keinen freien Namen mehr für %2</translation>
+        <translation>Im Ordner %1 ist kein Name für %2 mehr frei</translation>
     </message>
     <message>
         <source>The picture is empty</source>
@@ -452,19 +452,19 @@
     </message>
     <message>
         <source>a file of that name already exists</source>
-        <translation>eine Datei dieses Namens gibt es bereits</translation>
+        <translation>Eine Datei mit diesem Namen gibt es schon</translation>
     </message>
     <message>
         <source>the finished picture could not be read back</source>
-        <translation>das fertige Bild konnte nicht zurückgelesen werden</translation>
+        <translation>Das fertige Bild konnte nicht zurückgelesen werden</translation>
     </message>
     <message>
         <source>it could not be encoded as PNG</source>
-        <translation>es konnte nicht als PNG kodiert werden</translation>
+        <translation>Es konnte nicht ins PNG-Format umgewandelt werden</translation>
     </message>
     <message>
         <source>the drawing could not be drawn whole</source>
-        <translation>die Zeichnung konnte nicht vollständig gezeichnet werden</translation>
+        <translation>Die Zeichnung konnte nicht vollständig gezeichnet werden</translation>
     </message>
 </context>
 <context>

@@ -28,7 +28,7 @@
     </message>
     <message>
         <source>Starts the colour cycle, as holding the white pen does.</source>
-        <translation>Inicia el ciclo de colores, como mantener pulsado el lápiz blanco.</translation>
+        <translation>Empieza el ciclo de colores, igual que mantener pulsado el lápiz blanco.</translation>
     </message>
     <message>
         <source>Undoes the newest stroke.</source>
@@ -40,7 +40,7 @@
     </message>
     <message>
         <source>Replays the drawing with the glow.</source>
-        <translation>Reproduce el dibujo con el brillo.</translation>
+        <translation>Repite el dibujo con un efecto brillante.</translation>
     </message>
     <message>
         <source>Saves a picture of the board into the Pictures folder.</source>
@@ -52,15 +52,15 @@
     </message>
     <message>
         <source>Turns the sounds off or on.</source>
-        <translation>Desactiva o activa los sonidos.</translation>
+        <translation>Quita o vuelve a poner los sonidos.</translation>
     </message>
     <message>
         <source>Turns fullscreen on or off; Escape leaves it.</source>
-        <translation>Activa o desactiva la pantalla completa; Escape la abandona.</translation>
+        <translation>Activa o desactiva la pantalla completa; con Esc se sale de ella.</translation>
     </message>
     <message>
         <source>Quits.</source>
-        <translation>Sale del programa.</translation>
+        <translation>Cierra Murvale.</translation>
     </message>
     <message>
         <source>Keys:</source>
@@ -206,15 +206,15 @@
     <name>ExportSize</name>
     <message>
         <source>A size of %1 is not possible: it must be from %2 to %3.</source>
-        <translation>Un tamaño de %1 no es posible: debe estar entre %2 y %3.</translation>
+        <translation>No es posible un tamaño de %1: tiene que estar entre %2 y %3.</translation>
     </message>
     <message>
         <source>A size of %1 is not possible: the height must be one and a half times the width, as the board&apos;s %2.</source>
-        <translation>Un tamaño de %1 no es posible: la altura debe ser una vez y media el ancho, como los %2 de la pizarra.</translation>
+        <translation>No es posible un tamaño de %1: la altura tiene que ser una vez y media la anchura, como en la pizarra (%2).</translation>
     </message>
     <message>
         <source>%1 is not a size: write the width and the height in pixels with an x between them, as 1280x1920.</source>
-        <translation>%1 no es un tamaño: escriba el ancho y el alto en píxeles con una x entre ellos, como 1280x1920.</translation>
+        <translation>%1 no es un tamaño: escribe el ancho y el alto en píxeles con una x en medio, por ejemplo 1280x1920.</translation>
     </message>
 </context>
 <context>
@@ -241,11 +241,11 @@
     </message>
     <message>
         <source>DONE</source>
-        <translation>HECHO</translation>
+        <translation>LISTO</translation>
     </message>
     <message>
         <source>Your doodle has been saved to the Pictures folder as &quot;%1&quot;, in %2.</source>
-        <translation>Tu garabato se ha guardado en la carpeta Imágenes como «%1», en %2.</translation>
+        <translation>Tu garabato se ha guardado en la carpeta Imágenes como «%1» (%2).</translation>
     </message>
     <message>
         <source>NOT SAVED</source>
@@ -253,7 +253,7 @@
     </message>
     <message>
         <source>Your doodle could not be saved to the Pictures folder. %1</source>
-        <translation>No se pudo guardar tu garabato en la carpeta Imágenes. %1</translation>
+        <translation>No se ha podido guardar tu garabato en la carpeta Imágenes. %1</translation>
     </message>
     <message>
         <source>OK</source>
@@ -390,7 +390,7 @@
     </message>
     <message>
         <source>No OpenGL ES 1 context can be made to draw the picture in.</source>
-        <translation>No se puede crear ningún contexto OpenGL ES 1 para dibujar la imagen.</translation>
+        <translation>No se puede crear un contexto OpenGL ES 1 para dibujar la imagen.</translation>
     </message>
     <message>
         <source>The OpenGL ES 1 context to draw the picture in cannot be used.</source>
@@ -398,7 +398,7 @@
     </message>
     <message>
         <source>The graphics driver cannot draw a picture of %1 pixels: %2 is its largest.</source>
-        <translation>El controlador gráfico no puede dibujar una imagen de %1 píxeles: %2 es su máximo.</translation>
+        <translation>El controlador gráfico no puede dibujar una imagen de %1 píxeles: el máximo es %2.</translation>
     </message>
     <message>
         <source>The graphics driver has no memory for a picture of %1 pixels.</source>
@@ -406,7 +406,7 @@
     </message>
     <message>
         <source>The brush image %1 cannot be read.</source>
-        <translation>No se puede leer la imagen de pincel %1.</translation>
+        <translation>No se puede leer la imagen del pincel %1.</translation>
     </message>
 </context>
 <context>
@@ -421,7 +421,7 @@
     </message>
     <message>
         <source>The picture cannot be encoded as PNG: %1</source>
-        <translation>No se puede codificar la imagen como PNG: %1</translation>
+        <translation>No se puede convertir la imagen a PNG: %1</translation>
     </message>
     <message>
         <source>The folder cannot be made: it has no name</source>
@@ -433,7 +433,7 @@
     </message>
     <message>
         <source>The folder %1 has no free name left for %2</source>
-        <translation>La carpeta %1 no tiene ningún nombre libre para %2</translation>
+        <translation>En la carpeta %1 no queda ningún nombre libre para %2</translation>
     </message>
     <message>
         <source>The picture is empty</source>
@@ -456,15 +456,15 @@
     </message>
     <message>
         <source>the finished picture could not be read back</source>
-        <translation>no se pudo leer de vuelta la imagen terminada</translation>
+        <translation>no se ha podido volver a leer la imagen terminada</translation>
     </message>
     <message>
         <source>it could not be encoded as PNG</source>
-        <translation>no se pudo codificar como PNG</translation>
+        <translation>no se ha podido convertir a PNG</translation>
     </message>
     <message>
         <source>the drawing could not be drawn whole</source>
-        <translation>no se pudo dibujar el dibujo completo</translation>
+        <translation>el dibujo no se ha podido trazar entero</translation>
     </message>
 </context>
 <context>

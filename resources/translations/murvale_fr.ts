@@ -28,7 +28,7 @@
     </message>
     <message>
         <source>Starts the colour cycle, as holding the white pen does.</source>
-        <translation>Lance le cycle des couleurs, comme un appui long sur le crayon blanc.</translation>
+        <translation>Lance le défilement des couleurs, comme un appui long sur le crayon blanc.</translation>
     </message>
     <message>
         <source>Undoes the newest stroke.</source>
@@ -40,7 +40,7 @@
     </message>
     <message>
         <source>Replays the drawing with the glow.</source>
-        <translation>Rejoue le dessin avec la lueur.</translation>
+        <translation>Rejoue le dessin avec un effet lumineux.</translation>
     </message>
     <message>
         <source>Saves a picture of the board into the Pictures folder.</source>
@@ -52,19 +52,19 @@
     </message>
     <message>
         <source>Turns the sounds off or on.</source>
-        <translation>Coupe ou rétablit les sons.</translation>
+        <translation>Coupe ou remet les sons.</translation>
     </message>
     <message>
         <source>Turns fullscreen on or off; Escape leaves it.</source>
-        <translation>Active ou désactive le plein écran ; Échap le quitte.</translation>
+        <translation>Active ou désactive le plein écran&#xa0;; Échap permet d’en sortir.</translation>
     </message>
     <message>
         <source>Quits.</source>
-        <translation>Quitte le programme.</translation>
+        <translation>Quitte Murvale.</translation>
     </message>
     <message>
         <source>Keys:</source>
-        <translation>Touches :</translation>
+        <translation>Touches&#xa0;:</translation>
     </message>
     <message>
         <source>Writes the drawing&apos;s finished picture to &lt;file&gt;, a PNG file, and exits; no window opens.</source>
@@ -206,15 +206,15 @@
     <name>ExportSize</name>
     <message>
         <source>A size of %1 is not possible: it must be from %2 to %3.</source>
-        <translation>Une taille de %1 n’est pas possible : elle doit aller de %2 à %3.</translation>
+        <translation>La taille %1 n’est pas possible&#xa0;: elle doit aller de %2 à %3.</translation>
     </message>
     <message>
         <source>A size of %1 is not possible: the height must be one and a half times the width, as the board&apos;s %2.</source>
-        <translation>Une taille de %1 n’est pas possible : la hauteur doit valoir une fois et demie la largeur, comme les %2 du tableau.</translation>
+        <translation>La taille %1 n’est pas possible&#xa0;: la hauteur doit valoir une fois et demie la largeur, comme pour le tableau (%2).</translation>
     </message>
     <message>
         <source>%1 is not a size: write the width and the height in pixels with an x between them, as 1280x1920.</source>
-        <translation>%1 n’est pas une taille : écrivez la largeur et la hauteur en pixels séparées par un x, comme 1280x1920.</translation>
+        <translation>%1 n’est pas une taille&#xa0;: écris la largeur et la hauteur en pixels, séparées par un x, par exemple 1280x1920.</translation>
     </message>
 </context>
 <context>
@@ -245,7 +245,7 @@
     </message>
     <message>
         <source>Your doodle has been saved to the Pictures folder as &quot;%1&quot;, in %2.</source>
-        <translation>Votre gribouillage a été enregistré dans le dossier Images sous « %1 », dans %2.</translation>
+        <translation>Ton gribouillage a été enregistré dans le dossier Images sous le nom «&#xa0;%1&#xa0;» (%2).</translation>
     </message>
     <message>
         <source>NOT SAVED</source>
@@ -253,11 +253,11 @@
     </message>
     <message>
         <source>Your doodle could not be saved to the Pictures folder. %1</source>
-        <translation>Votre gribouillage n’a pas pu être enregistré dans le dossier Images. %1</translation>
+        <translation>Ton gribouillage n’a pas pu être enregistré dans le dossier Images. %1</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation>D’accord</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Show in Folder</source>
@@ -386,27 +386,27 @@
     <name>OffscreenRenderer</name>
     <message>
         <source>A picture of no pixels cannot be drawn.</source>
-        <translation>Une image sans pixels ne peut pas être dessinée.</translation>
+        <translation>Impossible de dessiner une image sans aucun pixel.</translation>
     </message>
     <message>
         <source>No OpenGL ES 1 context can be made to draw the picture in.</source>
-        <translation>Aucun contexte OpenGL ES 1 ne peut être créé pour dessiner l’image.</translation>
+        <translation>Impossible de créer un contexte OpenGL ES 1 pour y dessiner l’image.</translation>
     </message>
     <message>
         <source>The OpenGL ES 1 context to draw the picture in cannot be used.</source>
-        <translation>Le contexte OpenGL ES 1 pour dessiner l’image ne peut pas être utilisé.</translation>
+        <translation>Le contexte OpenGL ES 1 prévu pour dessiner l’image est inutilisable.</translation>
     </message>
     <message>
         <source>The graphics driver cannot draw a picture of %1 pixels: %2 is its largest.</source>
-        <translation>Le pilote graphique ne peut pas dessiner une image de %1 pixels : %2 est son maximum.</translation>
+        <translation>Le pilote graphique ne peut pas dessiner une image de %1 pixels&#xa0;: sa limite est %2.</translation>
     </message>
     <message>
         <source>The graphics driver has no memory for a picture of %1 pixels.</source>
-        <translation>Le pilote graphique n’a pas de mémoire pour une image de %1 pixels.</translation>
+        <translation>Le pilote graphique n’a pas assez de mémoire pour une image de %1 pixels.</translation>
     </message>
     <message>
         <source>The brush image %1 cannot be read.</source>
-        <translation>L’image de pinceau %1 ne peut pas être lue.</translation>
+        <translation>Impossible de lire l’image de pinceau %1.</translation>
     </message>
 </context>
 <context>
@@ -417,19 +417,19 @@
     </message>
     <message>
         <source>The picture cannot be written to %1: %2</source>
-        <translation>L’image ne peut pas être écrite dans %1 : %2</translation>
+        <translation>Impossible d’écrire l’image dans %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>The picture cannot be encoded as PNG: %1</source>
-        <translation>L’image ne peut pas être encodée en PNG : %1</translation>
+        <translation>Impossible de convertir l’image en PNG&#xa0;: %1</translation>
     </message>
     <message>
         <source>The folder cannot be made: it has no name</source>
-        <translation>Le dossier ne peut pas être créé : il n’a pas de nom</translation>
+        <translation>Impossible de créer le dossier&#xa0;: il n’a pas de nom</translation>
     </message>
     <message>
         <source>The folder %1 cannot be made: %2</source>
-        <translation>Le dossier %1 ne peut pas être créé : %2</translation>
+        <translation>Impossible de créer le dossier %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>The folder %1 has no free name left for %2</source>
@@ -444,11 +444,11 @@
     <name>PictureExport</name>
     <message>
         <source>The picture %1 cannot be saved: %2.</source>
-        <translation>L’image %1 ne peut pas être enregistrée : %2.</translation>
+        <translation>Impossible d’enregistrer l’image %1&#xa0;: %2.</translation>
     </message>
     <message>
         <source>The picture %1 cannot be saved. %2</source>
-        <translation>L’image %1 ne peut pas être enregistrée. %2</translation>
+        <translation>Impossible d’enregistrer l’image %1. %2</translation>
     </message>
     <message>
         <source>a file of that name already exists</source>
@@ -456,15 +456,15 @@
     </message>
     <message>
         <source>the finished picture could not be read back</source>
-        <translation>l’image finie n’a pas pu être relue</translation>
+        <translation>l’image terminée n’a pas pu être relue</translation>
     </message>
     <message>
         <source>it could not be encoded as PNG</source>
-        <translation>elle n’a pas pu être encodée en PNG</translation>
+        <translation>elle n’a pas pu être convertie en PNG</translation>
     </message>
     <message>
         <source>the drawing could not be drawn whole</source>
-        <translation>le dessin n’a pas pu être dessiné en entier</translation>
+        <translation>le dessin n’a pas pu être tracé en entier</translation>
     </message>
 </context>
 <context>

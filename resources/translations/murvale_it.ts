@@ -24,11 +24,11 @@
     <name>CommandLine</name>
     <message>
         <source>Chooses the white, yellow, red, blue, green, pink or orange pen.</source>
-        <translation>Sceglie la penna bianca, gialla, rossa, blu, verde, rosa o arancione.</translation>
+        <translation>Sceglie il pennarello bianco, giallo, rosso, blu, verde, rosa o arancione.</translation>
     </message>
     <message>
         <source>Starts the colour cycle, as holding the white pen does.</source>
-        <translation>Avvia il ciclo dei colori, come tenere premuta la penna bianca.</translation>
+        <translation>Avvia il giro dei colori, come quando tieni premuto il pennarello bianco.</translation>
     </message>
     <message>
         <source>Undoes the newest stroke.</source>
@@ -40,7 +40,7 @@
     </message>
     <message>
         <source>Replays the drawing with the glow.</source>
-        <translation>Riproduce il disegno con il bagliore.</translation>
+        <translation>Fa rivedere il disegno con l’effetto luminoso.</translation>
     </message>
     <message>
         <source>Saves a picture of the board into the Pictures folder.</source>
@@ -52,15 +52,15 @@
     </message>
     <message>
         <source>Turns the sounds off or on.</source>
-        <translation>Disattiva o attiva i suoni.</translation>
+        <translation>Disattiva o riattiva i suoni.</translation>
     </message>
     <message>
         <source>Turns fullscreen on or off; Escape leaves it.</source>
-        <translation>Attiva o disattiva lo schermo intero; Esc lo abbandona.</translation>
+        <translation>Attiva o disattiva lo schermo intero; con Esc si esce.</translation>
     </message>
     <message>
         <source>Quits.</source>
-        <translation>Esce dal programma.</translation>
+        <translation>Chiude Murvale.</translation>
     </message>
     <message>
         <source>Keys:</source>
@@ -206,15 +206,15 @@
     <name>ExportSize</name>
     <message>
         <source>A size of %1 is not possible: it must be from %2 to %3.</source>
-        <translation>Una dimensione di %1 non è possibile: deve essere da %2 a %3.</translation>
+        <translation>Una dimensione di %1 non è possibile: deve essere compresa tra %2 e %3.</translation>
     </message>
     <message>
         <source>A size of %1 is not possible: the height must be one and a half times the width, as the board&apos;s %2.</source>
-        <translation>Una dimensione di %1 non è possibile: l’altezza deve essere una volta e mezza la larghezza, come i %2 della lavagna.</translation>
+        <translation>Una dimensione di %1 non è possibile: l’altezza deve essere una volta e mezza la larghezza, come per la lavagna (%2).</translation>
     </message>
     <message>
         <source>%1 is not a size: write the width and the height in pixels with an x between them, as 1280x1920.</source>
-        <translation>%1 non è una dimensione: scrivi larghezza e altezza in pixel con una x in mezzo, come 1280x1920.</translation>
+        <translation>%1 non è una dimensione: scrivi larghezza e altezza in pixel con una x in mezzo, per esempio 1280x1920.</translation>
     </message>
 </context>
 <context>
@@ -237,7 +237,7 @@
     </message>
     <message>
         <source>There is no picture folder.</source>
-        <translation>Non c’è una cartella delle immagini.</translation>
+        <translation>Non c’è nessuna cartella per le immagini.</translation>
     </message>
     <message>
         <source>DONE</source>
@@ -245,7 +245,7 @@
     </message>
     <message>
         <source>Your doodle has been saved to the Pictures folder as &quot;%1&quot;, in %2.</source>
-        <translation>Il tuo scarabocchio è stato salvato nella cartella Immagini come «%1», in %2.</translation>
+        <translation>Il tuo scarabocchio è stato salvato nella cartella Immagini come «%1» (%2).</translation>
     </message>
     <message>
         <source>NOT SAVED</source>
@@ -257,7 +257,7 @@
     </message>
     <message>
         <source>OK</source>
-        <translation>Va bene</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Show in Folder</source>
@@ -390,15 +390,15 @@
     </message>
     <message>
         <source>No OpenGL ES 1 context can be made to draw the picture in.</source>
-        <translation>Non si può creare alcun contesto OpenGL ES 1 in cui disegnare l’immagine.</translation>
+        <translation>Non è possibile creare un contesto OpenGL ES 1 in cui disegnare l’immagine.</translation>
     </message>
     <message>
         <source>The OpenGL ES 1 context to draw the picture in cannot be used.</source>
-        <translation>Il contesto OpenGL ES 1 in cui disegnare l’immagine non può essere usato.</translation>
+        <translation>Il contesto OpenGL ES 1 in cui disegnare l’immagine non è utilizzabile.</translation>
     </message>
     <message>
         <source>The graphics driver cannot draw a picture of %1 pixels: %2 is its largest.</source>
-        <translation>Il driver grafico non può disegnare un’immagine di %1 pixel: %2 è il suo massimo.</translation>
+        <translation>Il driver grafico non può disegnare un’immagine di %1 pixel: il massimo è %2.</translation>
     </message>
     <message>
         <source>The graphics driver has no memory for a picture of %1 pixels.</source>
@@ -406,7 +406,7 @@
     </message>
     <message>
         <source>The brush image %1 cannot be read.</source>
-        <translation>L’immagine del pennello %1 non può essere letta.</translation>
+        <translation>Non è possibile leggere l’immagine del pennello %1.</translation>
     </message>
 </context>
 <context>
@@ -417,23 +417,23 @@
     </message>
     <message>
         <source>The picture cannot be written to %1: %2</source>
-        <translation>Impossibile scrivere l’immagine in %1: %2</translation>
+        <translation>Non è possibile scrivere l’immagine in %1: %2</translation>
     </message>
     <message>
         <source>The picture cannot be encoded as PNG: %1</source>
-        <translation>Impossibile codificare l’immagine come PNG: %1</translation>
+        <translation>Non è possibile convertire l’immagine in PNG: %1</translation>
     </message>
     <message>
         <source>The folder cannot be made: it has no name</source>
-        <translation>Impossibile creare la cartella: non ha un nome</translation>
+        <translation>Non è possibile creare la cartella: non ha un nome</translation>
     </message>
     <message>
         <source>The folder %1 cannot be made: %2</source>
-        <translation>Impossibile creare la cartella %1: %2</translation>
+        <translation>Non è possibile creare la cartella %1: %2</translation>
     </message>
     <message>
         <source>The folder %1 has no free name left for %2</source>
-        <translation>La cartella %1 non ha più nomi liberi per %2</translation>
+        <translation>Nella cartella %1 non c’è più un nome libero per %2</translation>
     </message>
     <message>
         <source>The picture is empty</source>
@@ -444,15 +444,15 @@
     <name>PictureExport</name>
     <message>
         <source>The picture %1 cannot be saved: %2.</source>
-        <translation>Impossibile salvare l’immagine %1: %2.</translation>
+        <translation>Non è possibile salvare l’immagine %1: %2.</translation>
     </message>
     <message>
         <source>The picture %1 cannot be saved. %2</source>
-        <translation>Impossibile salvare l’immagine %1. %2</translation>
+        <translation>Non è possibile salvare l’immagine %1. %2</translation>
     </message>
     <message>
         <source>a file of that name already exists</source>
-        <translation>esiste già un file con quel nome</translation>
+        <translation>esiste già un file con questo nome</translation>
     </message>
     <message>
         <source>the finished picture could not be read back</source>
@@ -460,11 +460,11 @@
     </message>
     <message>
         <source>it could not be encoded as PNG</source>
-        <translation>non è stato possibile codificarla come PNG</translation>
+        <translation>non è stato possibile convertirla in PNG</translation>
     </message>
     <message>
         <source>the drawing could not be drawn whole</source>
-        <translation>non è stato possibile disegnare tutto il disegno</translation>
+        <translation>non è stato possibile tracciare tutto il disegno</translation>
     </message>
 </context>
 <context>

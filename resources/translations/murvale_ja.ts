@@ -24,27 +24,27 @@
     <name>CommandLine</name>
     <message>
         <source>Chooses the white, yellow, red, blue, green, pink or orange pen.</source>
-        <translation>白・黄・赤・青・緑・ピンク・オレンジのペンを選びます。</translation>
+        <translation>白・黄色・赤・青・緑・ピンク・オレンジのペンを選びます。</translation>
     </message>
     <message>
         <source>Starts the colour cycle, as holding the white pen does.</source>
-        <translation>白いペンを長押ししたときのように色の循環を始めます。</translation>
+        <translation>白いペンを長押ししたときのように、色が順番に変わり始めます。</translation>
     </message>
     <message>
         <source>Undoes the newest stroke.</source>
-        <translation>最後の線を取り消します。</translation>
+        <translation>最後に描いた線を取り消します。</translation>
     </message>
     <message>
         <source>Clears the board.</source>
-        <translation>ボードを消去します。</translation>
+        <translation>黒板を消します。</translation>
     </message>
     <message>
         <source>Replays the drawing with the glow.</source>
-        <translation>絵を光の効果付きで再生します。</translation>
+        <translation>絵を光らせながら再生します。</translation>
     </message>
     <message>
         <source>Saves a picture of the board into the Pictures folder.</source>
-        <translation>ボードの画像を「ピクチャ」フォルダーに保存します。</translation>
+        <translation>黒板の絵を「画像」フォルダーに保存します。</translation>
     </message>
     <message>
         <source>Opens the project&apos;s website.</source>
@@ -52,15 +52,15 @@
     </message>
     <message>
         <source>Turns the sounds off or on.</source>
-        <translation>音のオン・オフを切り替えます。</translation>
+        <translation>音のオフとオンを切り替えます。</translation>
     </message>
     <message>
         <source>Turns fullscreen on or off; Escape leaves it.</source>
-        <translation>全画面表示のオン・オフを切り替えます。Esc で解除します。</translation>
+        <translation>全画面表示のオンとオフを切り替えます。Esc で元に戻ります。</translation>
     </message>
     <message>
         <source>Quits.</source>
-        <translation>終了します。</translation>
+        <translation>Murvale を終了します。</translation>
     </message>
     <message>
         <source>Keys:</source>
@@ -154,7 +154,7 @@
     </message>
     <message>
         <source>Show in Folder</source>
-        <translation>フォルダーで表示</translation>
+        <translation>フォルダーを開く</translation>
     </message>
     <message>
         <source>Not Exported</source>
@@ -206,15 +206,15 @@
     <name>ExportSize</name>
     <message>
         <source>A size of %1 is not possible: it must be from %2 to %3.</source>
-        <translation>%1 のサイズは指定できません：%2 から %3 の範囲にしてください。</translation>
+        <translation>%1 の大きさにはできません：%2 から %3 までにしてください。</translation>
     </message>
     <message>
         <source>A size of %1 is not possible: the height must be one and a half times the width, as the board&apos;s %2.</source>
-        <translation>%1 のサイズは指定できません：ボードの %2 と同じく、高さを幅の 1.5 倍にしてください。</translation>
+        <translation>%1 の大きさにはできません：黒板（%2）と同じように、高さを幅の 1.5 倍にしてください。</translation>
     </message>
     <message>
         <source>%1 is not a size: write the width and the height in pixels with an x between them, as 1280x1920.</source>
-        <translation>%1 はサイズではありません：1280x1920 のように、幅と高さをピクセルで x で区切って書いてください。</translation>
+        <translation>%1 は大きさではありません：幅と高さをピクセルで、間に x を入れて書いてください（例：1280x1920）。</translation>
     </message>
 </context>
 <context>
@@ -237,15 +237,15 @@
     </message>
     <message>
         <source>There is no picture folder.</source>
-        <translation>画像フォルダーがありません。</translation>
+        <translation>絵を保存するフォルダーがありません。</translation>
     </message>
     <message>
         <source>DONE</source>
-        <translation>完了</translation>
+        <translation>保存しました</translation>
     </message>
     <message>
         <source>Your doodle has been saved to the Pictures folder as &quot;%1&quot;, in %2.</source>
-        <translation>落書きを「ピクチャ」フォルダーに「%1」として保存しました（%2）。</translation>
+        <translation>お絵かきを「画像」フォルダーに「%1」として保存しました（%2）。</translation>
     </message>
     <message>
         <source>NOT SAVED</source>
@@ -253,15 +253,15 @@
     </message>
     <message>
         <source>Your doodle could not be saved to the Pictures folder. %1</source>
-        <translation>落書きを「ピクチャ」フォルダーに保存できませんでした。%1</translation>
+        <translation>お絵かきを「画像」フォルダーに保存できませんでした。%1</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation>了解</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Show in Folder</source>
-        <translation>フォルダーで表示</translation>
+        <translation>フォルダーを開く</translation>
     </message>
 </context>
 <context>
@@ -386,23 +386,23 @@
     <name>OffscreenRenderer</name>
     <message>
         <source>A picture of no pixels cannot be drawn.</source>
-        <translation>ピクセルのない画像は描画できません。</translation>
+        <translation>ピクセルが 0 の絵は描けません。</translation>
     </message>
     <message>
         <source>No OpenGL ES 1 context can be made to draw the picture in.</source>
-        <translation>画像を描画するための OpenGL ES 1 コンテキストを作成できません。</translation>
+        <translation>絵を描くための OpenGL ES 1 コンテキストを作成できません。</translation>
     </message>
     <message>
         <source>The OpenGL ES 1 context to draw the picture in cannot be used.</source>
-        <translation>画像を描画するための OpenGL ES 1 コンテキストを使用できません。</translation>
+        <translation>絵を描くための OpenGL ES 1 コンテキストを使用できません。</translation>
     </message>
     <message>
         <source>The graphics driver cannot draw a picture of %1 pixels: %2 is its largest.</source>
-        <translation>グラフィックドライバーは %1 ピクセルの画像を描画できません：最大は %2 です。</translation>
+        <translation>グラフィックドライバーは %1 ピクセルの絵を描けません：最大は %2 です。</translation>
     </message>
     <message>
         <source>The graphics driver has no memory for a picture of %1 pixels.</source>
-        <translation>グラフィックドライバーには %1 ピクセルの画像のためのメモリがありません。</translation>
+        <translation>グラフィックドライバーには %1 ピクセルの絵を描くためのメモリーがありません。</translation>
     </message>
     <message>
         <source>The brush image %1 cannot be read.</source>
@@ -417,11 +417,11 @@
     </message>
     <message>
         <source>The picture cannot be written to %1: %2</source>
-        <translation>%1 に画像を書き込めません：%2</translation>
+        <translation>絵を %1 に書き込めません：%2</translation>
     </message>
     <message>
         <source>The picture cannot be encoded as PNG: %1</source>
-        <translation>画像を PNG にエンコードできません：%1</translation>
+        <translation>絵を PNG に変換できません：%1</translation>
     </message>
     <message>
         <source>The folder cannot be made: it has no name</source>
@@ -433,22 +433,22 @@
     </message>
     <message>
         <source>The folder %1 has no free name left for %2</source>
-        <translation>フォルダー %1 には %2 に使える空き名前がもうありません</translation>
+        <translation>フォルダー %1 には、%2 に使える名前がもう残っていません</translation>
     </message>
     <message>
         <source>The picture is empty</source>
-        <translation>画像が空です</translation>
+        <translation>絵が空です</translation>
     </message>
 </context>
 <context>
     <name>PictureExport</name>
     <message>
         <source>The picture %1 cannot be saved: %2.</source>
-        <translation>画像 %1 を保存できません：%2。</translation>
+        <translation>絵 %1 を保存できません：%2。</translation>
     </message>
     <message>
         <source>The picture %1 cannot be saved. %2</source>
-        <translation>画像 %1 を保存できません。%2</translation>
+        <translation>絵 %1 を保存できません。%2</translation>
     </message>
     <message>
         <source>a file of that name already exists</source>
@@ -456,15 +456,15 @@
     </message>
     <message>
         <source>the finished picture could not be read back</source>
-        <translation>完成した画像を読み戻せませんでした</translation>
+        <translation>完成した絵を読み込み直せませんでした</translation>
     </message>
     <message>
         <source>it could not be encoded as PNG</source>
-        <translation>PNG にエンコードできませんでした</translation>
+        <translation>PNG に変換できませんでした</translation>
     </message>
     <message>
         <source>the drawing could not be drawn whole</source>
-        <translation>絵をすべて描画できませんでした</translation>
+        <translation>絵を最後まで描けませんでした</translation>
     </message>
 </context>
 <context>

@@ -24,23 +24,23 @@
     <name>CommandLine</name>
     <message>
         <source>Chooses the white, yellow, red, blue, green, pink or orange pen.</source>
-        <translation>Kiest de witte, gele, rode, blauwe, groene, roze of oranje pen.</translation>
+        <translation>Kiest de witte, gele, rode, blauwe, groene, roze of oranje stift.</translation>
     </message>
     <message>
         <source>Starts the colour cycle, as holding the white pen does.</source>
-        <translation>Start de kleurencyclus, zoals het vasthouden van de witte pen.</translation>
+        <translation>Start de kleurenwissel, net als wanneer je de witte stift ingedrukt houdt.</translation>
     </message>
     <message>
         <source>Undoes the newest stroke.</source>
-        <translation>Maakt de nieuwste streek ongedaan.</translation>
+        <translation>Maakt de laatste streep ongedaan.</translation>
     </message>
     <message>
         <source>Clears the board.</source>
-        <translation>Wist het bord.</translation>
+        <translation>Veegt het bord schoon.</translation>
     </message>
     <message>
         <source>Replays the drawing with the glow.</source>
-        <translation>Speelt de tekening opnieuw af met de gloed.</translation>
+        <translation>Speelt de tekening opnieuw af met gloed.</translation>
     </message>
     <message>
         <source>Saves a picture of the board into the Pictures folder.</source>
@@ -56,11 +56,11 @@
     </message>
     <message>
         <source>Turns fullscreen on or off; Escape leaves it.</source>
-        <translation>Zet volledig scherm aan of uit; Escape verlaat het.</translation>
+        <translation>Zet volledig scherm aan of uit; met Esc ga je er weer uit.</translation>
     </message>
     <message>
         <source>Quits.</source>
-        <translation>Sluit het programma af.</translation>
+        <translation>Sluit Murvale af.</translation>
     </message>
     <message>
         <source>Keys:</source>
@@ -154,7 +154,7 @@
     </message>
     <message>
         <source>Show in Folder</source>
-        <translation>Tonen in map</translation>
+        <translation>In map tonen</translation>
     </message>
     <message>
         <source>Not Exported</source>
@@ -206,15 +206,15 @@
     <name>ExportSize</name>
     <message>
         <source>A size of %1 is not possible: it must be from %2 to %3.</source>
-        <translation>Een grootte van %1 is niet mogelijk: die moet van %2 tot %3 zijn.</translation>
+        <translation>Een formaat van %1 kan niet: het moet tussen %2 en %3 liggen.</translation>
     </message>
     <message>
         <source>A size of %1 is not possible: the height must be one and a half times the width, as the board&apos;s %2.</source>
-        <translation>Een grootte van %1 is niet mogelijk: de hoogte moet anderhalf keer de breedte zijn, zoals de %2 van het bord.</translation>
+        <translation>Een formaat van %1 kan niet: de hoogte moet anderhalf keer de breedte zijn, net als bij het bord (%2).</translation>
     </message>
     <message>
         <source>%1 is not a size: write the width and the height in pixels with an x between them, as 1280x1920.</source>
-        <translation>%1 is geen grootte: schrijf de breedte en de hoogte in pixels met een x ertussen, zoals 1280x1920.</translation>
+        <translation>%1 is geen formaat: schrijf de breedte en de hoogte in pixels met een x ertussen, zoals 1280x1920.</translation>
     </message>
 </context>
 <context>
@@ -245,7 +245,7 @@
     </message>
     <message>
         <source>Your doodle has been saved to the Pictures folder as &quot;%1&quot;, in %2.</source>
-        <translation>Je krabbel is opgeslagen in de map Afbeeldingen als ‘%1’, in %2.</translation>
+        <translation>Je krabbel is opgeslagen in de map Afbeeldingen als “%1” (%2).</translation>
     </message>
     <message>
         <source>NOT SAVED</source>
@@ -257,11 +257,11 @@
     </message>
     <message>
         <source>OK</source>
-        <translation>Oké</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Show in Folder</source>
-        <translation>Tonen in map</translation>
+        <translation>In map tonen</translation>
     </message>
 </context>
 <context>
@@ -417,23 +417,23 @@
     </message>
     <message>
         <source>The picture cannot be written to %1: %2</source>
-        <translation>De afbeelding kan niet naar %1 worden geschreven: %2</translation>
+        <translation>De afbeelding kan niet worden geschreven in %1: %2</translation>
     </message>
     <message>
         <source>The picture cannot be encoded as PNG: %1</source>
-        <translation>De afbeelding kan niet als PNG worden gecodeerd: %1</translation>
+        <translation>De afbeelding kan niet naar PNG worden omgezet: %1</translation>
     </message>
     <message>
         <source>The folder cannot be made: it has no name</source>
-        <translation>De map kan niet worden gemaakt: ze heeft geen naam</translation>
+        <translation>De map kan niet worden aangemaakt: hij heeft geen naam</translation>
     </message>
     <message>
         <source>The folder %1 cannot be made: %2</source>
-        <translation>De map %1 kan niet worden gemaakt: %2</translation>
+        <translation>De map %1 kan niet worden aangemaakt: %2</translation>
     </message>
     <message>
         <source>The folder %1 has no free name left for %2</source>
-        <translation>De map %1 heeft geen vrije naam meer voor %2</translation>
+        <translation>In de map %1 is geen vrije naam meer over voor %2</translation>
     </message>
     <message>
         <source>The picture is empty</source>
@@ -456,11 +456,11 @@
     </message>
     <message>
         <source>the finished picture could not be read back</source>
-        <translation>de voltooide afbeelding kon niet worden teruggelezen</translation>
+        <translation>de afgemaakte afbeelding kon niet worden teruggelezen</translation>
     </message>
     <message>
         <source>it could not be encoded as PNG</source>
-        <translation>ze kon niet als PNG worden gecodeerd</translation>
+        <translation>ze kon niet naar PNG worden omgezet</translation>
     </message>
     <message>
         <source>the drawing could not be drawn whole</source>

@@ -28,11 +28,11 @@
     </message>
     <message>
         <source>Starts the colour cycle, as holding the white pen does.</source>
-        <translation>Inicia o ciclo de cores, como segurar a caneta branca.</translation>
+        <translation>Começa a troca de cores, como quando você segura a caneta branca.</translation>
     </message>
     <message>
         <source>Undoes the newest stroke.</source>
-        <translation>Desfaz o traço mais recente.</translation>
+        <translation>Desfaz o último traço.</translation>
     </message>
     <message>
         <source>Clears the board.</source>
@@ -40,7 +40,7 @@
     </message>
     <message>
         <source>Replays the drawing with the glow.</source>
-        <translation>Reproduz o desenho com o brilho.</translation>
+        <translation>Repete o desenho com um efeito brilhante.</translation>
     </message>
     <message>
         <source>Saves a picture of the board into the Pictures folder.</source>
@@ -60,7 +60,7 @@
     </message>
     <message>
         <source>Quits.</source>
-        <translation>Sai do programa.</translation>
+        <translation>Fecha o Murvale.</translation>
     </message>
     <message>
         <source>Keys:</source>
@@ -206,15 +206,15 @@
     <name>ExportSize</name>
     <message>
         <source>A size of %1 is not possible: it must be from %2 to %3.</source>
-        <translation>Um tamanho de %1 não é possível: ele deve ir de %2 a %3.</translation>
+        <translation>Um tamanho de %1 não é possível: ele precisa ficar entre %2 e %3.</translation>
     </message>
     <message>
         <source>A size of %1 is not possible: the height must be one and a half times the width, as the board&apos;s %2.</source>
-        <translation>Um tamanho de %1 não é possível: a altura deve ser uma vez e meia a largura, como os %2 do quadro.</translation>
+        <translation>Um tamanho de %1 não é possível: a altura precisa ser uma vez e meia a largura, como no quadro (%2).</translation>
     </message>
     <message>
         <source>%1 is not a size: write the width and the height in pixels with an x between them, as 1280x1920.</source>
-        <translation>%1 não é um tamanho: escreva a largura e a altura em pixels com um x entre elas, como 1280x1920.</translation>
+        <translation>%1 não é um tamanho: escreva a largura e a altura em pixels com um x no meio, por exemplo 1280x1920.</translation>
     </message>
 </context>
 <context>
@@ -237,7 +237,7 @@
     </message>
     <message>
         <source>There is no picture folder.</source>
-        <translation>Não há pasta de imagens.</translation>
+        <translation>Não há nenhuma pasta de imagens.</translation>
     </message>
     <message>
         <source>DONE</source>
@@ -245,7 +245,7 @@
     </message>
     <message>
         <source>Your doodle has been saved to the Pictures folder as &quot;%1&quot;, in %2.</source>
-        <translation>Seu rabisco foi salvo na pasta Imagens como “%1”, em %2.</translation>
+        <translation>Seu rabisco foi salvo na pasta Imagens como “%1” (%2).</translation>
     </message>
     <message>
         <source>NOT SAVED</source>
@@ -257,7 +257,7 @@
     </message>
     <message>
         <source>OK</source>
-        <translation>Certo</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Show in Folder</source>
@@ -394,11 +394,11 @@
     </message>
     <message>
         <source>The OpenGL ES 1 context to draw the picture in cannot be used.</source>
-        <translation>O contexto OpenGL ES 1 para desenhar a imagem não pode ser usado.</translation>
+        <translation>Não é possível usar o contexto OpenGL ES 1 para desenhar a imagem.</translation>
     </message>
     <message>
         <source>The graphics driver cannot draw a picture of %1 pixels: %2 is its largest.</source>
-        <translation>O driver gráfico não consegue desenhar uma imagem de %1 pixels: %2 é o seu máximo.</translation>
+        <translation>O driver gráfico não consegue desenhar uma imagem de %1 pixels: o máximo é %2.</translation>
     </message>
     <message>
         <source>The graphics driver has no memory for a picture of %1 pixels.</source>
@@ -406,7 +406,7 @@
     </message>
     <message>
         <source>The brush image %1 cannot be read.</source>
-        <translation>Não é possível ler a imagem de pincel %1.</translation>
+        <translation>Não é possível ler a imagem do pincel %1.</translation>
     </message>
 </context>
 <context>
@@ -421,7 +421,7 @@
     </message>
     <message>
         <source>The picture cannot be encoded as PNG: %1</source>
-        <translation>Não é possível codificar a imagem como PNG: %1</translation>
+        <translation>Não é possível converter a imagem para PNG: %1</translation>
     </message>
     <message>
         <source>The folder cannot be made: it has no name</source>
@@ -433,7 +433,7 @@
     </message>
     <message>
         <source>The folder %1 has no free name left for %2</source>
-        <translation>A pasta %1 não tem mais nome livre para %2</translation>
+        <translation>A pasta %1 não tem mais nenhum nome livre para %2</translation>
     </message>
     <message>
         <source>The picture is empty</source>
@@ -456,15 +456,15 @@
     </message>
     <message>
         <source>the finished picture could not be read back</source>
-        <translation>não foi possível ler de volta a imagem pronta</translation>
+        <translation>não foi possível ler de novo a imagem pronta</translation>
     </message>
     <message>
         <source>it could not be encoded as PNG</source>
-        <translation>não foi possível codificá-la como PNG</translation>
+        <translation>não foi possível convertê-la para PNG</translation>
     </message>
     <message>
         <source>the drawing could not be drawn whole</source>
-        <translation>não foi possível desenhar o desenho inteiro</translation>
+        <translation>não foi possível traçar o desenho inteiro</translation>
     </message>
 </context>
 <context>
