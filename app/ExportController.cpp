@@ -53,18 +53,18 @@ void ExportController::openDialog(ExportRequest::Kind kind) {
     auto* dialog = new ExportDialog(kind, parts_.folder, parts_.clock(), parts_.window);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     connect(dialog, &QFileDialog::fileSelected, this,
-            [this, kind](const QString& path) { start(kind, path); });
+            [this, kind, dialog](const QString& path) { start(kind, path, dialog->chosenSize()); });
     dialog_ = dialog;
     dialog->open();
 }
 
-void ExportController::start(ExportRequest::Kind kind, const QString& path) {
+void ExportController::start(ExportRequest::Kind kind, const QString& path, QSize size) {
     if (isExporting())
         return;
     ExportRequest request;
     request.kind = kind;
     request.path = path;
-    request.size = ExportJobs::defaultSize(kind);
+    request.size = size;
     // The dialog asked before it let an existing file be chosen.
     request.mayReplace = QFileInfo::exists(path);
     request.drawing = parts_.drawingSnapshot ? parts_.drawingSnapshot() : DrawingSnapshot();

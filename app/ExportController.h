@@ -71,7 +71,7 @@ public:
 
 private:
     void openDialog(ExportRequest::Kind kind);
-    void start(ExportRequest::Kind kind, const QString& path);
+    void start(ExportRequest::Kind kind, const QString& path, QSize size);
     ExportProgressBar* ensureProgressBar();
     void finish(const QString& path, const ExportJob::Outcome& outcome);
     void showDone(const QString& path);

@@ -1,14 +1,24 @@
 #include "ExportDialog.h"
 
 #include "ExportJobs.h"
+#include "ExportSize.h"
 
+#include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
+#include <QGridLayout>
+#include <QLabel>
+#include <span>
 
 namespace {
 
 // Guards the search for a free name against a folder filled with one second's names.
 constexpr int kMaximumCopiesPerName = 10000;
+
+// The sizes offered, all of the board's shape; each kind's default is among them.
+constexpr QSize kPictureSizes[] = {
+    {640, 960}, {1280, 1920}, {1920, 2880}, {2560, 3840}, {3840, 5760}};
+constexpr QSize kVideoSizes[] = {{480, 720}, {720, 1080}, {1080, 1620}, {1440, 2160}};
 
 } // namespace
 
@@ -30,9 +40,36 @@ ExportDialog::ExportDialog(ExportRequest::Kind kind, const QString& folder, cons
         setDefaultSuffix(filter.contains(QLatin1String("*.mp4")) ? QStringLiteral("mp4")
                                                                  : QStringLiteral("webm"));
     });
+    addSizeChoice();
     QDir().mkpath(folder);
     setDirectory(folder);
     selectFile(freeName(folder, now, extension));
+}
+
+void ExportDialog::addSizeChoice() {
+    sizes_ = new QComboBox(this);
+    sizes_->setObjectName("exportSize");
+    const QSize chosen = ExportJobs::defaultSize(kind_);
+    const bool picture = kind_ == ExportRequest::Kind::Picture;
+    for (const QSize size :
+         picture ? std::span<const QSize>(kPictureSizes) : std::span<const QSize>(kVideoSizes)) {
+        sizes_->addItem(QString::fromStdString(ExportSize::text(size)), size);
+        if (size == chosen)
+            sizes_->setCurrentIndex(sizes_->count() - 1);
+    }
+    auto* label = new QLabel(tr("Size:"), this);
+    label->setBuddy(sizes_);
+    // Qt's own dialog lays its rows out in a grid; the size goes in a row of its own below.
+    if (auto* grid = qobject_cast<QGridLayout*>(layout())) {
+        const int row = grid->rowCount();
+        grid->addWidget(label, row, 0);
+        grid->addWidget(sizes_, row, 1);
+    }
+}
+
+QSize ExportDialog::chosenSize() const {
+    const QSize size = sizes_ ? sizes_->currentData().toSize() : QSize();
+    return size.isValid() ? size : ExportJobs::defaultSize(kind_);
 }
 
 QString ExportDialog::freeName(const QString& folder, const QDateTime& now,

@@ -183,6 +183,10 @@
         <source>MP4 videos (*.mp4)</source>
         <translation>Video MP4 (*.mp4)</translation>
     </message>
+    <message>
+        <source>Size:</source>
+        <translation>Dimensione:</translation>
+    </message>
 </context>
 <context>
     <name>ExportJobs</name>

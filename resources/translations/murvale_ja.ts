@@ -183,6 +183,10 @@
         <source>MP4 videos (*.mp4)</source>
         <translation>MP4 動画 (*.mp4)</translation>
     </message>
+    <message>
+        <source>Size:</source>
+        <translation>サイズ：</translation>
+    </message>
 </context>
 <context>
     <name>ExportJobs</name>

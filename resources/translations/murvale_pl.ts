@@ -183,6 +183,10 @@
         <source>MP4 videos (*.mp4)</source>
         <translation>Filmy MP4 (*.mp4)</translation>
     </message>
+    <message>
+        <source>Size:</source>
+        <translation>Rozmiar:</translation>
+    </message>
 </context>
 <context>
     <name>ExportJobs</name>

@@ -10,6 +10,7 @@
 #include "SaveButtonMenu.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QContextMenuEvent>
 #include <QDeadlineTimer>
 #include <QDialogButtonBox>
@@ -271,6 +272,40 @@ TEST_F(ExportMenu, AFailureIsSaidAndCancelEndsWithoutAMessage) {
     ASSERT_TRUE(waitForExportEnd());
     EXPECT_FALSE(exports().progressBar()->isVisible());
     EXPECT_FALSE(exports().message());
+}
+
+TEST_F(ExportMenu, TheDialogOffersTheSizesWithTheKindsDefaultChosen) {
+    const std::pair<ExportRequest::Kind, QSize> rows[] = {
+        {ExportRequest::Kind::Picture, QSize(1280, 1920)},
+        {ExportRequest::Kind::ReplayVideo, QSize(720, 1080)},
+    };
+    for (const auto& [kind, size] : rows) {
+        if (kind == ExportRequest::Kind::Picture)
+            exports().exportPicture();
+        else
+            exports().exportReplayVideo();
+        ExportDialog* dialog = exports().dialog();
+        ASSERT_TRUE(dialog && dialog->sizeChoice());
+        EXPECT_EQ(dialog->chosenSize(), size);
+        EXPECT_TRUE(dialog->sizeChoice()->isVisible()) << "it shows in the dialog";
+        // The largest offered is chosen, as a user would pick it.
+        dialog->sizeChoice()->setCurrentIndex(dialog->sizeChoice()->count() - 1);
+        const QSize largest = dialog->chosenSize();
+        EXPECT_GT(largest.width(), size.width());
+        EXPECT_EQ(largest.width() * 3, largest.height() * 2) << "the board's shape";
+        choose(QDir(album.folder())
+                   .filePath(kind == ExportRequest::Kind::Picture ? "s.png" : "s.mp4"));
+        gate->open();
+        ASSERT_TRUE(waitForExportEnd());
+        {
+            const std::lock_guard lock(gate->mutex);
+            ASSERT_FALSE(gate->requests.empty());
+            EXPECT_EQ(gate->requests.back().size, largest);
+            gate->isOpen = false;
+        }
+        exports().message()->close();
+        QCoreApplication::processEvents();
+    }
 }
 
 TEST_F(ExportMenu, AnotherExportWaitsForTheRunningOne) {
