@@ -8,6 +8,7 @@
 #include "PaintingView.h"
 #include "RunLoop.h"
 #include "Sound.h"
+#include "ThumbnailMaker.h"
 
 #include <QImage>
 #include <QMessageBox>
@@ -22,6 +23,7 @@
 
 class Autosave;
 class Bundle;
+class DrawingsGallery;
 class ImageCache;
 class NoticeLine;
 class PhotoAlbum;
@@ -47,6 +49,8 @@ struct AppServices {
     PhotoAlbum* album = nullptr;
     SoundLoader loadSound;
     std::function<bool(const QUrl&)> openURL;
+    // Makes the gallery's thumbnails; a plain sketch of the strokes when empty.
+    std::shared_ptr<const ThumbnailMaker> thumbnails;
 };
 
 class MurvaleAppDelegate : public QObject, public BoardHost {
@@ -89,6 +93,8 @@ public:
     void replayButton(QObject* sender = nullptr);
     void saveButton(QObject* sender = nullptr);
     void vexloButton(QObject* sender = nullptr);
+    // Opens the gallery of the user's drawings.
+    void drawingsButton(QObject* sender = nullptr);
     // Writes the drawing to the files now, after any autosave still under way.
     SaveResult saveNewPainting();
     // The save a session's end makes: false when the drawing could not be saved.
@@ -137,6 +143,7 @@ public:
     QMessageBox* currentAlert() const { return alert_; }
     Autosave* autosave() const { return autosave_; }
     NoticeLine* noticeLine() const { return noticeLine_; }
+    DrawingsGallery* drawingsGallery() const { return drawingsGallery_; }
     // The question a close asks when the drawing could not be saved; null when none is open.
     QMessageBox* quitQuestion() const { return quitQuestion_; }
 
@@ -156,6 +163,9 @@ private:
     void setUpLongPressOnWhitePen();
     void updateProgressView();
     void setUpAutosave();
+    void setUpDrawingsGallery();
+    // Reads the drawing the files hold into the board and runs the glow replay.
+    void loadAndReplay();
     bool mayClose();
     void askWhetherToQuit(const QString& reason);
 
@@ -197,6 +207,7 @@ private:
     int capturesAfterReplay_ = 0;
     Autosave* autosave_ = nullptr;
     NoticeLine* noticeLine_ = nullptr;
+    DrawingsGallery* drawingsGallery_ = nullptr;
     QPointer<QMessageBox> quitQuestion_;
     // The user chose to quit although the drawing could not be saved.
     bool quitAnyway_ = false;
