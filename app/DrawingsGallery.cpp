@@ -34,9 +34,8 @@ void DrawingsGallery::back() {
     GalleryView* view = view_;
     view_ = nullptr;
     replaceWithFade(view, nullptr);
-    // Out of the container it has no owner; it goes once the event that asked for this is done.
     view->setParent(nullptr);
-    view->deleteLater();
+    retired_.reset(view);
 }
 
 void DrawingsGallery::replaceWithFade(GalleryView* oldView, GalleryView* newView) {

@@ -72,4 +72,7 @@ private:
     std::shared_ptr<const ThumbnailMaker> maker_;
     Board board_;
     QPointer<GalleryView> view_;
+    // The view last taken out, kept until the next one goes, as it may still be in one of its
+    // own event handlers when it is taken out.
+    std::unique_ptr<GalleryView> retired_;
 };
