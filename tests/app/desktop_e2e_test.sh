@@ -5,7 +5,8 @@
 # request, by SIGTERM and from the alert after a photo save, a second start that hands over to the
 # running window, --scale 2 and 0.5, --nosound, and Alt+S; the first start's size, the scene
 # fitted into a resized window with black around it, its photo without the margins and its alert
-# centred over it, and the size remembered by the next start.
+# centred over it, and the size remembered by the next start; and the gallery: a new drawing, then
+# the first drawing opened again and shown with the glow while the second is kept.
 # Everything lives in a temporary folder: install prefix, HOME, runtime folder and the server's
 # display, which Xvfb picks itself, so the test runs beside others. Exits 0 when all passed,
 # 1 when a check failed, and 77 (skipped) when Xvfb, xdotool, ImageMagick or python3 is missing.
@@ -476,6 +477,61 @@ save_during_replay() {
     stopped photo "$pid"
 }
 
+# ---- the gallery: a new drawing, then the first one opened again -------------------------------
+
+# tile_centre INDEX: where gallery tile INDEX lies at --scale 1, below the gallery's 40-unit bar;
+# tiles are 96 × 144 with 8 between them, three to a row.
+tile_centre() {
+    echo "$((8 + ($1 % 3) * 104 + 48)) $((40 + 8 + ($1 / 3) * 152 + 72))"
+}
+
+kept_folders() {
+    find "$documents/drawings" -mindepth 1 -maxdepth 1 -type d 2>/dev/null
+}
+
+one_kept_folder() {
+    [ "$(kept_folders | wc -l)" -eq 1 ]
+}
+
+no_current_drawing() {
+    [ ! -e "$documents/drawing0File" ]
+}
+
+gallery() {
+    rm -rf "$documents"
+    start gallery --scale 1
+    wait_for_board gallery "$window" 1
+    drag "$window" 100 100 15 20 12
+    # Ctrl+O fades the gallery in over 0.5 s with the focus on the board's drawing; New drawing is
+    # the tile before it.
+    press "$window" ctrl+o
+    sleep 1
+    press "$window" Left
+    press "$window" Return
+    poll 20 one_kept_folder || die "New drawing in the gallery did not keep the first drawing"
+    poll 20 no_current_drawing || fail "New drawing left the first drawing current too"
+    sleep 1
+    drag "$window" 120 420 15 0 12
+    # The kept first drawing is the third tile: New drawing, the board's drawing, then the kept.
+    press "$window" ctrl+o
+    sleep 1
+    local centre
+    read -r -a centre <<<"$(tile_centre 2)"
+    xdotool mousemove --window "$window" "${centre[0]}" "${centre[1]}" sleep 0.1 click 1
+    # The first drawing comes back on the board with the replay's glow; the second is kept.
+    if ! poll 20 screenshot_passes "$window" "$work/gallery-glow.ppm" glow 100 100 280 340; then
+        python3 "$checks" glow "$work/gallery-glow.ppm" 100 100 280 340
+        fail "the drawing opened from the gallery is not shown with the glow within 20 s"
+    fi
+    python3 "$checks" stroke "$documents" 2 1 100 100 15 20 12 ||
+        fail "the drawing files do not hold the drawing opened from the gallery"
+    one_kept_folder || fail "opening from the gallery did not leave exactly one kept drawing"
+    python3 "$checks" stroke-after-clear "$(kept_folders)" 2 1 120 420 15 0 12 ||
+        fail "the drawing on the board before the opening was not kept"
+    press "$window" ctrl+q
+    stopped gallery "$pid"
+}
+
 fitted_scene
 stroke_and_replay
 stroke_and_close
@@ -485,6 +541,7 @@ smaller
 second_start
 undo_mid_stroke
 save_during_replay
+gallery
 
 echo "desktop session on display :$display: $failures failed"
 [ "$failures" -eq 0 ]
