@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <fcntl.h>
 #include <string_view>
 #include <sys/stat.h>
@@ -92,6 +93,23 @@ void keepChangeTime(const std::filesystem::path& file, const struct stat& source
     (void)::utimensat(AT_FDCWD, file.c_str(), times, AT_SYMLINK_NOFOLLOW);
 }
 
+bool isKeptFolderName(const std::string& name) {
+    return !name.empty() && name.front() != '.';
+}
+
+// A kept folder is a real folder holding a regular stroke file, whose status this gives.
+bool strokeFileOf(const std::filesystem::path& folder, struct stat& stroke) {
+    struct stat status {};
+    return hasStatus(folder, S_IFDIR, status) && hasStatus(folder / kStrokeFile, S_IFREG, stroke);
+}
+
+std::filesystem::file_time_type timeOf(const struct stat& status) {
+    const auto since = std::chrono::seconds(status.st_mtim.tv_sec) +
+                       std::chrono::nanoseconds(status.st_mtim.tv_nsec);
+    return std::chrono::file_clock::from_sys(
+        std::chrono::sys_time<std::chrono::nanoseconds>(since));
+}
+
 std::string emptyColorList() {
     const std::optional<PlistCodec::Xml> xml = PlistCodec::toXml(ColorList{});
     return xml ? std::string(xml->text()) : std::string();
@@ -127,11 +145,9 @@ std::optional<std::filesystem::path> DrawingLibrary::currentFolder() const {
 
 bool DrawingLibrary::isKeptFolder(const std::filesystem::path& folder) const {
     const std::optional<std::filesystem::path> documents = currentFolder();
-    const std::string name = folder.filename().string();
-    struct stat status {};
+    struct stat stroke {};
     return documents && folder.parent_path() == *documents / DrawingKeeper::kFolderName &&
-           !name.empty() && name.front() != '.' && hasStatus(folder, S_IFDIR, status) &&
-           hasStatus(folder / kStrokeFile, S_IFREG, status);
+           isKeptFolderName(folder.filename().string()) && strokeFileOf(folder, stroke);
 }
 
 std::vector<DrawingLibrary::Entry> DrawingLibrary::keptDrawings() const {
@@ -142,13 +158,11 @@ std::vector<DrawingLibrary::Entry> DrawingLibrary::keptDrawings() const {
     std::error_code error;
     std::filesystem::directory_iterator entry(*documents / DrawingKeeper::kFolderName, error);
     for (; !error && entry != std::filesystem::directory_iterator(); entry.increment(error)) {
-        if (!isKeptFolder(entry->path()))
+        std::string name = entry->path().filename().string();
+        struct stat stroke {};
+        if (!isKeptFolderName(name) || !strokeFileOf(entry->path(), stroke))
             continue;
-        std::error_code timeError;
-        const auto written =
-            std::filesystem::last_write_time(entry->path() / kStrokeFile, timeError);
-        if (!timeError)
-            entries.push_back({entry->path(), entry->path().filename().string(), written});
+        entries.push_back({entry->path(), std::move(name), timeOf(stroke)});
     }
     std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
         return a.written != b.written ? a.written > b.written : a.name > b.name;

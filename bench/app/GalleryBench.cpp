@@ -1,0 +1,154 @@
+// The gallery of drawings: from the press to the first frame of the fade with 200 kept drawings,
+// on a first opening (no thumbnail kept yet, so every tile starts as a placeholder) and on a
+// second one (the visible thumbnails come from the disk cache); one thumbnail of a 500-stroke
+// drawing at the tile's size, beside reading it back from the cache; and the list of kept
+// drawings read from names and times.
+
+#include "DrawingFiles.h"
+#include "DrawingsGallery.h"
+#include "GalleryGrid.h"
+#include "GalleryView.h"
+#include "ManualRunLoop.h"
+#include "SketchThumbnailMaker.h"
+#include "ThumbnailCache.h"
+#include "TransitionView.h"
+
+#include <QCoreApplication>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <chrono>
+#include <filesystem>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+StrokeRecord drawingOf(int strokes) {
+    StrokeRecord record;
+    record.newPathArray.emplace();
+    record.newPathColorArray.emplace();
+    for (int s = 0; s < strokes; ++s) {
+        std::vector<Point> points;
+        for (int i = 0; i < 20; ++i)
+            points.push_back({static_cast<float>((s * 37 + i * 9) % 320),
+                              static_cast<float>((s * 53 + i * 5) % 480)});
+        record.newPathArray->push_front(StrokeBytes::fromPoints(points));
+        record.newPathColorArray->push_front(1 + s % 4);
+    }
+    return record;
+}
+
+void writeDrawing(const fs::path& folder, int strokes) {
+    fs::create_directories(folder);
+    DrawingFiles([folder] {
+        return std::optional(folder);
+    }).saveDrawingToFile(drawingOf(strokes), DrawingFiles::kDrawingFileName);
+}
+
+// A documents directory with kept drawings of a few strokes each.
+fs::path documentsWith(const QTemporaryDir& root, int kept) {
+    const fs::path documents = root.path().toStdString();
+    writeDrawing(documents / "drawings" / "first", 12);
+    for (int i = 1; i < kept; ++i)
+        fs::copy(documents / "drawings" / "first", documents / "drawings" / std::to_string(i));
+    writeDrawing(documents, 12);
+    return documents;
+}
+
+void removeThumbnails(const fs::path& documents) {
+    for (const auto& entry : fs::recursive_directory_iterator(documents))
+        if (entry.path().filename().string().starts_with(".thumbnail-"))
+            fs::remove(entry.path());
+}
+
+// From the press to the first frame: the gallery made, faded in, and the container drawn.
+void openGallery(benchmark::State& state, bool secondOpening) {
+    QTemporaryDir root;
+    const fs::path documents = documentsWith(root, 200);
+    ManualRunLoop runLoop;
+    TransitionView container;
+    container.resize(320, 480);
+    container.show();
+    DrawingsGallery gallery(container, runLoop,
+                            DrawingLibrary([documents] { return std::optional(documents); }, {}),
+                            std::make_shared<SketchThumbnailMaker>(), {});
+    auto close = [&] {
+        if (GalleryView* view = gallery.view()) {
+            view->thumbnailQueue()->waitForDone();
+            QCoreApplication::processEvents();
+        }
+        gallery.back();
+        container.cancelTransition();
+        QCoreApplication::processEvents();
+    };
+    if (secondOpening) {
+        gallery.show();
+        close();
+    }
+    int pictured = 0;
+    for (auto _ : state) {
+        gallery.show();
+        benchmark::DoNotOptimize(container.grab());
+        state.PauseTiming();
+        pictured = 0;
+        for (const int index : gallery.view()->grid()->tilesIn(QRect(0, 0, 320, 440)))
+            pictured +=
+                gallery.view()->grid()->tiles()[static_cast<std::size_t>(index)].hasPicture();
+        close();
+        if (!secondOpening)
+            removeThumbnails(documents);
+        state.ResumeTiming();
+    }
+    state.counters["visible tiles pictured"] = pictured;
+}
+
+void BM_GalleryFirstFrameFirstOpening(benchmark::State& state) {
+    openGallery(state, false);
+}
+BENCHMARK(BM_GalleryFirstFrameFirstOpening)->Unit(benchmark::kMillisecond);
+
+void BM_GalleryFirstFrameSecondOpening(benchmark::State& state) {
+    openGallery(state, true);
+}
+BENCHMARK(BM_GalleryFirstFrameSecondOpening)->Unit(benchmark::kMillisecond);
+
+QSize tilePixels(benchmark::State& state) {
+    const auto scale = static_cast<int>(state.range(0));
+    return {GalleryGrid::kTileWidth * scale, GalleryGrid::kTileHeight * scale};
+}
+
+// One thumbnail of a 500-stroke drawing at the tile's size, at 1 and 2 device pixels a unit.
+void BM_Thumbnail500Strokes(benchmark::State& state) {
+    QTemporaryDir root;
+    const fs::path folder = root.path().toStdString();
+    writeDrawing(folder, 500);
+    const SketchThumbnailMaker maker;
+    const QSize pixels = tilePixels(state);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(maker.thumbnail(folder, pixels));
+}
+BENCHMARK(BM_Thumbnail500Strokes)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+
+// The same thumbnail read back from the disk cache: what a second opening does per tile.
+void BM_Thumbnail500StrokesFromCache(benchmark::State& state) {
+    QTemporaryDir root;
+    const fs::path folder = root.path().toStdString();
+    writeDrawing(folder, 500);
+    const QSize pixels = tilePixels(state);
+    ThumbnailCache::thumbnail(SketchThumbnailMaker(), folder, pixels);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(ThumbnailCache::cached(folder, pixels));
+}
+BENCHMARK(BM_Thumbnail500StrokesFromCache)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+
+// The list of kept drawings, from names and modification times.
+void BM_ListKeptDrawings(benchmark::State& state) {
+    QTemporaryDir root;
+    const fs::path documents = documentsWith(root, static_cast<int>(state.range(0)));
+    const DrawingLibrary library([documents] { return std::optional(documents); }, {});
+    for (auto _ : state)
+        benchmark::DoNotOptimize(library.keptDrawings());
+}
+BENCHMARK(BM_ListKeptDrawings)->Arg(200)->Arg(5000)->Unit(benchmark::kMillisecond);
+
+} // namespace
