@@ -33,6 +33,7 @@ void DrawingsGallery::back() {
         return;
     GalleryView* view = view_;
     view_ = nullptr;
+    view->stopThumbnails();
     replaceWithFade(view, nullptr);
     view->setParent(nullptr);
     retired_.reset(view);

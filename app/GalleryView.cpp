@@ -28,7 +28,7 @@ bool hasTouchScreen() {
 
 GalleryView::GalleryView(RunLoop& runLoop, std::shared_ptr<const ThumbnailMaker> maker,
                          qreal pixelScale, QWidget* parent)
-    : QWidget(parent), runLoop_(runLoop), pixelScale_(pixelScale > 0 ? pixelScale : 1) {
+    : QWidget(parent), pixelScale_(pixelScale > 0 ? pixelScale : 1) {
     setObjectName("galleryView");
     setAttribute(Qt::WA_StyledBackground);
     setStyleSheet("#galleryView { background: black; }");
@@ -42,7 +42,7 @@ GalleryView::GalleryView(RunLoop& runLoop, std::shared_ptr<const ThumbnailMaker>
     scrollArea_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scrollArea_->setStyleSheet("#galleryScrollArea, #galleryScrollArea > QWidget { background: "
                                "black; }");
-    grid_ = new GalleryGrid(runLoop_);
+    grid_ = new GalleryGrid(runLoop);
     scrollArea_->setWidget(grid_);
     if (hasTouchScreen()) // drags and flicks are for fingers; a wheel scrolls anyway
         QScroller::grabGesture(scrollArea_->viewport(), QScroller::TouchGesture);
@@ -77,10 +77,14 @@ void GalleryView::buildBar() {
     title->setStyleSheet("#galleryTitle { color: white; font-size: 15px; }");
 }
 
-void GalleryView::setTiles(std::vector<GalleryTile> tiles, int focus) {
+void GalleryView::stopThumbnails() {
     for (const ThumbnailQueue::Wanted& wanted : wanted_)
         if (wanted)
             wanted->store(false);
+}
+
+void GalleryView::setTiles(std::vector<GalleryTile> tiles, int focus) {
+    stopThumbnails();
     ++generation_;
     wanted_.assign(tiles.size(), nullptr);
     grid_->setTiles(std::move(tiles), focus);

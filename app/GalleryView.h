@@ -32,6 +32,8 @@ public:
 
     // Shows the tiles, the focus on tile focus, and fills in the thumbnails.
     void setTiles(std::vector<GalleryTile> tiles, int focus);
+    // Drops the thumbnails still waiting to be made, as the gallery is going.
+    void stopThumbnails();
     // A thumbnail's size in device pixels.
     QSize thumbnailPixels() const;
 
@@ -57,7 +59,6 @@ private:
     std::int64_t keyFor(int index) const;
     int indexOf(std::int64_t key) const;
 
-    RunLoop& runLoop_;
     qreal pixelScale_;
     GalleryGrid* grid_ = nullptr;
     QScrollArea* scrollArea_ = nullptr;
