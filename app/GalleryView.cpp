@@ -108,7 +108,7 @@ std::vector<int> GalleryView::tilesInView() const {
 void GalleryView::takeCachedPictures() {
     for (const int index : tilesInView()) {
         const GalleryTile& tile = grid_->tiles()[static_cast<std::size_t>(index)];
-        if (tile.hasPicture())
+        if (tile.hasPicture() || tile.folder().empty())
             continue;
         if (std::optional<QImage> cached = ThumbnailCache::cached(tile.folder(), thumbnailPixels()))
             grid_->setPicture(index, *cached);
@@ -128,8 +128,8 @@ void GalleryView::requestThumbnails() {
 void GalleryView::request(int index) {
     const GalleryTile& tile = grid_->tiles()[static_cast<std::size_t>(index)];
     ThumbnailQueue::Wanted& wanted = wanted_[static_cast<std::size_t>(index)];
-    if (tile.hasPicture())
-        return;
+    if (tile.hasPicture() || tile.folder().empty())
+        return; // without a documents directory the board's tile stays plain
     if (wanted) {
         wanted->store(true); // still waiting in the queue, or its skip is on the way
         return;

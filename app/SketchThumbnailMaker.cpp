@@ -65,7 +65,7 @@ QImage SketchThumbnailMaker::thumbnail(const std::filesystem::path& folder, QSiz
         return {};
     QImage picture(pixels, QImage::Format_ARGB32_Premultiplied);
     picture.fill(Qt::black);
-    if (!hasStrokeFile(folder))
+    if (folder.empty() || !hasStrokeFile(folder))
         return picture;
     StrokeRecord record;
     DrawingFiles([folder] {

@@ -3,6 +3,7 @@
 #include "DrawingFiles.h"
 #include "Log.h"
 
+#include <QImageReader>
 #include <QSaveFile>
 #include <QString>
 #include <string>
@@ -35,6 +36,8 @@ std::filesystem::path ThumbnailCache::fileFor(const std::filesystem::path& folde
 
 std::optional<std::filesystem::file_time_type>
 ThumbnailCache::drawingTime(const std::filesystem::path& folder) {
+    if (folder.empty())
+        return std::nullopt; // never a file of the working directory
     const auto strokes = changeTime(folder / DrawingFiles::kDrawingFileName);
     if (!strokes)
         return std::nullopt;
@@ -47,7 +50,11 @@ std::optional<QImage> ThumbnailCache::cached(const std::filesystem::path& folder
     const std::filesystem::path file = fileFor(folder, pixels);
     if (!drawing || changeTime(file) != drawing)
         return std::nullopt;
-    QImage image(QString::fromStdString(file.string()), "PNG");
+    // The size is read from the header first, so a hostile file never makes a huge picture.
+    QImageReader reader(QString::fromStdString(file.string()), "PNG");
+    if (reader.size() != pixels)
+        return std::nullopt;
+    QImage image = reader.read();
     if (image.size() != pixels)
         return std::nullopt;
     return image;

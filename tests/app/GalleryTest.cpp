@@ -323,6 +323,14 @@ TEST_F(Gallery, ThumbnailsComeFromTheCacheUntilTheDrawingChanges) {
         {"the thumbnail itself damaged",
          [&] { std::ofstream(ThumbnailCache::fileFor(folder, pixels), std::ios::trunc) << "x"; },
          true},
+        {"the thumbnail replaced by a larger picture",
+         [&] {
+             QImage(960, 1440, QImage::Format_RGB32)
+                 .save(QString::fromStdString(ThumbnailCache::fileFor(folder, pixels).string()));
+             fs::last_write_time(ThumbnailCache::fileFor(folder, pixels),
+                                 *ThumbnailCache::drawingTime(folder));
+         },
+         true},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
