@@ -1,6 +1,7 @@
 #include "GalleryView.h"
 
 #include "GalleryGrid.h"
+#include "ScrollIndicator.h"
 #include "ThumbnailCache.h"
 
 #include <QInputDevice>
@@ -44,6 +45,7 @@ GalleryView::GalleryView(RunLoop& runLoop, std::shared_ptr<const ThumbnailMaker>
                                "black; }");
     grid_ = new GalleryGrid(runLoop);
     scrollArea_->setWidget(grid_);
+    new ScrollIndicator(scrollArea_); // owned by the scroll area, like the panel's
     if (hasTouchScreen()) // drags and flicks are for fingers; a wheel scrolls anyway
         QScroller::grabGesture(scrollArea_->viewport(), QScroller::TouchGesture);
     queue_ = new ThumbnailQueue(std::move(maker), this);
