@@ -46,7 +46,7 @@ GalleryView::GalleryView(RunLoop& runLoop, std::shared_ptr<const ThumbnailMaker>
     grid_ = new GalleryGrid(runLoop);
     scrollArea_->setWidget(grid_);
     new ScrollIndicator(scrollArea_); // owned by the scroll area, like the panel's
-    if (hasTouchScreen()) // drags and flicks are for fingers; a wheel scrolls anyway
+    if (hasTouchScreen())             // drags and flicks are for fingers; a wheel scrolls anyway
         QScroller::grabGesture(scrollArea_->viewport(), QScroller::TouchGesture);
     queue_ = new ThumbnailQueue(std::move(maker), this);
 
