@@ -79,7 +79,7 @@ void DrawingsGallery::open(int index) {
     if (!saveBoard())
         return;
     if (const std::error_code error = library_.open(folder)) {
-        board_.tell(tr("The drawing could not be opened: %1.").arg(reason(error)));
+        tell(tr("The drawing could not be opened: %1.").arg(reason(error)));
         refresh(index);
         return;
     }
@@ -95,14 +95,14 @@ void DrawingsGallery::remove(int index) {
         return;
     if (tile.kind() == GalleryTile::Kind::Kept) {
         if (const std::error_code error = library_.moveToTrash(tile.folder()))
-            board_.tell(tr("The drawing could not be moved to the Trash: %1.").arg(reason(error)));
+            tell(tr("The drawing could not be moved to the Trash: %1.").arg(reason(error)));
         refresh(index);
         return;
     }
     if (!saveBoard())
         return;
     if (const std::error_code error = library_.moveCurrentToTrash()) {
-        board_.tell(tr("The drawing could not be moved to the Trash: %1.").arg(reason(error)));
+        tell(tr("The drawing could not be moved to the Trash: %1.").arg(reason(error)));
         return;
     }
     back();
@@ -113,19 +113,23 @@ void DrawingsGallery::startNew() {
     if (!saveBoard())
         return;
     if (const std::error_code error = library_.startNew()) {
-        board_.tell(tr("A new drawing could not be started: %1.").arg(reason(error)));
+        tell(tr("A new drawing could not be started: %1.").arg(reason(error)));
         return;
     }
     back();
     board_.clear();
 }
 
+void DrawingsGallery::tell(const QString& problem) const {
+    if (board_.tell)
+        board_.tell(problem);
+}
+
 bool DrawingsGallery::saveBoard() {
     const SaveResult saved = board_.save ? board_.save() : SaveResult::nothingToSave();
     if (!saved.error())
         return true;
-    board_.tell(board_.describe ? board_.describe(*saved.error())
-                                : tr("The drawing could not be saved."));
+    tell(board_.describe ? board_.describe(*saved.error()) : tr("The drawing could not be saved."));
     return false;
 }
 

@@ -62,6 +62,7 @@ private:
     std::vector<GalleryTile> tiles() const;
     void startNew();
     bool saveBoard();
+    void tell(const QString& problem) const;
     void refresh(int focus);
     QString reason(std::error_code error) const;
     void replaceWithFade(GalleryView* oldView, GalleryView* newView);

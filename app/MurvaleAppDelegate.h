@@ -8,7 +8,6 @@
 #include "PaintingView.h"
 #include "RunLoop.h"
 #include "Sound.h"
-#include "ThumbnailMaker.h"
 
 #include <QImage>
 #include <QMessageBox>
@@ -34,6 +33,7 @@ class QScrollArea;
 class QWidget;
 class ScrollIndicator;
 class Settings;
+class ThumbnailMaker;
 class TransitionView;
 
 namespace Ui {
