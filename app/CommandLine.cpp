@@ -2,6 +2,7 @@
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -31,12 +32,53 @@ CommandLine::ExitRequest usageError(const QString& message) {
             CommandLine::Stream::Error, CommandLine::kUsageStatus};
 }
 
+// The keys the window answers, after the options: a heading and one line per key, aligned as
+// Qt aligns the options (help2man turns both into sections of the manual page). Key names are
+// translated too, for keyboards that label them otherwise (Strg, Entf).
+struct KeyHelp {
+    const char* key;
+    const char* meaning;
+};
+constexpr KeyHelp kKeys[] = {
+    {QT_TRANSLATE_NOOP("CommandLine", "W Y R B G P O"),
+     QT_TRANSLATE_NOOP("CommandLine",
+                       "Chooses the white, yellow, red, blue, green, pink or orange pen.")},
+    {QT_TRANSLATE_NOOP("CommandLine", "Shift+W"),
+     QT_TRANSLATE_NOOP("CommandLine", "Starts the colour cycle, as holding the white pen does.")},
+    {QT_TRANSLATE_NOOP("CommandLine", "Ctrl+Z"),
+     QT_TRANSLATE_NOOP("CommandLine", "Undoes the newest stroke.")},
+    {QT_TRANSLATE_NOOP("CommandLine", "Delete"),
+     QT_TRANSLATE_NOOP("CommandLine", "Clears the board.")},
+    {QT_TRANSLATE_NOOP("CommandLine", "Space"),
+     QT_TRANSLATE_NOOP("CommandLine", "Replays the drawing with the glow.")},
+    {QT_TRANSLATE_NOOP("CommandLine", "Ctrl+S"),
+     QT_TRANSLATE_NOOP("CommandLine", "Saves a picture of the board into the Pictures folder.")},
+    {QT_TRANSLATE_NOOP("CommandLine", "F1"),
+     QT_TRANSLATE_NOOP("CommandLine", "Opens the project's website.")},
+    {QT_TRANSLATE_NOOP("CommandLine", "Alt+S"),
+     QT_TRANSLATE_NOOP("CommandLine", "Turns the sounds off or on.")},
+    {QT_TRANSLATE_NOOP("CommandLine", "F11"),
+     QT_TRANSLATE_NOOP("CommandLine", "Turns fullscreen on or off; Escape leaves it.")},
+    {QT_TRANSLATE_NOOP("CommandLine", "Ctrl+Q"), QT_TRANSLATE_NOOP("CommandLine", "Quits.")},
+};
+constexpr int kKeyColumnWidth = 16;
+
+QString keysText() {
+    QString text = "\n" + QCoreApplication::translate("CommandLine", "Keys:") + "\n";
+    for (const KeyHelp& row : kKeys)
+        text += "  " +
+                QCoreApplication::translate("CommandLine", row.key).leftJustified(kKeyColumnWidth) +
+                QCoreApplication::translate("CommandLine", row.meaning) + "\n";
+    return text;
+}
+
 // Qt names the program after argv[0] (or not at all before the application object exists); the
 // help always names it as it is installed.
 QString helpText(const QCommandLineParser& parser) {
     const QString text = parser.helpText();
     const qsizetype firstLineEnd = text.indexOf('\n');
-    return kUsageLine + (firstLineEnd < 0 ? QStringLiteral("\n") : text.mid(firstLineEnd));
+    return kUsageLine + (firstLineEnd < 0 ? QStringLiteral("\n") : text.mid(firstLineEnd)) +
+           keysText();
 }
 
 std::optional<double> scaleFrom(const QString& text) {

@@ -123,6 +123,11 @@ bool GalleryGrid::event(QEvent* event) {
     return QWidget::event(event);
 }
 
+// Tab stays in the grid: the panel's buttons under the gallery must not take the focus.
+bool GalleryGrid::focusNextPrevChild(bool) {
+    return true;
+}
+
 void GalleryGrid::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     painter.fillRect(event->rect(), Qt::black);

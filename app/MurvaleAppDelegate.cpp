@@ -8,6 +8,7 @@
 #include "ImageCache.h"
 #include "Log.h"
 #include "NoticeLine.h"
+#include "PanelButtonKeys.h"
 #include "PhotoAlbum.h"
 #include "ScrollIndicator.h"
 #include "Settings.h"
@@ -19,6 +20,8 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDir>
+#include <QFileInfo>
 #include <QInputDevice>
 #include <QLabel>
 #include <QMessageBox>
@@ -94,6 +97,8 @@ MurvaleAppDelegate::~MurvaleAppDelegate() {
 }
 
 bool MurvaleAppDelegate::makeBoard() {
+    if (services_.awaitGraphics)
+        services_.awaitGraphics();
     BoardEnvironment environment{services_.runLoop, services_.bundle, services_.images,
                                  services_.loadSound, &DocumentsDirectory::lookup};
     auto board = PaintingView::initWithCoder(std::move(environment), GLContainerView_);
@@ -161,10 +166,13 @@ void MurvaleAppDelegate::connectActions() {
         {ui_->vexloButton, &MurvaleAppDelegate::vexloButton},
         {ui_->drawingsButton, &MurvaleAppDelegate::drawingsButton},
     };
+    auto* keys = new PanelButtonKeys(this);
     // Copied into the capture by name: clang before 16 cannot capture structured bindings.
-    for (const auto& [button, action] : actions)
+    for (const auto& [button, action] : actions) {
         connect(button, &QPushButton::clicked, this,
                 [this, button = button, action = action] { (this->*action)(button); });
+        keys->watch(button);
+    }
 }
 
 void MurvaleAppDelegate::addShortcuts() {
@@ -264,6 +272,10 @@ void MurvaleAppDelegate::applicationDidFinishLaunching() {
     _drawingView->erase();
     loadUserSettings();
     _drawingView->setCanDraw(true);
+    // The board holds the focus from the start and takes it back when pressed, so that Tab
+    // leads into the panel while the window's keys stay the board's.
+    _drawingView->setFocusPolicy(Qt::ClickFocus);
+    _drawingView->setFocus(Qt::OtherFocusReason);
     addToContainer(mainToolView_);
     panelHome_ = mainToolView_->pos();
     selectedFileIndex_ = 0;
@@ -511,50 +523,67 @@ void MurvaleAppDelegate::saveViewToPhotoLibrary() {
     ++photoSavesShowingProgress_;
     updateProgressView();
     if (!services_.album) {
-        imageDidFinishSavingWithErrorContextInfo(capture, QString("There is no picture folder."),
+        imageDidFinishSavingWithErrorContextInfo(capture, tr("There is no picture folder."),
                                                  nullptr);
         return;
     }
     services_.album->writeImageToSavedPhotosAlbum(
         capture, [self = QPointer<MurvaleAppDelegate>(this)](const QImage& image,
-                                                             const std::optional<QString>& error) {
+                                                             const std::optional<QString>& error,
+                                                             const QString& file) {
             if (self)
-                self->imageDidFinishSavingWithErrorContextInfo(image, error, nullptr);
+                self->imageDidFinishSavingWithErrorContextInfo(image, error, nullptr, file);
         });
 }
 
 void MurvaleAppDelegate::imageDidFinishSavingWithErrorContextInfo(
-    const QImage&, const std::optional<QString>& error, void*) {
+    const QImage&, const std::optional<QString>& error, void*, const QString& storedFile) {
     if (!error)
         logLine("OK");
     showPanel();
     photoSavesShowingProgress_ = std::max(0, photoSavesShowingProgress_ - 1);
     updateProgressView();
+    const QFileInfo stored(storedFile);
+    const QString albumFolder = services_.album ? services_.album->folder() : QString();
+    const QString folder = storedFile.isEmpty() ? albumFolder : stored.absolutePath();
     if (!error) {
         showCustomAlertWithTitleWithText(
-            "DONE",
-            "Your doodle has been saved to the Photos album. You may also press the Sleep & "
-            "Home buttons at the same time to save your doodle in higher quality.");
+            tr("DONE"),
+            tr("Your doodle has been saved to the Pictures folder as \"%1\", in %2.")
+                .arg(stored.fileName(), QDir::toNativeSeparators(folder)),
+            folder);
         return;
     }
     // A failed save is never reported as saved.
     showCustomAlertWithTitleWithText(
-        "NOT SAVED", "Your doodle could not be saved to the Pictures folder. " + *error);
+        tr("NOT SAVED"),
+        tr("Your doodle could not be saved to the Pictures folder. %1").arg(*error), folder);
 }
 
-void MurvaleAppDelegate::showCustomAlertWithTitleWithText(const QString& title,
-                                                          const QString& text) {
+void MurvaleAppDelegate::showCustomAlertWithTitleWithText(const QString& title, const QString& text,
+                                                          const QString& folder) {
     auto* alert =
         new QMessageBox(QMessageBox::NoIcon, title, text, QMessageBox::NoButton, window_.get());
     alert->setWindowModality(Qt::NonModal);
     alert->setAttribute(Qt::WA_DeleteOnClose);
-    QPushButton* ok = alert->addButton("OK", QMessageBox::RejectRole);
+    QPushButton* ok = alert->addButton(tr("OK"), QMessageBox::RejectRole);
     alert->setDefaultButton(ok);
+    // Only a folder that is there can be shown.
+    if (!folder.isEmpty() && QFileInfo(folder).isDir()) {
+        QPushButton* show = alert->addButton(tr("Show in Folder"), QMessageBox::ActionRole);
+        connect(show, &QPushButton::clicked, this, [this, folder] { showFolder(folder); });
+    }
     connect(alert, &QMessageBox::buttonClicked, this, [this, alert, ok](QAbstractButton* button) {
         alertViewClickedButtonAtIndex(alert, button == ok ? 0 : 1);
     });
     alert_ = alert;
     alert->show();
+}
+
+void MurvaleAppDelegate::showFolder(const QString& folder) {
+    const bool opened = services_.openURL && services_.openURL(QUrl::fromLocalFile(folder));
+    if (!opened)
+        logLine("Cannot open the folder " + folder.toStdString() + " in the file manager");
 }
 
 void MurvaleAppDelegate::alertViewClickedButtonAtIndex(QMessageBox*, std::int32_t buttonIndex) {

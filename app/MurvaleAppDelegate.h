@@ -49,6 +49,9 @@ struct AppServices {
     PhotoAlbum* album = nullptr;
     SoundLoader loadSound;
     std::function<bool(const QUrl&)> openURL;
+    // Waits for graphics prepared off the UI thread (the EGL display) before the board's context
+    // is made; none given: nothing to wait for.
+    std::function<void()> awaitGraphics;
     // Makes the gallery's thumbnails; a plain sketch of the strokes when empty.
     std::shared_ptr<const ThumbnailMaker> thumbnails;
 };
@@ -103,10 +106,15 @@ public:
     void saveViewToPhotoLibrary();
     // What the photo save captures: the scene as displayed; a grab of the window until set.
     void setScreenCapture(std::function<QImage()> capture) { screenCapture_ = std::move(capture); }
+    // The stored file, when there is one, is named in the alert.
     void imageDidFinishSavingWithErrorContextInfo(const QImage& image,
                                                   const std::optional<QString>& error,
-                                                  void* contextInfo);
-    void showCustomAlertWithTitleWithText(const QString& title, const QString& text);
+                                                  void* contextInfo,
+                                                  const QString& storedFile = QString());
+    // With a folder that exists, the alert also offers "Show in Folder" (index 1), which opens
+    // it in the file manager.
+    void showCustomAlertWithTitleWithText(const QString& title, const QString& text,
+                                          const QString& folder = QString());
     // Lifts a touch that is drawing on the board where it last was; every command runs this
     // first, so that none splits a stroke.
     void endTouchOnBoard();
@@ -168,6 +176,7 @@ private:
     void loadAndReplay();
     bool mayClose();
     void askWhetherToQuit(const QString& reason);
+    void showFolder(const QString& folder);
 
     AppServices services_;
     TransitionView* murvaleContainerView_ = nullptr;

@@ -2,17 +2,22 @@
 
 #include "Bundle.h"
 #include "CommandLine.h"
+#include "EGLDisplayWarmUp.h"
+#include "FirstFrameWatcher.h"
 #include "FittedWindow.h"
 #include "ForegroundWindow.h"
 #include "ImageCache.h"
+#include "Log.h"
 #include "MurvaleAppDelegate.h"
 #include "PhotoAlbum.h"
 #include "QtRunLoop.h"
+#include "QuietAudioLog.h"
 #include "SessionEnd.h"
 #include "Settings.h"
 #include "SingleInstance.h"
 #include "SoundEffect.h"
 #include "SystemSoundService.h"
+#include "Translations.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -49,6 +54,9 @@ int main(int argc, char** argv) {
     // --help and --version answer before Qt starts, so they work without a display.
     if (const auto answer = CommandLine::earlyAnswer(argc, argv))
         return CommandLine::report(*answer);
+    // Loading the GL driver takes longer than anything else before the first frame; it runs
+    // beside Qt's start-up, and the board's context waits for it.
+    const EGLDisplayWarmUp graphics;
     // Every move of a finger or pen counts: compressed events would make strokes jagged.
     QApplication::setAttribute(Qt::AA_CompressHighFrequencyEvents, false);
     QApplication::setAttribute(Qt::AA_CompressTabletEvents, false);
@@ -57,6 +65,8 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName("Murvale");
     QApplication::setApplicationVersion(CommandLine::version());
     QGuiApplication::setDesktopFileName(MURVALE_APP_ID);
+    // The user's language for every text from here on, Qt's own included.
+    const Translations translations(Translations::folderBeside(Bundle::mainBundle()));
     const auto parsed = CommandLine::parse(QApplication::arguments());
     if (const auto* exit = std::get_if<CommandLine::ExitRequest>(&parsed))
         return CommandLine::report(*exit);
@@ -72,6 +82,8 @@ int main(int argc, char** argv) {
     Settings settings;
     const Bundle bundle = Bundle::mainBundle();
     ImageCache images(bundle);
+    // A machine without sound says so in one line of ours rather than in Qt's many.
+    const QuietAudioLog quietAudio;
     SystemSoundService sounds;
     sounds.setMuted(options.noSound || !settings.boolForKey(kSoundsEnabledKey, true));
     PhotoAlbum album;
@@ -86,6 +98,7 @@ int main(int argc, char** argv) {
         return SoundEffect::createWithContentsOfFile(sounds, path);
     };
     services.openURL = [](const QUrl& address) { return QDesktopServices::openUrl(address); };
+    services.awaitGraphics = [&graphics] { graphics.wait(); };
 
     auto controller = MurvaleAppDelegate::create(std::move(services));
     if (!controller) {
@@ -93,9 +106,10 @@ int main(int argc, char** argv) {
                      "murvale: cannot draw: no EGL display with OpenGL ES 1 is available\n");
         return 1;
     }
+    // Told once the program is sure to run, so that a start that fails says only why.
+    if (!sounds.isMuted() && !SystemSoundService::hasAudioOutput())
+        logLine("murvale: no audio device; sounds are off");
     QWidget* window = controller->window();
-    const auto icon = bundle.pathForResource("AppIcon.png");
-    window->setWindowIcon(QIcon::fromTheme(MURVALE_APP_ID, QIcon(icon.value_or(QString()))));
     // The scene is shown at whatever factor fits the window; touches stay in board units.
     FittedWindow fitted(window);
     fitted.placeAtStart(settings,
@@ -115,6 +129,12 @@ int main(int argc, char** argv) {
     // and quit: with status 0, or 1 when it could not be saved.
     SessionEnd sessionEnd([&controller] { return controller->saveForSessionEnd(); });
     controller->applicationDidFinishLaunching();
+    // Looking the icon up in the desktop's theme takes a while; the first frame does not wait.
+    auto* firstFrame = new FirstFrameWatcher(&fitted);
+    QObject::connect(firstFrame, &FirstFrameWatcher::firstFrameShown, &fitted, [&fitted, &bundle] {
+        const auto icon = bundle.pathForResource("AppIcon.png");
+        fitted.setWindowIcon(QIcon::fromTheme(MURVALE_APP_ID, QIcon(icon.value_or(QString()))));
+    });
     fitted.show();
     return application.exec();
 }

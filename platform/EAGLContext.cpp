@@ -92,6 +92,10 @@ template <typename Function> bool load(Function& function, const char* name) {
 
 } // namespace
 
+bool EAGLContext::prepareDisplay() {
+    return openDisplay() != EGL_NO_DISPLAY;
+}
+
 std::unique_ptr<EAGLContext> EAGLContext::createWithAPI(int api) {
     if (api != kOpenGLES1)
         return {};

@@ -39,6 +39,9 @@ public:
 
     // Empty when no EGL display or no context for that API can be had.
     static std::unique_ptr<EAGLContext> createWithAPI(int api);
+    // Opens and initialises the display createWithAPI uses, which EGL then keeps for it; false
+    // when there is none. Safe on any thread (EGLDisplayWarmUp runs it on a worker).
+    static bool prepareDisplay();
     ~EAGLContext();
     EAGLContext(const EAGLContext&) = delete;
     EAGLContext& operator=(const EAGLContext&) = delete;

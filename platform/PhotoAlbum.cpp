@@ -152,7 +152,9 @@ Failure syncFolder(const QString& folder) {
     return {};
 }
 
-Failure storePicture(const QImage& image, const QString& folder, const QString& stamp) {
+// On success, file is the stored picture's path.
+Failure storePicture(const QImage& image, const QString& folder, const QString& stamp,
+                     QString& file) {
     QByteArray png;
     if (Failure failure = encodePng(image, png))
         return failure;
@@ -171,6 +173,7 @@ Failure storePicture(const QImage& image, const QString& folder, const QString& 
         ::unlink(stored.constData());
         return failure;
     }
+    file = QFile::decodeName(stored);
     return {};
 }
 
@@ -203,8 +206,9 @@ void PhotoAlbum::writeImageToSavedPhotosAlbum(QImage image, Completion completio
     const QString stamp = time.toString(QStringLiteral("yyyy-MM-dd HH.mm.ss"));
     workers_->start([this, image = std::move(image), completion = std::move(completion),
                      folder = folder_, stamp]() mutable {
-        Failure failure = storePicture(image, folder, stamp);
-        finishLater(std::move(image), std::move(completion), std::move(failure));
+        QString file;
+        Failure failure = storePicture(image, folder, stamp, file);
+        finishLater(std::move(image), std::move(completion), std::move(failure), std::move(file));
     });
 }
 
@@ -222,18 +226,20 @@ bool PhotoAlbum::waitForPending(std::chrono::milliseconds bound) {
 
 // Runs on any thread; the album outlives every worker, and a completion still queued when the
 // album goes is dropped with the context.
-void PhotoAlbum::finishLater(QImage image, Completion completion, std::optional<QString> error) {
+void PhotoAlbum::finishLater(QImage image, Completion completion, std::optional<QString> error,
+                             QString file) {
     QMetaObject::invokeMethod(
         context_.get(),
         [this, image = std::move(image), completion = std::move(completion),
-         error = std::move(error)] { finish(image, completion, error); },
+         error = std::move(error),
+         file = std::move(file)] { finish(image, completion, error, file); },
         Qt::QueuedConnection);
 }
 
 void PhotoAlbum::finish(const QImage& image, const Completion& completion,
-                        const std::optional<QString>& error) {
+                        const std::optional<QString>& error, const QString& file) {
     --pending_;
     // The completion may destroy the album, so nothing of it is touched afterwards.
     if (completion)
-        completion(image, error);
+        completion(image, error, file);
 }

@@ -19,8 +19,10 @@ class QThreadPool;
 class PhotoAlbum {
 public:
     // Runs once per save, on the album's thread. The error is empty when the picture is stored,
-    // otherwise a short sentence saying why it is not.
-    using Completion = std::function<void(const QImage& image, std::optional<QString> error)>;
+    // otherwise a short sentence saying why it is not; the file is the stored picture's path, empty
+    // when there is none.
+    using Completion =
+        std::function<void(const QImage& image, std::optional<QString> error, const QString& file)>;
     // Gives the date and time a save is named after; the local time now if empty.
     using Clock = std::function<QDateTime()>;
 
@@ -48,9 +50,10 @@ public:
     bool waitForPending(std::chrono::milliseconds bound = std::chrono::seconds(30));
 
 private:
-    void finishLater(QImage image, Completion completion, std::optional<QString> error);
+    void finishLater(QImage image, Completion completion, std::optional<QString> error,
+                     QString file = {});
     void finish(const QImage& image, const Completion& completion,
-                const std::optional<QString>& error);
+                const std::optional<QString>& error, const QString& file);
 
     QString folder_;
     Clock clock_;

@@ -1,8 +1,10 @@
 #include "SystemSoundService.h"
 
+#include <QAudioDevice>
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QMediaDevices>
 #include <QSoundEffect>
 #include <QUrl>
 #include <array>
@@ -135,6 +137,10 @@ void SystemSoundService::playSystemSound(std::uint32_t id) {
         return;
     if (const auto sound = sounds_.find(id); sound != sounds_.end())
         sound->second->play();
+}
+
+bool SystemSoundService::hasAudioOutput() {
+    return !QMediaDevices::audioOutputs().isEmpty();
 }
 
 SystemSoundService::LoadState SystemSoundService::loadState(std::uint32_t id) const {

@@ -58,6 +58,9 @@ public:
     enum class LoadState { Loading, Ready, Failed };
     LoadState loadState(std::uint32_t id) const;
 
+    // Whether the machine has an audio output to play on; without one, sounds stay silent.
+    static bool hasAudioOutput();
+
     void setMuted(bool muted) { muted_ = muted; }
     bool isMuted() const { return muted_; }
 

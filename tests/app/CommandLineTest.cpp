@@ -3,6 +3,7 @@
 
 #include "CommandLine.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -92,6 +93,21 @@ TEST(CommandLineTest, HelpNamesTheProgramAndEveryOption) {
         EXPECT_TRUE(help.contains(option)) << option;
     EXPECT_FALSE(help.contains("/usr/bin"));
     EXPECT_TRUE(help.endsWith('\n'));
+}
+
+// Every shortcut the window answers is in the keys table after the options, one row each.
+TEST(CommandLineTest, HelpListsTheKeysAfterTheOptions) {
+    const QString help = exitRequestFor({"--help"}).text;
+    const qsizetype keys = help.indexOf("\nKeys:\n");
+    ASSERT_GT(keys, help.indexOf("--nosound")) << help.toStdString();
+    const QStringList rows = help.mid(keys).split('\n');
+    for (const char* key : {"W Y R B G P O", "Shift+W", "Ctrl+Z", "Delete", "Space", "Ctrl+S", "F1",
+                            "Alt+S", "F11", "Ctrl+Q"}) {
+        const bool listed = std::any_of(rows.begin(), rows.end(), [key](const QString& row) {
+            return row.startsWith(QStringLiteral("  ") + key + "  ");
+        });
+        EXPECT_TRUE(listed) << key;
+    }
 }
 
 QString invalidScale(const char* value) {

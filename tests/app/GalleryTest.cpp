@@ -189,12 +189,13 @@ TEST_F(Gallery, KeysMoveTheFocusInReadingOrder) {
     }
 }
 
-TEST_F(Gallery, LetterAndSpaceKeysDoNotReachTheHiddenBoard) {
+TEST_F(Gallery, BoardAndPanelKeysDoNotReachWhatTheGalleryCovers) {
     drawStrokes(1, 100);
     GalleryView* view = showGallery();
     const std::int32_t pen = controller->userPenIndex();
-    for (const Qt::Key code : {Qt::Key_W, Qt::Key_Space, Qt::Key_Delete})
+    for (const Qt::Key code : {Qt::Key_W, Qt::Key_Space, Qt::Key_Delete, Qt::Key_Tab})
         key(view, code);
+    EXPECT_TRUE(view->grid()->hasFocus());
     QTest::keySequence(view->grid(), QKeySequence::Undo);
     EXPECT_EQ(controller->userPenIndex(), pen);
     EXPECT_FALSE(board->isReplaying());

@@ -33,6 +33,20 @@ protected:
         album.waitForPending();
         return log.lines();
     }
+
+    static QStringList buttonTexts(QMessageBox* alert) {
+        QStringList texts;
+        for (const QAbstractButton* button : alert->buttons())
+            texts << button->text();
+        return texts;
+    }
+
+    static QAbstractButton* buttonNamed(QMessageBox* alert, const QString& text) {
+        for (QAbstractButton* button : alert->buttons())
+            if (button->text() == text)
+                return button;
+        return nullptr;
+    }
 };
 
 TEST_F(PhotoSave, PictureShowsTheBoardWithoutPanelOrProgressAndIsConfirmed) {
@@ -57,35 +71,82 @@ TEST_F(PhotoSave, PictureShowsTheBoardWithoutPanelOrProgressAndIsConfirmed) {
     QMessageBox* alert = controller->currentAlert();
     ASSERT_TRUE(alert);
     EXPECT_EQ(alert->windowTitle(), "DONE");
-    EXPECT_EQ(alert->text(), "Your doodle has been saved to the Photos album. You may also press "
-                             "the Sleep & Home buttons at the same time to save your doodle in "
-                             "higher quality.");
-    ASSERT_EQ(alert->buttons().size(), 1);
-    EXPECT_EQ(alert->buttons()[0]->text(), "OK");
+    EXPECT_EQ(alert->text(), "Your doodle has been saved to the Pictures folder as \"" +
+                                 pictures[0] + "\", in " + album.folder() + ".");
+    EXPECT_EQ(buttonTexts(alert), (QStringList{"OK", "Show in Folder"}));
+    EXPECT_EQ(alert->defaultButton(), alert->buttons()[0]);
     EXPECT_FALSE(alert->isModal());
-
-    const LogCapture log;
-    alert->buttons()[0]->click();
-    EXPECT_EQ(log.lines(), std::vector<std::string>{"0"});
 }
 
-TEST_F(PhotoSave, AFailedSaveIsNeverReportedAsSaved) {
+TEST_F(PhotoSave, EachAlertButtonLogsItsIndexAndShowInFolderOpensTheFolder) {
     settleLaunch();
-    QDir().mkpath(QFileInfo(album.folder()).path());
-    QFile blocker(album.folder()); // a file where the folder should be
-    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
-    blocker.close();
+    struct Row {
+        const char* text;
+        std::string logged;
+        std::vector<QUrl> opened;
+    };
+    const Row rows[] = {
+        {"OK", "0", {}},
+        {"Show in Folder", "1", {QUrl::fromLocalFile(album.folder())}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.text);
+        opened.clear();
+        saveAndLoggedLines();
+        QMessageBox* alert = controller->currentAlert();
+        ASSERT_TRUE(alert);
+        const LogCapture log;
+        buttonNamed(alert, row.text)->click();
+        EXPECT_EQ(log.lines(), std::vector<std::string>{row.logged});
+        EXPECT_EQ(opened, row.opened);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_FALSE(controller->currentAlert()) << "the alert goes";
+    }
+}
 
-    EXPECT_TRUE(saveAndLoggedLines().empty());
-    QMessageBox* alert = controller->currentAlert();
-    ASSERT_TRUE(alert);
-    EXPECT_NE(alert->windowTitle(), "DONE");
-    EXPECT_TRUE(alert->text().contains("could not be saved"));
-    ASSERT_EQ(alert->buttons().size(), 1);
-    EXPECT_EQ(alert->buttons()[0]->text(), "OK");
-    EXPECT_FALSE(
-        controller->murvaleContainerView()->subviews().contains(controller->progressView()));
-    EXPECT_EQ(controller->panelAnimation()->endValue().toPoint(), QPoint(0, 0));
+// The failure keeps its own words; it offers the folder only when the folder is there.
+TEST_F(PhotoSave, AFailedSaveIsNeverReportedAsSaved) {
+    struct Row {
+        const char* name;
+        bool blockFolder; // a file stands where the folder should be
+        bool makeFolder;  // the folder exists before the save
+        QStringList buttons;
+    };
+    const Row rows[] = {
+        {"a file in the folder's place", true, false, {"OK"}},
+        {"an empty capture, no folder", false, false, {"OK"}},
+        {"an empty capture, the folder there", false, true, {"OK", "Show in Folder"}},
+    };
+    settleLaunch();
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        QDir(album.folder()).removeRecursively();
+        QFile::remove(album.folder());
+        QDir().mkpath(QFileInfo(album.folder()).path());
+        if (row.blockFolder) {
+            QFile blocker(album.folder());
+            ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+        } else {
+            controller->setScreenCapture([] { return QImage(); });
+        }
+        if (row.makeFolder) {
+            ASSERT_TRUE(QDir().mkpath(album.folder()));
+        }
+
+        EXPECT_TRUE(saveAndLoggedLines().empty());
+        QMessageBox* alert = controller->currentAlert();
+        ASSERT_TRUE(alert);
+        EXPECT_EQ(alert->windowTitle(), "NOT SAVED");
+        EXPECT_TRUE(alert->text().startsWith("Your doodle could not be saved to the Pictures "
+                                             "folder. "))
+            << alert->text().toStdString();
+        EXPECT_EQ(buttonTexts(alert), row.buttons);
+        EXPECT_FALSE(
+            controller->murvaleContainerView()->subviews().contains(controller->progressView()));
+        EXPECT_EQ(controller->panelAnimation()->endValue().toPoint(), QPoint(0, 0));
+        alert->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }
 
 TEST_F(PhotoSave, TwoQuickSavesStoreTwoPictures) {

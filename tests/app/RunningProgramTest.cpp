@@ -1,12 +1,14 @@
 // The real murvale on Qt's offscreen platform, in a HOME and runtime folder of its own: a second
 // start hands over to the running one and leaves with status 0, --help and --version answer
-// beside it, and SIGTERM, SIGINT and SIGHUP end it with status 0 and take its socket with it.
+// beside it, SIGTERM, SIGINT and SIGHUP end it with status 0 and take its socket with it, and a
+// start without an audio device says so in at most one line.
 
 #include "ChildProcess.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <fstream>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -32,8 +34,13 @@ protected:
                 {"XDG_ACTIVATION_TOKEN", std::nullopt}};
     }
 
-    std::unique_ptr<ChildProcess> run(const std::vector<std::string>& arguments) const {
-        return std::make_unique<ChildProcess>(MURVALE_PROGRAM, arguments, environment());
+    std::unique_ptr<ChildProcess> run(const std::vector<std::string>& arguments,
+                                      const ChildProcess::Environment& changes = {},
+                                      const std::string& errorFile = {}) const {
+        ChildProcess::Environment variables = environment();
+        for (const auto& [name, value] : changes)
+            variables[name] = value;
+        return std::make_unique<ChildProcess>(MURVALE_PROGRAM, arguments, variables, errorFile);
     }
 
     // A started murvale that watches SIGTERM, so that it is about to run its event loop.
@@ -88,6 +95,45 @@ TEST_F(RunningProgramTest, SessionSignalsEndItWithStatusZero) {
         ASSERT_TRUE(program->sendSignal(signalNumber));
         EXPECT_EQ(program->wait(), ChildProcess::exitedWith(0));
         EXPECT_TRUE(sockets().isEmpty()) << sockets().join(' ').toStdString();
+    }
+}
+
+std::vector<std::string> linesOf(const std::string& path) {
+    std::ifstream file(path);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(file, line);)
+        lines.push_back(line);
+    return lines;
+}
+
+// The sounds load on Qt's threads once the event loop runs; Qt reports a missing device then.
+TEST_F(RunningProgramTest, AStartWithoutAudioSaysSoInOneLineUnlessQtsLinesAreAskedFor) {
+    struct Row {
+        const char* name;
+        std::vector<std::string> arguments;
+        ChildProcess::Environment changes;
+        std::vector<std::string> expected; // nothing: Qt's own lines come through
+    };
+    const Row rows[] = {
+        {"a plain start", {}, {}, {"murvale: no audio device; sounds are off"}},
+        {"sounds turned off", {"--nosound"}, {}, {}},
+        {"Qt's multimedia lines asked for", {}, {{"QT_LOGGING_RULES", "qt.multimedia*=true"}}, {}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const std::string errors = home.filePath("errors.txt").toStdString();
+        const auto program = run(row.arguments, row.changes, errors);
+        ASSERT_TRUE(program->waitUntilCatching(SIGTERM));
+        EXPECT_FALSE(program->wait(std::chrono::milliseconds(2000))) << "it ended by itself";
+        ASSERT_TRUE(program->sendSignal(SIGTERM));
+        EXPECT_EQ(program->wait(), ChildProcess::exitedWith(0));
+        const std::vector<std::string> lines = linesOf(errors);
+        if (row.changes.empty()) {
+            EXPECT_EQ(lines, row.expected);
+        } else {
+            EXPECT_NE(std::find(lines.begin(), lines.end(), "No audio device detected"),
+                      lines.end());
+        }
     }
 }
 

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs a build into a temporary prefix and checks the install tree: the program, every bundle
-# file, the launcher, the icons at each size, the metainfo, and that the installed program answers
-# --version. Exits 0 when all passed, 1 when any failed, and 77 (skipped) when all that could run
+# file, the launcher, the icons at each size, the metainfo, the manual page that man finds, and
+# that the installed program answers --version. Exits 0 when all passed, 1 when any failed, and 77 (skipped) when all that could run
 # passed but a check could not run.
 #
 #   install_test.sh CMAKE BUILD_DIR SOURCE_DIR APP_ID VERSION ICON_SIZE...
@@ -105,6 +105,25 @@ check_metainfo() {
     fi
 }
 
+# The manual page made from --help at build time, found by man in the install tree.
+check_man_page() {
+    local page="share/man/man1/murvale.1" text
+    [ -f "$prefix/$page" ] || { fail "missing $page"; return; }
+    if ! command -v man >/dev/null; then
+        skip "man is not installed (man-db)"
+        return
+    fi
+    if ! text=$(MANPATH="$prefix/share/man" MANWIDTH=100 man -P cat murvale 2>&1); then
+        echo "$text"
+        fail "man murvale does not show the installed page"
+        return
+    fi
+    local wanted
+    for wanted in "murvale - finger-painting board" "--scale <factor>" "Ctrl+Z" "murvale $version"; do
+        grep -qF -- "$wanted" <<<"$text" || fail "man murvale does not show '$wanted'"
+    done
+}
+
 check_license() {
     expect_copy "$source_dir/LICENSE" "share/doc/murvale/copyright"
 }
@@ -129,6 +148,7 @@ check_bundle
 check_desktop_file
 check_icons
 check_metainfo
+check_man_page
 check_license
 [ -x "$prefix/bin/murvale" ] && check_version
 

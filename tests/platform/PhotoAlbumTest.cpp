@@ -67,15 +67,17 @@ struct Outcome {
     bool allOnAlbumThread = true;
     QImage image;
     std::optional<QString> error;
+    QString file;
 };
 
 PhotoAlbum::Completion recordInto(Outcome& outcome) {
-    return [&outcome](const QImage& image, std::optional<QString> error) {
+    return [&outcome](const QImage& image, std::optional<QString> error, const QString& file) {
         ++outcome.calls;
         outcome.allOnAlbumThread =
             outcome.allOnAlbumThread && QThread::currentThread() == qApp->thread();
         outcome.image = image;
         outcome.error = std::move(error);
+        outcome.file = file;
     };
 }
 
@@ -157,6 +159,7 @@ TEST_F(PhotoAlbumTest, StoresOnePngThatDecodesToTheSamePixels) {
 
         EXPECT_EQ(outcome.error, std::nullopt);
         ASSERT_EQ(entries(target), QStringList{kFixedStamp + ".png"});
+        EXPECT_EQ(outcome.file, target + "/" + kFixedStamp + ".png");
         const QImage stored = decoded(target + "/" + kFixedStamp + ".png");
         EXPECT_EQ(stored.size(), row.image.size());
         EXPECT_TRUE(samePixels(stored, row.image));
@@ -329,6 +332,7 @@ TEST_F(PhotoAlbumTest, EmptyPictureFailsWithoutTouchingTheDisk) {
         EXPECT_EQ(outcome.calls, 1);
         ASSERT_TRUE(outcome.error.has_value());
         EXPECT_TRUE(outcome.error->contains("empty")) << outcome.error->toStdString();
+        EXPECT_TRUE(outcome.file.isEmpty());
         EXPECT_FALSE(QFileInfo::exists(root_.path() + "/Pictures"));
     }
 }
@@ -359,7 +363,7 @@ TEST_F(PhotoAlbumTest, DestroyingTheAlbumFinishesItsFilesAndDropsItsCompletions)
 TEST_F(PhotoAlbumTest, CompletionMayDestroyTheAlbum) {
     auto album = makeAlbum(folder());
     int calls = 0;
-    const auto destroyAlbum = [&](const QImage&, std::optional<QString>) {
+    const auto destroyAlbum = [&](const QImage&, std::optional<QString>, const QString&) {
         ++calls;
         album.reset();
     };

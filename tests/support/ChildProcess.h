@@ -1,9 +1,9 @@
 #pragma once
 
 // A program a test starts as a process of its own, with the test's environment and some changes,
-// its standard output piped back to the test and its standard error left as the test's. Spawned
-// rather than forked, as the test process has Qt's threads around. Every wait is bounded; a
-// process still running when the object goes is killed and reaped.
+// its standard output piped back to the test and its standard error left as the test's or put in
+// a file. Spawned rather than forked, as the test process has Qt's threads around. Every wait is
+// bounded; a process still running when the object goes is killed and reaped.
 
 #include <cerrno>
 #include <chrono>
@@ -42,8 +42,9 @@ public:
     static Ending exitedWith(int status) { return {true, status}; }
     static Ending killedBy(int signalNumber) { return {false, signalNumber}; }
 
+    // With an error file, standard error goes into that file instead.
     ChildProcess(const std::string& program, const std::vector<std::string>& arguments,
-                 const Environment& changes = {}) {
+                 const Environment& changes = {}, const std::string& errorFile = {}) {
         int ends[2];
         if (::pipe2(ends, O_CLOEXEC) != 0)
             return;
@@ -54,6 +55,9 @@ public:
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
         posix_spawn_file_actions_adddup2(&actions, ends[1], STDOUT_FILENO);
+        if (!errorFile.empty())
+            posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, errorFile.c_str(),
+                                             O_WRONLY | O_CREAT | O_TRUNC, 0600);
         const auto argv = pointers(words);
         const auto envp = pointers(variables);
         if (::posix_spawn(&pid_, program.c_str(), &actions, nullptr, argv.data(), envp.data()) != 0)

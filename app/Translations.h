@@ -1,0 +1,28 @@
+#pragma once
+
+// The program's texts and Qt's own (such as the file dialog's) in the user's language, in use
+// for as long as this object lives.
+
+#include <QString>
+#include <QTranslator>
+
+class Bundle;
+
+class Translations {
+public:
+    // Loads murvale_<language>.qm from the folder and Qt's qtbase_<language>.qm from Qt's
+    // translations, for the first of the system locale's languages that has one; texts of a
+    // language without a file stay English. Needs the application object.
+    explicit Translations(const QString& folder);
+
+    // The program's translations beside the bundle's resources: <resources>/../translations, in
+    // the build tree as in the install tree (share/murvale/translations).
+    static QString folderBeside(const Bundle& bundle);
+
+    // Whether the program's own texts are translated.
+    bool translatesProgram() const { return !program_.isEmpty(); }
+
+private:
+    QTranslator qt_;
+    QTranslator program_;
+};
