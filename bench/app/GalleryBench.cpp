@@ -4,15 +4,22 @@
 // drawing at the tile's size, beside reading it back from the cache; and the list of kept
 // drawings read from names and times.
 
+#include "Bundle.h"
+#include "DocumentsDirectory.h"
 #include "DrawingFiles.h"
 #include "DrawingsGallery.h"
 #include "GalleryGrid.h"
 #include "GalleryView.h"
+#include "ImageCache.h"
 #include "ManualRunLoop.h"
+#include "MurvaleAppDelegate.h"
+#include "PhotoAlbum.h"
+#include "Settings.h"
 #include "SketchThumbnailMaker.h"
 #include "ThumbnailCache.h"
 #include "TransitionView.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
@@ -111,6 +118,65 @@ void BM_GalleryFirstFrameSecondOpening(benchmark::State& state) {
     openGallery(state, true);
 }
 BENCHMARK(BM_GalleryFirstFrameSecondOpening)->Unit(benchmark::kMillisecond);
+
+// The whole program in a temporary HOME, from the drawings button to the first frame: the board's
+// save of a new stroke (as every opening saves first), the list, the gallery and the fade.
+void BM_GalleryPressToFirstFrame(benchmark::State& state) {
+    QTemporaryDir home;
+    const QByteArray oldHome = qgetenv("HOME");
+    qputenv("HOME", home.path().toUtf8());
+    qunsetenv("XDG_DATA_HOME");
+    qunsetenv("XDG_CONFIG_HOME");
+    QApplication::setOrganizationName("Murvale");
+    QApplication::setApplicationName("Murvale");
+    {
+        const fs::path documents = *DocumentsDirectory::lookup();
+        QTemporaryDir seed;
+        const fs::path kept = documentsWith(seed, 200) / "drawings";
+        fs::copy(kept, documents / "drawings", fs::copy_options::recursive);
+        ManualRunLoop runLoop;
+        Settings settings;
+        const Bundle bundle = Bundle::mainBundle();
+        ImageCache images(bundle);
+        PhotoAlbum album;
+        AppServices services;
+        services.runLoop = &runLoop;
+        services.settings = &settings;
+        services.bundle = &bundle;
+        services.images = &images;
+        services.album = &album;
+        std::unique_ptr<MurvaleAppDelegate> controller = MurvaleAppDelegate::create(services);
+        if (!controller) {
+            state.SkipWithError("no board");
+            return;
+        }
+        controller->applicationDidFinishLaunching();
+        runLoop.advanceBy(3.0);
+        controller->murvaleContainerView()->cancelTransition();
+        PaintingView* board = controller->drawingView();
+        float row = 40;
+        for (auto _ : state) {
+            state.PauseTiming();
+            board->touchesBeganWithEvent({{100, row}, {100, row}});
+            board->touchesMovedWithEvent({{200, row}, {100, row}});
+            board->touchesEndedWithEvent({{200, row}, {200, row}});
+            row = row > 400 ? 40 : row + 7;
+            state.ResumeTiming();
+            controller->drawingsButton();
+            benchmark::DoNotOptimize(controller->murvaleContainerView()->grab());
+            state.PauseTiming();
+            GalleryView* view = controller->drawingsGallery()->view();
+            view->thumbnailQueue()->waitForDone();
+            controller->drawingsGallery()->back();
+            controller->murvaleContainerView()->cancelTransition();
+            QCoreApplication::processEvents();
+            removeThumbnails(documents);
+            state.ResumeTiming();
+        }
+    }
+    qputenv("HOME", oldHome);
+}
+BENCHMARK(BM_GalleryPressToFirstFrame)->Unit(benchmark::kMillisecond);
 
 QSize tilePixels(benchmark::State& state) {
     const auto scale = static_cast<int>(state.range(0));
