@@ -12,6 +12,7 @@ constexpr qreal kLabelHeight = 18;
 constexpr qreal kFocusWidth = 2;
 const QColor kTileColour(36, 36, 42);
 const QColor kSignColour(150, 150, 160);
+const QColor kEdgeColour(255, 255, 255, 60);
 
 } // namespace
 
@@ -33,13 +34,13 @@ void GalleryTile::paint(QPainter& painter, const QRectF& rect, bool focused) con
     if (kind_ != Kind::NewDrawing)
         paintLabel(painter, rect);
     painter.restore();
-    if (focused) {
-        painter.save();
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setPen(QPen(Qt::white, kFocusWidth));
-        painter.drawRoundedRect(rect.adjusted(1, 1, -1, -1), kCorner, kCorner);
-        painter.restore();
-    }
+    // A faint edge keeps a black picture apart from the black page; the focus makes it white.
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(focused ? QPen(Qt::white, kFocusWidth) : QPen(kEdgeColour, 1));
+    const qreal inset = focused ? kFocusWidth / 2 : 0.5;
+    painter.drawRoundedRect(rect.adjusted(inset, inset, -inset, -inset), kCorner, kCorner);
+    painter.restore();
 }
 
 void GalleryTile::paintBody(QPainter& painter, const QRectF& rect) const {
