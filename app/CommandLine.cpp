@@ -3,9 +3,12 @@
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QKeySequence>
+#include <QStringList>
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <vector>
 
 namespace {
 
@@ -33,41 +36,43 @@ CommandLine::ExitRequest usageError(const QString& message) {
 }
 
 // The keys the window answers, after the options: a heading and one line per key, aligned as
-// Qt aligns the options (help2man turns both into sections of the manual page). Key names are
-// translated too, for keyboards that label them otherwise (Strg, Entf).
+// Qt aligns the options (help2man turns both into sections of the manual page). Key names come
+// from Qt in the user's language, as the keyboard labels them there (Strg, Entf); the pen letters
+// are the keys themselves.
 struct KeyHelp {
-    const char* key;
+    std::vector<QKeyCombination> keys; // any one of them
     const char* meaning;
 };
-constexpr KeyHelp kKeys[] = {
-    {QT_TRANSLATE_NOOP("CommandLine", "W Y R B G P O"),
+const KeyHelp kKeys[] = {
+    {{Qt::Key_W, Qt::Key_Y, Qt::Key_R, Qt::Key_B, Qt::Key_G, Qt::Key_P, Qt::Key_O},
      QT_TRANSLATE_NOOP("CommandLine",
                        "Chooses the white, yellow, red, blue, green, pink or orange pen.")},
-    {QT_TRANSLATE_NOOP("CommandLine", "Shift+W"),
+    {{Qt::SHIFT | Qt::Key_W},
      QT_TRANSLATE_NOOP("CommandLine", "Starts the colour cycle, as holding the white pen does.")},
-    {QT_TRANSLATE_NOOP("CommandLine", "Ctrl+Z"),
-     QT_TRANSLATE_NOOP("CommandLine", "Undoes the newest stroke.")},
-    {QT_TRANSLATE_NOOP("CommandLine", "Delete"),
-     QT_TRANSLATE_NOOP("CommandLine", "Clears the board.")},
-    {QT_TRANSLATE_NOOP("CommandLine", "Space"),
-     QT_TRANSLATE_NOOP("CommandLine", "Replays the drawing with the glow.")},
-    {QT_TRANSLATE_NOOP("CommandLine", "Ctrl+S"),
+    {{Qt::CTRL | Qt::Key_Z}, QT_TRANSLATE_NOOP("CommandLine", "Undoes the newest stroke.")},
+    {{Qt::Key_Delete}, QT_TRANSLATE_NOOP("CommandLine", "Clears the board.")},
+    {{Qt::Key_Space}, QT_TRANSLATE_NOOP("CommandLine", "Replays the drawing with the glow.")},
+    {{Qt::CTRL | Qt::Key_S},
      QT_TRANSLATE_NOOP("CommandLine", "Saves a picture of the board into the Pictures folder.")},
-    {QT_TRANSLATE_NOOP("CommandLine", "F1"),
-     QT_TRANSLATE_NOOP("CommandLine", "Opens the project's website.")},
-    {QT_TRANSLATE_NOOP("CommandLine", "Alt+S"),
-     QT_TRANSLATE_NOOP("CommandLine", "Turns the sounds off or on.")},
-    {QT_TRANSLATE_NOOP("CommandLine", "F11"),
+    {{Qt::Key_F1}, QT_TRANSLATE_NOOP("CommandLine", "Opens the project's website.")},
+    {{Qt::ALT | Qt::Key_S}, QT_TRANSLATE_NOOP("CommandLine", "Turns the sounds off or on.")},
+    {{Qt::Key_F11},
      QT_TRANSLATE_NOOP("CommandLine", "Turns fullscreen on or off; Escape leaves it.")},
-    {QT_TRANSLATE_NOOP("CommandLine", "Ctrl+Q"), QT_TRANSLATE_NOOP("CommandLine", "Quits.")},
+    {{Qt::CTRL | Qt::Key_Q}, QT_TRANSLATE_NOOP("CommandLine", "Quits.")},
 };
 constexpr int kKeyColumnWidth = 16;
+
+QString keyNames(const std::vector<QKeyCombination>& keys) {
+    QStringList names;
+    for (const QKeyCombination key : keys)
+        names.append(QKeySequence(key).toString(QKeySequence::NativeText));
+    return names.join(' ');
+}
 
 QString keysText() {
     QString text = "\n" + QCoreApplication::translate("CommandLine", "Keys:") + "\n";
     for (const KeyHelp& row : kKeys)
-        text += "  " +
-                QCoreApplication::translate("CommandLine", row.key).leftJustified(kKeyColumnWidth) +
+        text += "  " + keyNames(row.keys).leftJustified(kKeyColumnWidth) +
                 QCoreApplication::translate("CommandLine", row.meaning) + "\n";
     return text;
 }

@@ -51,9 +51,13 @@ void addApplicationShortcuts(MurvaleAppDelegate& controller, QWidget* shown, Set
 } // namespace
 
 int main(int argc, char** argv) {
-    // --help and --version answer before Qt starts, so they work without a display.
-    if (const auto answer = CommandLine::earlyAnswer(argc, argv))
-        return CommandLine::report(*answer);
+    // --help and --version answer before a window system is needed, so they work without a
+    // display, in the user's language.
+    if (CommandLine::earlyAnswer(argc, argv)) {
+        const QCoreApplication core(argc, argv);
+        const Translations translations(Translations::folderBeside(Bundle::mainBundle()));
+        return CommandLine::report(*CommandLine::earlyAnswer(argc, argv));
+    }
     // Loading the GL driver takes longer than anything else before the first frame; it runs
     // beside Qt's start-up, and the board's context waits for it.
     const EGLDisplayWarmUp graphics;

@@ -38,16 +38,10 @@ void PaintingView::playback(PathList& list) {
     const StrokeBytes stroke = list.back();
     const std::size_t index = list.size() - 1;
     // A stroke without a colour entry (its colour file was missing) keeps the current pen.
-    const auto& colours = record_.newPathColorArray;
-    if (colours && index < colours->size()) {
-        penIndex_ = (*colours)[index];
-        setPen(penIndex_);
-    }
+    if (const auto pen = BoardPainter::penOfStroke(record_.newPathColorArray, index))
+        setPen(*pen);
     playTickSound();
-    for (const auto pass : {GlowPass::Halo, GlowPass::Body, GlowPass::Core}) {
-        setGlow(static_cast<std::int32_t>(pass));
-        drawStrokeSegments(stroke);
-    }
+    painter_.drawGlowPasses(stroke, renderLineBuffer_, penIndex_ == kBluePen);
     // The driver starts on this stroke now: held back until the present at the end, a long
     // drawing's queued sprites, and the brush textures they use, would pile up in memory.
     glFlush();
@@ -64,14 +58,6 @@ void PaintingView::playback(PathList& list) {
     setPen(storedPenIndex_);
     if (mainAppDelegate_)
         mainAppDelegate_->hideProgressView();
-}
-
-void PaintingView::drawStrokeSegments(const StrokeBytes& stroke) {
-    std::size_t budget = kMaxSpritesPerStrokePass;
-    const std::size_t count = stroke.pointCount();
-    for (std::size_t i = 0; i + 1 < count && budget > 0; ++i)
-        budget -= std::max<std::size_t>(
-            1, drawSprites(renderLineBuffer_, stroke.pointAt(i), stroke.pointAt(i + 1), budget));
 }
 
 void PaintingView::cancelReplay() {
@@ -112,8 +98,9 @@ void PaintingView::undoLastStroke() {
         for (std::size_t i = 0; i + 1 < count && budget > 0; ++i, ++segments) {
             previousLocation_ = stroke.pointAt(i);
             location_ = stroke.pointAt(i + 1);
-            budget -= std::max<std::size_t>(
-                1, drawSprites(renderSketchLineBuffer_, previousLocation_, location_, budget));
+            budget -= std::max<std::size_t>(1, painter_.drawSprites(renderSketchLineBuffer_,
+                                                                    previousLocation_, location_,
+                                                                    budget));
             // Each segment is presented as it is erased; past the first few hundred (only a
             // stroke read from a file has that many) the rest are presented together at the end.
             if (segments < kMaxPresentsPerUndo)

@@ -19,19 +19,20 @@ constexpr std::int32_t kStartPen = 11;
 
 PaintingView::PaintingView(Key key, QWidget* parent, BoardEnvironment environment)
     : EAGLView(key, parent), environment_(std::move(environment)),
-      files_(environment_.documentsDirectory) {}
+      files_(environment_.documentsDirectory), painter_(environment_.images, paintSurface()) {}
 
 PaintingView::~PaintingView() {
     if (environment_.runLoop) {
         environment_.runLoop->cancelPreviousPerformRequestsWithTarget(this);
         stopColorFantasyTimer();
     }
-    if (brushTexture_ != 0 && context()) {
-        const auto previous = EAGLContext::Binding::current();
-        if (EAGLContext::setCurrentContext(context()))
-            glDeleteTextures(1, &brushTexture_);
-        previous.restore();
-    }
+}
+
+// The painter draws into this view's renderbuffer at its pixel scale and marks what it drew.
+BoardPainter::Surface PaintingView::paintSurface() {
+    return {[this] { return context(); }, [this] { return drawableSize(); },
+            [this] { return surfacePixelScale(); },
+            [this](const Rect& drawn) { addChangedRect(drawn); }};
 }
 
 std::unique_ptr<PaintingView> PaintingView::initWithCoder(BoardEnvironment environment,
@@ -47,12 +48,10 @@ bool PaintingView::setUp() {
     if (!initWithFramePixelFormatDepthFormatPreserveBackbuffer(kBoardFrame, GL_RGB565_OES, 0, true))
         return false;
     setCurrentContext();
-    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxTextureSize_);
-    glGetFloatv(GL_ALIASED_POINT_SIZE_RANGE, pointSizeRange_.data());
+    painter_.readLimits();
     canDraw_ = true;
-    isEraser_ = false;
-    loadInitialBrush();
-    setUpGLState();
+    painter_.loadInitialBrush();
+    painter_.setUpGLState();
     loadPenBrush();
     setPen(kStartPen);
     clearColorIndex_ = 0;
@@ -62,20 +61,6 @@ bool PaintingView::setUp() {
     loadSounds();
     record_.currentStrokeArray.clear();
     return true;
-}
-
-void PaintingView::setUpGLState() {
-    glDisable(GL_DITHER);
-    glMatrixMode(GL_PROJECTION);
-    glOrthof(0, kBoardWidth, 0, kBoardHeight, -1, 1);
-    glMatrixMode(GL_MODELVIEW);
-    glEnable(GL_TEXTURE_2D);
-    glEnableClientState(GL_VERTEX_ARRAY);
-    glEnable(GL_BLEND);
-    glBlendFunc(GL_SRC_ALPHA, GL_ONE);
-    // Each point becomes a square sprite covering the whole brush texture.
-    glEnable(GL_POINT_SPRITE_OES);
-    glTexEnvf(GL_POINT_SPRITE_OES, GL_COORD_REPLACE_OES, GL_TRUE);
 }
 
 void PaintingView::loadSounds() {
@@ -161,72 +146,15 @@ void PaintingView::touchesCancelledWithEvent(const Touch&) {
     }
 }
 
-std::size_t PaintingView::drawSprites(SpriteBuffer& buffer, Point start, Point end,
-                                      std::size_t limit) {
-    const std::size_t count = buffer.layOutSegment(start, end, limit);
-    if (count == 0)
-        return 0;
-    addChangedRect(spriteBounds(buffer.data(), count));
-    if (spritesAsQuads_) {
-        drawSpriteQuads(buffer.data(), count);
-        return count;
-    }
-    glVertexPointer(2, GL_FLOAT, 0, buffer.data());
-    glDrawArrays(GL_POINTS, 0, static_cast<GLsizei>(count));
-    return count;
-}
-
-// The squares the sprites cover, in board units.
-Rect PaintingView::spriteBounds(const Point* centres, std::size_t count) const {
-    float left = centres[0].x, right = left, bottom = centres[0].y, top = bottom;
-    for (std::size_t i = 1; i < count; ++i) {
-        left = std::min(left, centres[i].x);
-        right = std::max(right, centres[i].x);
-        bottom = std::min(bottom, centres[i].y);
-        top = std::max(top, centres[i].y);
-    }
-    const float half = spriteSize_ / 2.0f;
-    return {left - half, bottom - half, right - left + spriteSize_, top - bottom + spriteSize_};
-}
-
-// The same texture, colour and blending as the points would have, over the same squares.
-void PaintingView::drawSpriteQuads(const Point* centres, std::size_t count) {
-    const QSize pixels = drawableSize();
-    const float half = spritePixels() / 2.0f;
-    quads_.build(centres, count, half * kBoardWidth / static_cast<float>(pixels.width()),
-                 half * kBoardHeight / static_cast<float>(pixels.height()));
-    // Mesa replaces every primitive's texture coordinates while point sprites are on.
-    glDisable(GL_POINT_SPRITE_OES);
-    glEnableClientState(GL_TEXTURE_COORD_ARRAY);
-    glVertexPointer(2, GL_FLOAT, 0, quads_.vertices());
-    glTexCoordPointer(2, GL_FLOAT, 0, quads_.texCoords());
-    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(quads_.vertexCount()));
-    glDisableClientState(GL_TEXTURE_COORD_ARRAY);
-    glEnable(GL_POINT_SPRITE_OES);
-}
-
-float PaintingView::spritePixels() const {
-    return spriteSize_ * static_cast<float>(surfacePixelScale());
-}
-
-// Where the pixels fall outside the GL's point sizes, points would be drawn at a clamped, wrong
-// size: those sprites become squares of two triangles instead.
-void PaintingView::setSpriteSize(float units) {
-    spriteSize_ = units;
-    const float pixels = spritePixels();
-    glPointSize(pixels);
-    spritesAsQuads_ = pixels < pointSizeRange_[0] || pixels > pointSizeRange_[1];
-}
-
 void PaintingView::surfacePixelScaleDidChange() {
-    setSpriteSize(spriteSize_);
+    painter_.refreshSpriteSize();
 }
 
 void PaintingView::renderLineFromPointToPoint(Point start, Point end) {
-    drawSprites(renderLineBuffer_, start, end);
+    painter_.drawSprites(renderLineBuffer_, start, end);
 }
 
 void PaintingView::renderSketchLineFromPointToPoint(Point start, Point end) {
-    drawSprites(renderSketchLineBuffer_, start, end);
+    painter_.drawSprites(renderSketchLineBuffer_, start, end);
     swapBuffers();
 }

@@ -4,6 +4,7 @@
 // stroke record, the brush and pen state, the glow replay, undo, the colour cycle and its sounds.
 
 #include "BoardHost.h"
+#include "BoardPainter.h"
 #include "ColorFantasy.h"
 #include "DrawingFiles.h"
 #include "EAGLView.h"
@@ -12,7 +13,6 @@
 #include "RunLoop.h"
 #include "Sound.h"
 #include "SpriteBuffer.h"
-#include "SpriteQuads.h"
 #include "StrokeRecord.h"
 
 #include <array>
@@ -39,13 +39,11 @@ class PaintingView : public EAGLView {
     Q_OBJECT
 
 public:
-    static constexpr float kBoardWidth = 320.0f;
-    static constexpr float kBoardHeight = 480.0f;
-    // The most sprites one pass over a recorded stroke lays out, in a replay or an undo; every
-    // segment counts as one at least, so the points looked at are bounded too. A stroke read
-    // from a file can hold millions of board-crossing segments, and a pass runs in one go on the
-    // UI thread; a finger would have to travel some 68 board heights in one touch to reach it.
-    static constexpr std::size_t kMaxSpritesPerStrokePass = 32768;
+    static constexpr float kBoardWidth = BoardPainter::kBoardWidth;
+    static constexpr float kBoardHeight = BoardPainter::kBoardHeight;
+    // The most sprites one pass over a recorded stroke lays out, in a replay or an undo; a pass
+    // runs in one go on the UI thread.
+    static constexpr std::size_t kMaxSpritesPerStrokePass = BoardPainter::kMaxSpritesPerStrokePass;
     // The most presents one undo makes; each costs a read-back of the whole board.
     static constexpr std::size_t kMaxPresentsPerUndo = 512;
 
@@ -125,16 +123,18 @@ public:
     // Pen and board state; only the board's own messages change it, so the GL state follows.
     std::int32_t penIndex() const { return penIndex_; }
     std::int32_t storedPenIndex() const { return storedPenIndex_; }
-    float currentR() const { return currentR_; }
-    float currentG() const { return currentG_; }
-    float currentB() const { return currentB_; }
-    float currentA() const { return currentA_; }
-    bool isEraser() const { return isEraser_; }
+    float currentR() const { return painter_.currentR(); }
+    float currentG() const { return painter_.currentG(); }
+    float currentB() const { return painter_.currentB(); }
+    float currentA() const { return painter_.currentA(); }
+    bool isEraser() const { return painter_.isEraser(); }
     bool isReplaying() const { return isReplaying_; }
     std::int32_t clearColorIndex() const { return clearColorIndex_; }
     bool canDraw() const { return canDraw_; }
     bool firstTouch() const { return firstTouch_; }
-    GLuint brushTexture() const { return brushTexture_; }
+    GLuint brushTexture() const { return painter_.brushTexture(); }
+    // The GL drawing the board shares with the offscreen renderer.
+    const BoardPainter& painter() const { return painter_; }
 
     double colorFantasyTimeInterval() const { return colorFantasyTimeInterval_; }
     float cyclicFreq() const { return cyclicFreq_; }
@@ -146,35 +146,14 @@ public:
     Sound* pickEraserSound() const { return pickEraserSound_.get(); }
 
 private:
-    struct BrushRecipe;
-
     bool setUp();
-    void setUpGLState();
     void loadSounds();
     std::unique_ptr<Sound> loadSound(const char* name);
-    void loadBrush(const BrushRecipe& recipe);
-    void loadInitialBrush();
     void loadBrush(Brush brush);
-    bool uploadBrushTexture(int width, int height, const std::uint8_t* bytes);
-    bool bindBrush(const BrushRecipe& recipe);
-    // Each look sets every GL state it relies on, each in one place.
-    void applyPenLook(const PenLook& look);
-    void applyEraserLook(const PenLook& look);
-    void applyGlowLook(const GlowLook& look);
-    void setBlendAdditive(bool additive);
-    void setBrushFilters(GLint minFilter, GLint magFilter);
+    BoardPainter::Surface paintSurface();
     Point boardPoint(QPointF viewPoint) const;
-    void drawStrokeSegments(const StrokeBytes& stroke);
     void undoDuringReplay();
     void scheduleNextPlayback(double delay);
-    // Draws at most limit sprites of the segment and returns how many it drew.
-    std::size_t drawSprites(SpriteBuffer& buffer, Point start, Point end,
-                            std::size_t limit = std::numeric_limits<std::size_t>::max());
-    void drawSpriteQuads(const Point* centres, std::size_t count);
-    Rect spriteBounds(const Point* centres, std::size_t count) const;
-    // Sprite sizes are in board units; GL gets them in pixels, at the surface's pixel scale.
-    void setSpriteSize(float units);
-    float spritePixels() const;
     void surfacePixelScaleDidChange() override;
 
     static SpriteBuffer renderLineBuffer_;
@@ -186,22 +165,14 @@ private:
     PathList replayPathArray_;
     Point location_;
     Point previousLocation_;
-    GLint maxTextureSize_ = 0;
-    std::array<GLfloat, 2> pointSizeRange_{1.0f, 1.0f};
-    float spriteSize_ = 1.0f;
-    // True while the sprites' size in pixels is outside what the GL draws as points.
-    bool spritesAsQuads_ = false;
-    SpriteQuads quads_;
+    BoardPainter painter_;
 
     std::int32_t penIndex_ = 0;
     std::int32_t storedPenIndex_ = 0;
-    float currentR_ = 0.0f, currentG_ = 0.0f, currentB_ = 0.0f, currentA_ = 0.0f;
-    bool isEraser_ = false;
     bool isReplaying_ = false;
     std::int32_t clearColorIndex_ = 0;
     bool canDraw_ = false;
     bool firstTouch_ = false;
-    GLuint brushTexture_ = 0;
     BoardHost* mainAppDelegate_ = nullptr;
 
     std::optional<RunLoop::TimerId> colorFantasyTimer_;

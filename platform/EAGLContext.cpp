@@ -183,10 +183,30 @@ bool EAGLContext::Binding::restore() const {
     return eglMakeCurrent(display_, draw_, read_, context_);
 }
 
+EAGLContext::CurrentScope::CurrentScope(EAGLContext& context)
+    : previous_(Binding::current()), switched_(!previous_.isOf(&context)),
+      current_(!switched_ || setCurrentContext(&context)) {}
+
+EAGLContext::CurrentScope::~CurrentScope() {
+    if (switched_)
+        previous_.restore();
+}
+
 bool EAGLContext::renderbufferStorageFromDrawable(GLenum target, EAGLLayer* layer) {
-    if (!layer || target != GL_RENDERBUFFER_OES || !isCurrent())
+    if (!layer || !renderbufferStorage(target, GL_RGBA8_OES, layer->drawableSize()))
         return false;
     const QSize size = layer->drawableSize();
+    GLint renderbuffer = 0;
+    glGetIntegerv(GL_RENDERBUFFER_BINDING_OES, &renderbuffer);
+    layer->attachStorage(size);
+    drawables_[static_cast<GLuint>(renderbuffer)] = {static_cast<GLuint>(renderbuffer), layer,
+                                                     size.width(), size.height()};
+    return true;
+}
+
+bool EAGLContext::renderbufferStorage(GLenum target, GLenum format, QSize size) {
+    if (target != GL_RENDERBUFFER_OES || !isCurrent())
+        return false;
     GLint maximum = 0;
     glGetIntegerv(GL_MAX_RENDERBUFFER_SIZE_OES, &maximum);
     if (size.width() < 1 || size.height() < 1 || size.width() > maximum || size.height() > maximum)
@@ -197,13 +217,28 @@ bool EAGLContext::renderbufferStorageFromDrawable(GLenum target, EAGLLayer* laye
         return false;
     while (glGetError() != GL_NO_ERROR) {
     }
-    oes_.glRenderbufferStorageOES(target, GL_RGBA8_OES, size.width(), size.height());
-    if (glGetError() != GL_NO_ERROR)
+    oes_.glRenderbufferStorageOES(target, format, size.width(), size.height());
+    return glGetError() == GL_NO_ERROR;
+}
+
+bool EAGLContext::readFramebufferPixels(const QRect& rect, std::vector<std::uint8_t>& pixels) {
+    if (rect.isEmpty())
         return false;
-    layer->attachStorage(size);
-    drawables_[static_cast<GLuint>(renderbuffer)] = {static_cast<GLuint>(renderbuffer), layer,
-                                                     size.width(), size.height()};
-    return true;
+    pixels.resize(static_cast<std::size_t>(rect.width()) * static_cast<std::size_t>(rect.height()) *
+                  4);
+    return readFramebufferPixels(rect, pixels.data());
+}
+
+bool EAGLContext::readFramebufferPixels(const QRect& rect, std::uint8_t* pixels) {
+    if (!isCurrent() || rect.isEmpty() || !pixels)
+        return false;
+    while (glGetError() != GL_NO_ERROR) {
+    }
+    // Rows of 8-bit RGBA are whole multiples of 4 bytes, so they come tightly packed.
+    glPixelStorei(GL_PACK_ALIGNMENT, 4);
+    glReadPixels(rect.x(), rect.y(), rect.width(), rect.height(), GL_RGBA, GL_UNSIGNED_BYTE,
+                 pixels);
+    return glGetError() == GL_NO_ERROR;
 }
 
 // The drawable of the renderbuffer bound to target, or nothing when there is none to present.
@@ -265,13 +300,7 @@ bool EAGLContext::readRenderbuffer(GLuint renderbuffer, const QRect& rect) {
         oes_.glFramebufferRenderbufferOES(GL_FRAMEBUFFER_OES, GL_COLOR_ATTACHMENT0_OES,
                                           GL_RENDERBUFFER_OES, renderbuffer);
     }
-    pixels_.resize(static_cast<std::size_t>(rect.width()) * rect.height() * 4);
-    while (glGetError() != GL_NO_ERROR) {
-    }
-    glPixelStorei(GL_PACK_ALIGNMENT, 4);
-    glReadPixels(rect.x(), rect.y(), rect.width(), rect.height(), GL_RGBA, GL_UNSIGNED_BYTE,
-                 pixels_.data());
-    const bool ok = glGetError() == GL_NO_ERROR;
+    const bool ok = readFramebufferPixels(rect, pixels_);
     if (!direct) {
         oes_.glFramebufferRenderbufferOES(GL_FRAMEBUFFER_OES, GL_COLOR_ATTACHMENT0_OES,
                                           GL_RENDERBUFFER_OES, 0);

@@ -65,9 +65,35 @@ public:
         EGLSurface read_ = EGL_NO_SURFACE;
     };
 
+    // Makes a context current on this thread for as long as it lives, and then gives the thread
+    // back whatever was current before (nothing is switched when the context already was).
+    class CurrentScope {
+    public:
+        explicit CurrentScope(EAGLContext& context);
+        ~CurrentScope();
+        CurrentScope(const CurrentScope&) = delete;
+        CurrentScope& operator=(const CurrentScope&) = delete;
+        // False when the context could not be made current.
+        bool isCurrent() const { return current_; }
+
+    private:
+        Binding previous_;
+        bool switched_;
+        bool current_;
+    };
+
     // Gives the renderbuffer bound to target 8-bit RGBA storage at the layer's size. Refused for
     // an empty size or one above the GL's maximum. Needs this context current.
     bool renderbufferStorageFromDrawable(GLenum target, EAGLLayer* layer);
+    // Gives the renderbuffer bound to target storage of format at size, with no layer (for
+    // offscreen drawing). Refused for an empty size or one above the GL's maximum. Needs this
+    // context current.
+    bool renderbufferStorage(GLenum target, GLenum format, QSize size);
+    // Reads rect of the bound framebuffer into pixels, tightly packed 8-bit RGBA, bottom row
+    // first as GL reads; false on a GL error. Needs this context current.
+    bool readFramebufferPixels(const QRect& rect, std::vector<std::uint8_t>& pixels);
+    // The same into memory of the caller's that holds rect's width * height * 4 bytes.
+    bool readFramebufferPixels(const QRect& rect, std::uint8_t* pixels);
     // Copies the renderbuffer bound to target into its layer's image. Needs this context current.
     bool presentRenderbuffer(GLenum target);
     // The same for only the rectangle rect of it (GL's bottom-up pixels), into the same place of

@@ -35,8 +35,8 @@ QString systemReason(int error) {
 
 QString writeFailure(const QString& folder, int error) {
     if (error == ENOSPC || error == EDQUOT)
-        return QStringLiteral("The disk is full");
-    return QStringLiteral("The picture cannot be written to %1: %2")
+        return QCoreApplication::translate("PhotoAlbum", "The disk is full");
+    return QCoreApplication::translate("PhotoAlbum", "The picture cannot be written to %1: %2")
         .arg(folder, systemReason(error));
 }
 
@@ -45,20 +45,22 @@ Failure encodePng(const QImage& image, QByteArray& png) {
     buffer.open(QIODevice::WriteOnly);
     QImageWriter writer(&buffer, "png");
     if (!writer.write(image))
-        return QStringLiteral("The picture cannot be encoded as PNG: %1").arg(writer.errorString());
+        return QCoreApplication::translate("PhotoAlbum", "The picture cannot be encoded as PNG: %1")
+            .arg(writer.errorString());
     return {};
 }
 
 Failure makeFolder(const QString& folder) {
     if (folder.isEmpty())
-        return QStringLiteral("The folder cannot be made: it has no name");
+        return QCoreApplication::translate("PhotoAlbum",
+                                           "The folder cannot be made: it has no name");
     const std::filesystem::path path(QFile::encodeName(folder).toStdString());
     std::error_code error;
     std::filesystem::create_directories(path, error);
     if (!error && !std::filesystem::is_directory(path, error))
         error = std::make_error_code(std::errc::not_a_directory);
     if (error)
-        return QStringLiteral("The folder %1 cannot be made: %2")
+        return QCoreApplication::translate("PhotoAlbum", "The folder %1 cannot be made: %2")
             .arg(folder, QString::fromStdString(error.message()));
     return {};
 }
@@ -135,7 +137,8 @@ Failure publish(const QByteArray& temporary, const QString& folder, const QStrin
         if (errno != EEXIST)
             return writeFailure(folder, errno);
     }
-    return QStringLiteral("The folder %1 has no free name left for %2").arg(folder, stamp);
+    return QCoreApplication::translate("PhotoAlbum", "The folder %1 has no free name left for %2")
+        .arg(folder, stamp);
 }
 
 // Flushes the folder's entry for the new name, so the picture survives a crash under its name.
@@ -198,7 +201,7 @@ void PhotoAlbum::writeImageToSavedPhotosAlbum(QImage image, Completion completio
     ++pending_;
     if (image.isNull()) {
         finishLater(std::move(image), std::move(completion),
-                    QStringLiteral("The picture is empty"));
+                    QCoreApplication::translate("PhotoAlbum", "The picture is empty"));
         return;
     }
     // Named after the moment it was handed over, not the moment a worker gets to it.

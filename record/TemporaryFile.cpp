@@ -1,6 +1,7 @@
 #include "TemporaryFile.h"
 
 #include <cerrno>
+#include <cstdio>
 #include <fcntl.h>
 #include <string>
 #include <sys/file.h>
@@ -138,6 +139,20 @@ std::error_code TemporaryFile::write(std::string_view bytes) {
 std::error_code TemporaryFile::renameOverTarget() {
     if (::rename(path_.c_str(), target_.c_str()) != 0)
         return lastError();
+    removeWhenGone_ = false;
+    return {};
+}
+
+// Where the file system cannot rename without replacing, a hard link does the same: it fails when
+// the name exists.
+std::error_code TemporaryFile::renameToNewTarget() {
+    if (::renameat2(AT_FDCWD, path_.c_str(), AT_FDCWD, target_.c_str(), RENAME_NOREPLACE) != 0) {
+        if (errno != EINVAL && errno != ENOSYS && errno != ENOTSUP)
+            return lastError();
+        if (::link(path_.c_str(), target_.c_str()) != 0)
+            return lastError();
+        ::unlink(path_.c_str());
+    }
     removeWhenGone_ = false;
     return {};
 }

@@ -33,6 +33,9 @@ public:
     // late write error). The lock stays.
     std::error_code write(std::string_view bytes);
     std::error_code renameOverTarget();
+    // Renames the file to the target only when no file of that name exists, in one step (a file
+    // made there meanwhile is never replaced): file_exists when one does.
+    std::error_code renameToNewTarget();
     // The file stays when this object goes: a pending pair commit names it, for the next reader
     // of the pair to finish.
     void keep() { removeWhenGone_ = false; }

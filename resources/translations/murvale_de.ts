@@ -21,6 +21,68 @@
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Chooses the white, yellow, red, blue, green, pink or orange pen.</source>
+        <translation>Wählt den weißen, gelben, roten, blauen, grünen, rosa oder orangen Stift.</translation>
+    </message>
+    <message>
+        <source>Starts the colour cycle, as holding the white pen does.</source>
+        <translation>Startet den Farbwechsel, so wie langes Drücken auf den weißen Stift.</translation>
+    </message>
+    <message>
+        <source>Undoes the newest stroke.</source>
+        <translation>Nimmt den letzten Strich zurück.</translation>
+    </message>
+    <message>
+        <source>Clears the board.</source>
+        <translation>Wischt die Tafel ab.</translation>
+    </message>
+    <message>
+        <source>Replays the drawing with the glow.</source>
+        <translation>Spielt die Zeichnung leuchtend noch einmal ab.</translation>
+    </message>
+    <message>
+        <source>Saves a picture of the board into the Pictures folder.</source>
+        <translation>Speichert ein Bild der Tafel im Ordner „Bilder“.</translation>
+    </message>
+    <message>
+        <source>Opens the project&apos;s website.</source>
+        <translation>Öffnet die Website des Projekts.</translation>
+    </message>
+    <message>
+        <source>Turns the sounds off or on.</source>
+        <translation>Schaltet die Töne aus oder ein.</translation>
+    </message>
+    <message>
+        <source>Turns fullscreen on or off; Escape leaves it.</source>
+        <translation>Schaltet das Vollbild ein oder aus; Esc beendet es.</translation>
+    </message>
+    <message>
+        <source>Quits.</source>
+        <translation>Beendet Murvale.</translation>
+    </message>
+    <message>
+        <source>Keys:</source>
+        <translation>Tasten:</translation>
+    </message>
+</context>
+<context>
+    <name>ExportSize</name>
+    <message>
+        <source>A size of %1 is not possible: it must be from %2 to %3.</source>
+        <translation>Die Größe %1 ist nicht möglich: Erlaubt sind %2 bis %3.</translation>
+    </message>
+    <message>
+        <source>A size of %1 is not possible: the height must be one and a half times the width, as the board&apos;s %2.</source>
+        <translation>Die Größe %1 ist nicht möglich: Die Höhe muss das Anderthalbfache der Breite sein, wie bei der Tafel (%2).</translation>
+    </message>
+    <message>
+        <source>%1 is not a size: write the width and the height in pixels with an x between them, as 1280x1920.</source>
+        <translation>%1 ist keine Größe: Gib Breite und Höhe in Pixeln mit einem x dazwischen an, zum Beispiel 1280x1920.</translation>
+    </message>
+</context>
+<context>
     <name>MurvaleAppDelegate</name>
     <message>
         <source>Quit Murvale?</source>
@@ -37,6 +99,34 @@
     <message>
         <source>Stay</source>
         <translation>Weitermalen</translation>
+    </message>
+    <message>
+        <source>There is no picture folder.</source>
+        <translation>Es gibt keinen Ordner für Bilder.</translation>
+    </message>
+    <message>
+        <source>DONE</source>
+        <translation>FERTIG</translation>
+    </message>
+    <message>
+        <source>Your doodle has been saved to the Pictures folder as &quot;%1&quot;, in %2.</source>
+        <translation>Deine Kritzelei wurde als „%1“ im Ordner „Bilder“ gespeichert (%2).</translation>
+    </message>
+    <message>
+        <source>NOT SAVED</source>
+        <translation>NICHT GESPEICHERT</translation>
+    </message>
+    <message>
+        <source>Your doodle could not be saved to the Pictures folder. %1</source>
+        <translation>Deine Kritzelei konnte nicht im Ordner „Bilder“ gespeichert werden. %1</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Show in Folder</source>
+        <translation>Im Ordner zeigen</translation>
     </message>
 </context>
 <context>
@@ -155,6 +245,91 @@
     <message>
         <source>Click to dismiss</source>
         <translation>Zum Schließen klicken</translation>
+    </message>
+</context>
+<context>
+    <name>OffscreenRenderer</name>
+    <message>
+        <source>A picture of no pixels cannot be drawn.</source>
+        <translation>Ein Bild ohne Pixel kann nicht gezeichnet werden.</translation>
+    </message>
+    <message>
+        <source>No OpenGL ES 1 context can be made to draw the picture in.</source>
+        <translation>Es lässt sich kein OpenGL-ES-1-Kontext zum Zeichnen des Bildes anlegen.</translation>
+    </message>
+    <message>
+        <source>The OpenGL ES 1 context to draw the picture in cannot be used.</source>
+        <translation>Der OpenGL-ES-1-Kontext zum Zeichnen des Bildes ist nicht nutzbar.</translation>
+    </message>
+    <message>
+        <source>The graphics driver cannot draw a picture of %1 pixels: %2 is its largest.</source>
+        <translation>Der Grafiktreiber kann kein Bild mit %1 Pixeln zeichnen: Das größte ist %2.</translation>
+    </message>
+    <message>
+        <source>The graphics driver has no memory for a picture of %1 pixels.</source>
+        <translation>Der Grafiktreiber hat keinen Speicher für ein Bild mit %1 Pixeln.</translation>
+    </message>
+    <message>
+        <source>The brush image %1 cannot be read.</source>
+        <translation>Das Pinselbild %1 kann nicht gelesen werden.</translation>
+    </message>
+</context>
+<context>
+    <name>PhotoAlbum</name>
+    <message>
+        <source>The disk is full</source>
+        <translation>Die Festplatte ist voll</translation>
+    </message>
+    <message>
+        <source>The picture cannot be written to %1: %2</source>
+        <translation>Das Bild kann nicht in %1 geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>The picture cannot be encoded as PNG: %1</source>
+        <translation>Das Bild kann nicht ins PNG-Format umgewandelt werden: %1</translation>
+    </message>
+    <message>
+        <source>The folder cannot be made: it has no name</source>
+        <translation>Der Ordner kann nicht angelegt werden: Er hat keinen Namen</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be made: %2</source>
+        <translation>Der Ordner %1 kann nicht angelegt werden: %2</translation>
+    </message>
+    <message>
+        <source>The folder %1 has no free name left for %2</source>
+        <translation>Im Ordner %1 ist kein Name für %2 mehr frei</translation>
+    </message>
+    <message>
+        <source>The picture is empty</source>
+        <translation>Das Bild ist leer</translation>
+    </message>
+</context>
+<context>
+    <name>PictureExport</name>
+    <message>
+        <source>The picture %1 cannot be saved: %2.</source>
+        <translation>Das Bild %1 kann nicht gespeichert werden: %2.</translation>
+    </message>
+    <message>
+        <source>The picture %1 cannot be saved. %2</source>
+        <translation>Das Bild %1 kann nicht gespeichert werden. %2</translation>
+    </message>
+    <message>
+        <source>a file of that name already exists</source>
+        <translation>Eine Datei mit diesem Namen gibt es schon</translation>
+    </message>
+    <message>
+        <source>the finished picture could not be read back</source>
+        <translation>Das fertige Bild konnte nicht zurückgelesen werden</translation>
+    </message>
+    <message>
+        <source>it could not be encoded as PNG</source>
+        <translation>Es konnte nicht ins PNG-Format umgewandelt werden</translation>
+    </message>
+    <message>
+        <source>the drawing could not be drawn whole</source>
+        <translation>Die Zeichnung konnte nicht vollständig gezeichnet werden</translation>
     </message>
 </context>
 </TS>

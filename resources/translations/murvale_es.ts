@@ -21,6 +21,68 @@
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Chooses the white, yellow, red, blue, green, pink or orange pen.</source>
+        <translation>Elige el lápiz blanco, amarillo, rojo, azul, verde, rosa o naranja.</translation>
+    </message>
+    <message>
+        <source>Starts the colour cycle, as holding the white pen does.</source>
+        <translation>Empieza el ciclo de colores, igual que mantener pulsado el lápiz blanco.</translation>
+    </message>
+    <message>
+        <source>Undoes the newest stroke.</source>
+        <translation>Deshace el último trazo.</translation>
+    </message>
+    <message>
+        <source>Clears the board.</source>
+        <translation>Borra la pizarra.</translation>
+    </message>
+    <message>
+        <source>Replays the drawing with the glow.</source>
+        <translation>Repite el dibujo con un efecto brillante.</translation>
+    </message>
+    <message>
+        <source>Saves a picture of the board into the Pictures folder.</source>
+        <translation>Guarda una imagen de la pizarra en la carpeta Imágenes.</translation>
+    </message>
+    <message>
+        <source>Opens the project&apos;s website.</source>
+        <translation>Abre el sitio web del proyecto.</translation>
+    </message>
+    <message>
+        <source>Turns the sounds off or on.</source>
+        <translation>Quita o vuelve a poner los sonidos.</translation>
+    </message>
+    <message>
+        <source>Turns fullscreen on or off; Escape leaves it.</source>
+        <translation>Activa o desactiva la pantalla completa; con Esc se sale de ella.</translation>
+    </message>
+    <message>
+        <source>Quits.</source>
+        <translation>Cierra Murvale.</translation>
+    </message>
+    <message>
+        <source>Keys:</source>
+        <translation>Teclas:</translation>
+    </message>
+</context>
+<context>
+    <name>ExportSize</name>
+    <message>
+        <source>A size of %1 is not possible: it must be from %2 to %3.</source>
+        <translation>No es posible un tamaño de %1: tiene que estar entre %2 y %3.</translation>
+    </message>
+    <message>
+        <source>A size of %1 is not possible: the height must be one and a half times the width, as the board&apos;s %2.</source>
+        <translation>No es posible un tamaño de %1: la altura tiene que ser una vez y media la anchura, como en la pizarra (%2).</translation>
+    </message>
+    <message>
+        <source>%1 is not a size: write the width and the height in pixels with an x between them, as 1280x1920.</source>
+        <translation>%1 no es un tamaño: escribe el ancho y el alto en píxeles con una x en medio, por ejemplo 1280x1920.</translation>
+    </message>
+</context>
+<context>
     <name>MurvaleAppDelegate</name>
     <message>
         <source>Quit Murvale?</source>
@@ -37,6 +99,34 @@
     <message>
         <source>Stay</source>
         <translation>Seguir dibujando</translation>
+    </message>
+    <message>
+        <source>There is no picture folder.</source>
+        <translation>No hay ninguna carpeta de imágenes.</translation>
+    </message>
+    <message>
+        <source>DONE</source>
+        <translation>LISTO</translation>
+    </message>
+    <message>
+        <source>Your doodle has been saved to the Pictures folder as &quot;%1&quot;, in %2.</source>
+        <translation>Tu garabato se ha guardado en la carpeta Imágenes como «%1» (%2).</translation>
+    </message>
+    <message>
+        <source>NOT SAVED</source>
+        <translation>NO GUARDADO</translation>
+    </message>
+    <message>
+        <source>Your doodle could not be saved to the Pictures folder. %1</source>
+        <translation>No se ha podido guardar tu garabato en la carpeta Imágenes. %1</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Show in Folder</source>
+        <translation>Mostrar en la carpeta</translation>
     </message>
 </context>
 <context>
@@ -155,6 +245,91 @@
     <message>
         <source>Click to dismiss</source>
         <translation>Haz clic para cerrar</translation>
+    </message>
+</context>
+<context>
+    <name>OffscreenRenderer</name>
+    <message>
+        <source>A picture of no pixels cannot be drawn.</source>
+        <translation>No se puede dibujar una imagen sin píxeles.</translation>
+    </message>
+    <message>
+        <source>No OpenGL ES 1 context can be made to draw the picture in.</source>
+        <translation>No se puede crear un contexto OpenGL ES 1 para dibujar la imagen.</translation>
+    </message>
+    <message>
+        <source>The OpenGL ES 1 context to draw the picture in cannot be used.</source>
+        <translation>No se puede usar el contexto OpenGL ES 1 para dibujar la imagen.</translation>
+    </message>
+    <message>
+        <source>The graphics driver cannot draw a picture of %1 pixels: %2 is its largest.</source>
+        <translation>El controlador gráfico no puede dibujar una imagen de %1 píxeles: el máximo es %2.</translation>
+    </message>
+    <message>
+        <source>The graphics driver has no memory for a picture of %1 pixels.</source>
+        <translation>El controlador gráfico no tiene memoria para una imagen de %1 píxeles.</translation>
+    </message>
+    <message>
+        <source>The brush image %1 cannot be read.</source>
+        <translation>No se puede leer la imagen del pincel %1.</translation>
+    </message>
+</context>
+<context>
+    <name>PhotoAlbum</name>
+    <message>
+        <source>The disk is full</source>
+        <translation>El disco está lleno</translation>
+    </message>
+    <message>
+        <source>The picture cannot be written to %1: %2</source>
+        <translation>No se puede escribir la imagen en %1: %2</translation>
+    </message>
+    <message>
+        <source>The picture cannot be encoded as PNG: %1</source>
+        <translation>No se puede convertir la imagen a PNG: %1</translation>
+    </message>
+    <message>
+        <source>The folder cannot be made: it has no name</source>
+        <translation>No se puede crear la carpeta: no tiene nombre</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be made: %2</source>
+        <translation>No se puede crear la carpeta %1: %2</translation>
+    </message>
+    <message>
+        <source>The folder %1 has no free name left for %2</source>
+        <translation>En la carpeta %1 no queda ningún nombre libre para %2</translation>
+    </message>
+    <message>
+        <source>The picture is empty</source>
+        <translation>La imagen está vacía</translation>
+    </message>
+</context>
+<context>
+    <name>PictureExport</name>
+    <message>
+        <source>The picture %1 cannot be saved: %2.</source>
+        <translation>No se puede guardar la imagen %1: %2.</translation>
+    </message>
+    <message>
+        <source>The picture %1 cannot be saved. %2</source>
+        <translation>No se puede guardar la imagen %1. %2</translation>
+    </message>
+    <message>
+        <source>a file of that name already exists</source>
+        <translation>ya existe un archivo con ese nombre</translation>
+    </message>
+    <message>
+        <source>the finished picture could not be read back</source>
+        <translation>no se ha podido volver a leer la imagen terminada</translation>
+    </message>
+    <message>
+        <source>it could not be encoded as PNG</source>
+        <translation>no se ha podido convertir a PNG</translation>
+    </message>
+    <message>
+        <source>the drawing could not be drawn whole</source>
+        <translation>el dibujo no se ha podido trazar entero</translation>
     </message>
 </context>
 </TS>

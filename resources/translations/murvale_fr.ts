@@ -21,6 +21,68 @@
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Chooses the white, yellow, red, blue, green, pink or orange pen.</source>
+        <translation>Choisit le crayon blanc, jaune, rouge, bleu, vert, rose ou orange.</translation>
+    </message>
+    <message>
+        <source>Starts the colour cycle, as holding the white pen does.</source>
+        <translation>Lance le défilement des couleurs, comme un appui long sur le crayon blanc.</translation>
+    </message>
+    <message>
+        <source>Undoes the newest stroke.</source>
+        <translation>Annule le dernier trait.</translation>
+    </message>
+    <message>
+        <source>Clears the board.</source>
+        <translation>Efface le tableau.</translation>
+    </message>
+    <message>
+        <source>Replays the drawing with the glow.</source>
+        <translation>Rejoue le dessin avec un effet lumineux.</translation>
+    </message>
+    <message>
+        <source>Saves a picture of the board into the Pictures folder.</source>
+        <translation>Enregistre une image du tableau dans le dossier Images.</translation>
+    </message>
+    <message>
+        <source>Opens the project&apos;s website.</source>
+        <translation>Ouvre le site web du projet.</translation>
+    </message>
+    <message>
+        <source>Turns the sounds off or on.</source>
+        <translation>Coupe ou remet les sons.</translation>
+    </message>
+    <message>
+        <source>Turns fullscreen on or off; Escape leaves it.</source>
+        <translation>Active ou désactive le plein écran&#xa0;; Échap permet d’en sortir.</translation>
+    </message>
+    <message>
+        <source>Quits.</source>
+        <translation>Quitte Murvale.</translation>
+    </message>
+    <message>
+        <source>Keys:</source>
+        <translation>Touches&#xa0;:</translation>
+    </message>
+</context>
+<context>
+    <name>ExportSize</name>
+    <message>
+        <source>A size of %1 is not possible: it must be from %2 to %3.</source>
+        <translation>La taille %1 n’est pas possible&#xa0;: elle doit aller de %2 à %3.</translation>
+    </message>
+    <message>
+        <source>A size of %1 is not possible: the height must be one and a half times the width, as the board&apos;s %2.</source>
+        <translation>La taille %1 n’est pas possible&#xa0;: la hauteur doit valoir une fois et demie la largeur, comme pour le tableau (%2).</translation>
+    </message>
+    <message>
+        <source>%1 is not a size: write the width and the height in pixels with an x between them, as 1280x1920.</source>
+        <translation>%1 n’est pas une taille&#xa0;: écris la largeur et la hauteur en pixels, séparées par un x, par exemple 1280x1920.</translation>
+    </message>
+</context>
+<context>
     <name>MurvaleAppDelegate</name>
     <message>
         <source>Quit Murvale?</source>
@@ -37,6 +99,34 @@
     <message>
         <source>Stay</source>
         <translation>Continuer à dessiner</translation>
+    </message>
+    <message>
+        <source>There is no picture folder.</source>
+        <translation>Il n’y a pas de dossier d’images.</translation>
+    </message>
+    <message>
+        <source>DONE</source>
+        <translation>TERMINÉ</translation>
+    </message>
+    <message>
+        <source>Your doodle has been saved to the Pictures folder as &quot;%1&quot;, in %2.</source>
+        <translation>Ton gribouillage a été enregistré dans le dossier Images sous le nom «&#xa0;%1&#xa0;» (%2).</translation>
+    </message>
+    <message>
+        <source>NOT SAVED</source>
+        <translation>NON ENREGISTRÉ</translation>
+    </message>
+    <message>
+        <source>Your doodle could not be saved to the Pictures folder. %1</source>
+        <translation>Ton gribouillage n’a pas pu être enregistré dans le dossier Images. %1</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Show in Folder</source>
+        <translation>Afficher dans le dossier</translation>
     </message>
 </context>
 <context>
@@ -155,6 +245,91 @@
     <message>
         <source>Click to dismiss</source>
         <translation>Cliquer pour fermer</translation>
+    </message>
+</context>
+<context>
+    <name>OffscreenRenderer</name>
+    <message>
+        <source>A picture of no pixels cannot be drawn.</source>
+        <translation>Impossible de dessiner une image sans aucun pixel.</translation>
+    </message>
+    <message>
+        <source>No OpenGL ES 1 context can be made to draw the picture in.</source>
+        <translation>Impossible de créer un contexte OpenGL ES 1 pour y dessiner l’image.</translation>
+    </message>
+    <message>
+        <source>The OpenGL ES 1 context to draw the picture in cannot be used.</source>
+        <translation>Le contexte OpenGL ES 1 prévu pour dessiner l’image est inutilisable.</translation>
+    </message>
+    <message>
+        <source>The graphics driver cannot draw a picture of %1 pixels: %2 is its largest.</source>
+        <translation>Le pilote graphique ne peut pas dessiner une image de %1 pixels&#xa0;: sa limite est %2.</translation>
+    </message>
+    <message>
+        <source>The graphics driver has no memory for a picture of %1 pixels.</source>
+        <translation>Le pilote graphique n’a pas assez de mémoire pour une image de %1 pixels.</translation>
+    </message>
+    <message>
+        <source>The brush image %1 cannot be read.</source>
+        <translation>Impossible de lire l’image de pinceau %1.</translation>
+    </message>
+</context>
+<context>
+    <name>PhotoAlbum</name>
+    <message>
+        <source>The disk is full</source>
+        <translation>Le disque est plein</translation>
+    </message>
+    <message>
+        <source>The picture cannot be written to %1: %2</source>
+        <translation>Impossible d’écrire l’image dans %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>The picture cannot be encoded as PNG: %1</source>
+        <translation>Impossible de convertir l’image en PNG&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>The folder cannot be made: it has no name</source>
+        <translation>Impossible de créer le dossier&#xa0;: il n’a pas de nom</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be made: %2</source>
+        <translation>Impossible de créer le dossier %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>The folder %1 has no free name left for %2</source>
+        <translation>Le dossier %1 n’a plus de nom libre pour %2</translation>
+    </message>
+    <message>
+        <source>The picture is empty</source>
+        <translation>L’image est vide</translation>
+    </message>
+</context>
+<context>
+    <name>PictureExport</name>
+    <message>
+        <source>The picture %1 cannot be saved: %2.</source>
+        <translation>Impossible d’enregistrer l’image %1&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>The picture %1 cannot be saved. %2</source>
+        <translation>Impossible d’enregistrer l’image %1. %2</translation>
+    </message>
+    <message>
+        <source>a file of that name already exists</source>
+        <translation>un fichier de ce nom existe déjà</translation>
+    </message>
+    <message>
+        <source>the finished picture could not be read back</source>
+        <translation>l’image terminée n’a pas pu être relue</translation>
+    </message>
+    <message>
+        <source>it could not be encoded as PNG</source>
+        <translation>elle n’a pas pu être convertie en PNG</translation>
+    </message>
+    <message>
+        <source>the drawing could not be drawn whole</source>
+        <translation>le dessin n’a pas pu être tracé en entier</translation>
     </message>
 </context>
 </TS>

@@ -21,6 +21,68 @@
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Chooses the white, yellow, red, blue, green, pink or orange pen.</source>
+        <translation>白・黄色・赤・青・緑・ピンク・オレンジのペンを選びます。</translation>
+    </message>
+    <message>
+        <source>Starts the colour cycle, as holding the white pen does.</source>
+        <translation>白いペンを長押ししたときのように、色が順番に変わり始めます。</translation>
+    </message>
+    <message>
+        <source>Undoes the newest stroke.</source>
+        <translation>最後に描いた線を取り消します。</translation>
+    </message>
+    <message>
+        <source>Clears the board.</source>
+        <translation>黒板を消します。</translation>
+    </message>
+    <message>
+        <source>Replays the drawing with the glow.</source>
+        <translation>絵を光らせながら再生します。</translation>
+    </message>
+    <message>
+        <source>Saves a picture of the board into the Pictures folder.</source>
+        <translation>黒板の絵を「画像」フォルダーに保存します。</translation>
+    </message>
+    <message>
+        <source>Opens the project&apos;s website.</source>
+        <translation>プロジェクトのウェブサイトを開きます。</translation>
+    </message>
+    <message>
+        <source>Turns the sounds off or on.</source>
+        <translation>音のオフとオンを切り替えます。</translation>
+    </message>
+    <message>
+        <source>Turns fullscreen on or off; Escape leaves it.</source>
+        <translation>全画面表示のオンとオフを切り替えます。Esc で元に戻ります。</translation>
+    </message>
+    <message>
+        <source>Quits.</source>
+        <translation>Murvale を終了します。</translation>
+    </message>
+    <message>
+        <source>Keys:</source>
+        <translation>キー：</translation>
+    </message>
+</context>
+<context>
+    <name>ExportSize</name>
+    <message>
+        <source>A size of %1 is not possible: it must be from %2 to %3.</source>
+        <translation>%1 の大きさにはできません：%2 から %3 までにしてください。</translation>
+    </message>
+    <message>
+        <source>A size of %1 is not possible: the height must be one and a half times the width, as the board&apos;s %2.</source>
+        <translation>%1 の大きさにはできません：黒板（%2）と同じように、高さを幅の 1.5 倍にしてください。</translation>
+    </message>
+    <message>
+        <source>%1 is not a size: write the width and the height in pixels with an x between them, as 1280x1920.</source>
+        <translation>%1 は大きさではありません：幅と高さをピクセルで、間に x を入れて書いてください（例：1280x1920）。</translation>
+    </message>
+</context>
+<context>
     <name>MurvaleAppDelegate</name>
     <message>
         <source>Quit Murvale?</source>
@@ -37,6 +99,34 @@
     <message>
         <source>Stay</source>
         <translation>お絵かきを続ける</translation>
+    </message>
+    <message>
+        <source>There is no picture folder.</source>
+        <translation>絵を保存するフォルダーがありません。</translation>
+    </message>
+    <message>
+        <source>DONE</source>
+        <translation>保存しました</translation>
+    </message>
+    <message>
+        <source>Your doodle has been saved to the Pictures folder as &quot;%1&quot;, in %2.</source>
+        <translation>お絵かきを「画像」フォルダーに「%1」として保存しました（%2）。</translation>
+    </message>
+    <message>
+        <source>NOT SAVED</source>
+        <translation>保存できませんでした</translation>
+    </message>
+    <message>
+        <source>Your doodle could not be saved to the Pictures folder. %1</source>
+        <translation>お絵かきを「画像」フォルダーに保存できませんでした。%1</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Show in Folder</source>
+        <translation>フォルダーを開く</translation>
     </message>
 </context>
 <context>
@@ -155,6 +245,91 @@
     <message>
         <source>Click to dismiss</source>
         <translation>クリックすると閉じます</translation>
+    </message>
+</context>
+<context>
+    <name>OffscreenRenderer</name>
+    <message>
+        <source>A picture of no pixels cannot be drawn.</source>
+        <translation>ピクセルが 0 の絵は描けません。</translation>
+    </message>
+    <message>
+        <source>No OpenGL ES 1 context can be made to draw the picture in.</source>
+        <translation>絵を描くための OpenGL ES 1 コンテキストを作成できません。</translation>
+    </message>
+    <message>
+        <source>The OpenGL ES 1 context to draw the picture in cannot be used.</source>
+        <translation>絵を描くための OpenGL ES 1 コンテキストを使用できません。</translation>
+    </message>
+    <message>
+        <source>The graphics driver cannot draw a picture of %1 pixels: %2 is its largest.</source>
+        <translation>グラフィックドライバーは %1 ピクセルの絵を描けません：最大は %2 です。</translation>
+    </message>
+    <message>
+        <source>The graphics driver has no memory for a picture of %1 pixels.</source>
+        <translation>グラフィックドライバーには %1 ピクセルの絵を描くためのメモリーがありません。</translation>
+    </message>
+    <message>
+        <source>The brush image %1 cannot be read.</source>
+        <translation>ブラシ画像 %1 を読み込めません。</translation>
+    </message>
+</context>
+<context>
+    <name>PhotoAlbum</name>
+    <message>
+        <source>The disk is full</source>
+        <translation>ディスクがいっぱいです</translation>
+    </message>
+    <message>
+        <source>The picture cannot be written to %1: %2</source>
+        <translation>絵を %1 に書き込めません：%2</translation>
+    </message>
+    <message>
+        <source>The picture cannot be encoded as PNG: %1</source>
+        <translation>絵を PNG に変換できません：%1</translation>
+    </message>
+    <message>
+        <source>The folder cannot be made: it has no name</source>
+        <translation>フォルダーを作成できません：名前がありません</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be made: %2</source>
+        <translation>フォルダー %1 を作成できません：%2</translation>
+    </message>
+    <message>
+        <source>The folder %1 has no free name left for %2</source>
+        <translation>フォルダー %1 には、%2 に使える名前がもう残っていません</translation>
+    </message>
+    <message>
+        <source>The picture is empty</source>
+        <translation>絵が空です</translation>
+    </message>
+</context>
+<context>
+    <name>PictureExport</name>
+    <message>
+        <source>The picture %1 cannot be saved: %2.</source>
+        <translation>絵 %1 を保存できません：%2。</translation>
+    </message>
+    <message>
+        <source>The picture %1 cannot be saved. %2</source>
+        <translation>絵 %1 を保存できません。%2</translation>
+    </message>
+    <message>
+        <source>a file of that name already exists</source>
+        <translation>同じ名前のファイルがすでにあります</translation>
+    </message>
+    <message>
+        <source>the finished picture could not be read back</source>
+        <translation>完成した絵を読み込み直せませんでした</translation>
+    </message>
+    <message>
+        <source>it could not be encoded as PNG</source>
+        <translation>PNG に変換できませんでした</translation>
+    </message>
+    <message>
+        <source>the drawing could not be drawn whole</source>
+        <translation>絵を最後まで描けませんでした</translation>
     </message>
 </context>
 </TS>

@@ -21,6 +21,68 @@
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Chooses the white, yellow, red, blue, green, pink or orange pen.</source>
+        <translation>Kiest de witte, gele, rode, blauwe, groene, roze of oranje stift.</translation>
+    </message>
+    <message>
+        <source>Starts the colour cycle, as holding the white pen does.</source>
+        <translation>Start de kleurenwissel, net als wanneer je de witte stift ingedrukt houdt.</translation>
+    </message>
+    <message>
+        <source>Undoes the newest stroke.</source>
+        <translation>Maakt de laatste streep ongedaan.</translation>
+    </message>
+    <message>
+        <source>Clears the board.</source>
+        <translation>Veegt het bord schoon.</translation>
+    </message>
+    <message>
+        <source>Replays the drawing with the glow.</source>
+        <translation>Speelt de tekening opnieuw af met gloed.</translation>
+    </message>
+    <message>
+        <source>Saves a picture of the board into the Pictures folder.</source>
+        <translation>Slaat een afbeelding van het bord op in de map Afbeeldingen.</translation>
+    </message>
+    <message>
+        <source>Opens the project&apos;s website.</source>
+        <translation>Opent de website van het project.</translation>
+    </message>
+    <message>
+        <source>Turns the sounds off or on.</source>
+        <translation>Zet de geluiden uit of aan.</translation>
+    </message>
+    <message>
+        <source>Turns fullscreen on or off; Escape leaves it.</source>
+        <translation>Zet volledig scherm aan of uit; met Esc ga je er weer uit.</translation>
+    </message>
+    <message>
+        <source>Quits.</source>
+        <translation>Sluit Murvale af.</translation>
+    </message>
+    <message>
+        <source>Keys:</source>
+        <translation>Toetsen:</translation>
+    </message>
+</context>
+<context>
+    <name>ExportSize</name>
+    <message>
+        <source>A size of %1 is not possible: it must be from %2 to %3.</source>
+        <translation>Een formaat van %1 kan niet: het moet tussen %2 en %3 liggen.</translation>
+    </message>
+    <message>
+        <source>A size of %1 is not possible: the height must be one and a half times the width, as the board&apos;s %2.</source>
+        <translation>Een formaat van %1 kan niet: de hoogte moet anderhalf keer de breedte zijn, net als bij het bord (%2).</translation>
+    </message>
+    <message>
+        <source>%1 is not a size: write the width and the height in pixels with an x between them, as 1280x1920.</source>
+        <translation>%1 is geen formaat: schrijf de breedte en de hoogte in pixels met een x ertussen, zoals 1280x1920.</translation>
+    </message>
+</context>
+<context>
     <name>MurvaleAppDelegate</name>
     <message>
         <source>Quit Murvale?</source>
@@ -37,6 +99,34 @@
     <message>
         <source>Stay</source>
         <translation>Verder tekenen</translation>
+    </message>
+    <message>
+        <source>There is no picture folder.</source>
+        <translation>Er is geen map voor afbeeldingen.</translation>
+    </message>
+    <message>
+        <source>DONE</source>
+        <translation>KLAAR</translation>
+    </message>
+    <message>
+        <source>Your doodle has been saved to the Pictures folder as &quot;%1&quot;, in %2.</source>
+        <translation>Je krabbel is opgeslagen in de map Afbeeldingen als “%1” (%2).</translation>
+    </message>
+    <message>
+        <source>NOT SAVED</source>
+        <translation>NIET OPGESLAGEN</translation>
+    </message>
+    <message>
+        <source>Your doodle could not be saved to the Pictures folder. %1</source>
+        <translation>Je krabbel kon niet worden opgeslagen in de map Afbeeldingen. %1</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Show in Folder</source>
+        <translation>In map tonen</translation>
     </message>
 </context>
 <context>
@@ -155,6 +245,91 @@
     <message>
         <source>Click to dismiss</source>
         <translation>Klik om te sluiten</translation>
+    </message>
+</context>
+<context>
+    <name>OffscreenRenderer</name>
+    <message>
+        <source>A picture of no pixels cannot be drawn.</source>
+        <translation>Een afbeelding zonder pixels kan niet worden getekend.</translation>
+    </message>
+    <message>
+        <source>No OpenGL ES 1 context can be made to draw the picture in.</source>
+        <translation>Er kan geen OpenGL ES 1-context worden gemaakt om de afbeelding in te tekenen.</translation>
+    </message>
+    <message>
+        <source>The OpenGL ES 1 context to draw the picture in cannot be used.</source>
+        <translation>De OpenGL ES 1-context om de afbeelding in te tekenen kan niet worden gebruikt.</translation>
+    </message>
+    <message>
+        <source>The graphics driver cannot draw a picture of %1 pixels: %2 is its largest.</source>
+        <translation>Het grafische stuurprogramma kan geen afbeelding van %1 pixels tekenen: %2 is het grootste.</translation>
+    </message>
+    <message>
+        <source>The graphics driver has no memory for a picture of %1 pixels.</source>
+        <translation>Het grafische stuurprogramma heeft geen geheugen voor een afbeelding van %1 pixels.</translation>
+    </message>
+    <message>
+        <source>The brush image %1 cannot be read.</source>
+        <translation>De penseelafbeelding %1 kan niet worden gelezen.</translation>
+    </message>
+</context>
+<context>
+    <name>PhotoAlbum</name>
+    <message>
+        <source>The disk is full</source>
+        <translation>De schijf is vol</translation>
+    </message>
+    <message>
+        <source>The picture cannot be written to %1: %2</source>
+        <translation>De afbeelding kan niet worden geschreven in %1: %2</translation>
+    </message>
+    <message>
+        <source>The picture cannot be encoded as PNG: %1</source>
+        <translation>De afbeelding kan niet naar PNG worden omgezet: %1</translation>
+    </message>
+    <message>
+        <source>The folder cannot be made: it has no name</source>
+        <translation>De map kan niet worden aangemaakt: hij heeft geen naam</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be made: %2</source>
+        <translation>De map %1 kan niet worden aangemaakt: %2</translation>
+    </message>
+    <message>
+        <source>The folder %1 has no free name left for %2</source>
+        <translation>In de map %1 is geen vrije naam meer over voor %2</translation>
+    </message>
+    <message>
+        <source>The picture is empty</source>
+        <translation>De afbeelding is leeg</translation>
+    </message>
+</context>
+<context>
+    <name>PictureExport</name>
+    <message>
+        <source>The picture %1 cannot be saved: %2.</source>
+        <translation>De afbeelding %1 kan niet worden opgeslagen: %2.</translation>
+    </message>
+    <message>
+        <source>The picture %1 cannot be saved. %2</source>
+        <translation>De afbeelding %1 kan niet worden opgeslagen. %2</translation>
+    </message>
+    <message>
+        <source>a file of that name already exists</source>
+        <translation>er bestaat al een bestand met die naam</translation>
+    </message>
+    <message>
+        <source>the finished picture could not be read back</source>
+        <translation>de afgemaakte afbeelding kon niet worden teruggelezen</translation>
+    </message>
+    <message>
+        <source>it could not be encoded as PNG</source>
+        <translation>ze kon niet naar PNG worden omgezet</translation>
+    </message>
+    <message>
+        <source>the drawing could not be drawn whole</source>
+        <translation>de tekening kon niet helemaal worden getekend</translation>
     </message>
 </context>
 </TS>

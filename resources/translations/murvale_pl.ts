@@ -21,6 +21,68 @@
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Chooses the white, yellow, red, blue, green, pink or orange pen.</source>
+        <translation>Wybiera biały, żółty, czerwony, niebieski, zielony, różowy lub pomarańczowy pisak.</translation>
+    </message>
+    <message>
+        <source>Starts the colour cycle, as holding the white pen does.</source>
+        <translation>Uruchamia zmianę kolorów, tak jak przytrzymanie białego pisaka.</translation>
+    </message>
+    <message>
+        <source>Undoes the newest stroke.</source>
+        <translation>Cofa ostatnią kreskę.</translation>
+    </message>
+    <message>
+        <source>Clears the board.</source>
+        <translation>Czyści tablicę.</translation>
+    </message>
+    <message>
+        <source>Replays the drawing with the glow.</source>
+        <translation>Odtwarza rysunek z efektem blasku.</translation>
+    </message>
+    <message>
+        <source>Saves a picture of the board into the Pictures folder.</source>
+        <translation>Zapisuje obrazek tablicy w folderze Obrazy.</translation>
+    </message>
+    <message>
+        <source>Opens the project&apos;s website.</source>
+        <translation>Otwiera stronę internetową projektu.</translation>
+    </message>
+    <message>
+        <source>Turns the sounds off or on.</source>
+        <translation>Wyłącza lub włącza dźwięki.</translation>
+    </message>
+    <message>
+        <source>Turns fullscreen on or off; Escape leaves it.</source>
+        <translation>Włącza lub wyłącza pełny ekran; wychodzi się z niego klawiszem Esc.</translation>
+    </message>
+    <message>
+        <source>Quits.</source>
+        <translation>Zamyka Murvale.</translation>
+    </message>
+    <message>
+        <source>Keys:</source>
+        <translation>Klawisze:</translation>
+    </message>
+</context>
+<context>
+    <name>ExportSize</name>
+    <message>
+        <source>A size of %1 is not possible: it must be from %2 to %3.</source>
+        <translation>Rozmiar %1 nie jest możliwy: musi wynosić od %2 do %3.</translation>
+    </message>
+    <message>
+        <source>A size of %1 is not possible: the height must be one and a half times the width, as the board&apos;s %2.</source>
+        <translation>Rozmiar %1 nie jest możliwy: wysokość musi być półtora raza większa niż szerokość, tak jak w tablicy (%2).</translation>
+    </message>
+    <message>
+        <source>%1 is not a size: write the width and the height in pixels with an x between them, as 1280x1920.</source>
+        <translation>%1 to nie rozmiar: wpisz szerokość i wysokość w pikselach, rozdzielone literą x, na przykład 1280x1920.</translation>
+    </message>
+</context>
+<context>
     <name>MurvaleAppDelegate</name>
     <message>
         <source>Quit Murvale?</source>
@@ -37,6 +99,34 @@
     <message>
         <source>Stay</source>
         <translation>Rysuj dalej</translation>
+    </message>
+    <message>
+        <source>There is no picture folder.</source>
+        <translation>Nie ma folderu na obrazki.</translation>
+    </message>
+    <message>
+        <source>DONE</source>
+        <translation>GOTOWE</translation>
+    </message>
+    <message>
+        <source>Your doodle has been saved to the Pictures folder as &quot;%1&quot;, in %2.</source>
+        <translation>Twój rysunek został zapisany w folderze Obrazy jako „%1” (%2).</translation>
+    </message>
+    <message>
+        <source>NOT SAVED</source>
+        <translation>NIE ZAPISANO</translation>
+    </message>
+    <message>
+        <source>Your doodle could not be saved to the Pictures folder. %1</source>
+        <translation>Nie udało się zapisać twojego rysunku w folderze Obrazy. %1</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Show in Folder</source>
+        <translation>Pokaż w folderze</translation>
     </message>
 </context>
 <context>
@@ -155,6 +245,91 @@
     <message>
         <source>Click to dismiss</source>
         <translation>Kliknij, aby zamknąć</translation>
+    </message>
+</context>
+<context>
+    <name>OffscreenRenderer</name>
+    <message>
+        <source>A picture of no pixels cannot be drawn.</source>
+        <translation>Nie można narysować obrazka bez pikseli.</translation>
+    </message>
+    <message>
+        <source>No OpenGL ES 1 context can be made to draw the picture in.</source>
+        <translation>Nie można utworzyć kontekstu OpenGL ES 1 do narysowania obrazka.</translation>
+    </message>
+    <message>
+        <source>The OpenGL ES 1 context to draw the picture in cannot be used.</source>
+        <translation>Nie można użyć kontekstu OpenGL ES 1 do narysowania obrazka.</translation>
+    </message>
+    <message>
+        <source>The graphics driver cannot draw a picture of %1 pixels: %2 is its largest.</source>
+        <translation>Sterownik grafiki nie może narysować obrazka o rozmiarze %1 pikseli: największy możliwy to %2.</translation>
+    </message>
+    <message>
+        <source>The graphics driver has no memory for a picture of %1 pixels.</source>
+        <translation>Sterownik grafiki nie ma pamięci na obrazek o rozmiarze %1 pikseli.</translation>
+    </message>
+    <message>
+        <source>The brush image %1 cannot be read.</source>
+        <translation>Nie można odczytać obrazka pędzla %1.</translation>
+    </message>
+</context>
+<context>
+    <name>PhotoAlbum</name>
+    <message>
+        <source>The disk is full</source>
+        <translation>Dysk jest pełny</translation>
+    </message>
+    <message>
+        <source>The picture cannot be written to %1: %2</source>
+        <translation>Nie można zapisać obrazka w %1: %2</translation>
+    </message>
+    <message>
+        <source>The picture cannot be encoded as PNG: %1</source>
+        <translation>Nie można zapisać obrazka w formacie PNG: %1</translation>
+    </message>
+    <message>
+        <source>The folder cannot be made: it has no name</source>
+        <translation>Nie można utworzyć folderu: nie ma on nazwy</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be made: %2</source>
+        <translation>Nie można utworzyć folderu %1: %2</translation>
+    </message>
+    <message>
+        <source>The folder %1 has no free name left for %2</source>
+        <translation>W folderze %1 nie ma już wolnej nazwy dla %2</translation>
+    </message>
+    <message>
+        <source>The picture is empty</source>
+        <translation>Obrazek jest pusty</translation>
+    </message>
+</context>
+<context>
+    <name>PictureExport</name>
+    <message>
+        <source>The picture %1 cannot be saved: %2.</source>
+        <translation>Nie można zapisać obrazka %1: %2.</translation>
+    </message>
+    <message>
+        <source>The picture %1 cannot be saved. %2</source>
+        <translation>Nie można zapisać obrazka %1. %2</translation>
+    </message>
+    <message>
+        <source>a file of that name already exists</source>
+        <translation>plik o tej nazwie już istnieje</translation>
+    </message>
+    <message>
+        <source>the finished picture could not be read back</source>
+        <translation>nie udało się ponownie odczytać gotowego obrazka</translation>
+    </message>
+    <message>
+        <source>it could not be encoded as PNG</source>
+        <translation>nie udało się go zapisać w formacie PNG</translation>
+    </message>
+    <message>
+        <source>the drawing could not be drawn whole</source>
+        <translation>nie udało się narysować całego rysunku</translation>
     </message>
 </context>
 </TS>

@@ -21,6 +21,68 @@
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Chooses the white, yellow, red, blue, green, pink or orange pen.</source>
+        <translation>Escolhe a caneta branca, amarela, vermelha, azul, verde, rosa ou laranja.</translation>
+    </message>
+    <message>
+        <source>Starts the colour cycle, as holding the white pen does.</source>
+        <translation>Começa a troca de cores, como quando você segura a caneta branca.</translation>
+    </message>
+    <message>
+        <source>Undoes the newest stroke.</source>
+        <translation>Desfaz o último traço.</translation>
+    </message>
+    <message>
+        <source>Clears the board.</source>
+        <translation>Limpa o quadro.</translation>
+    </message>
+    <message>
+        <source>Replays the drawing with the glow.</source>
+        <translation>Repete o desenho com um efeito brilhante.</translation>
+    </message>
+    <message>
+        <source>Saves a picture of the board into the Pictures folder.</source>
+        <translation>Salva uma imagem do quadro na pasta Imagens.</translation>
+    </message>
+    <message>
+        <source>Opens the project&apos;s website.</source>
+        <translation>Abre o site do projeto.</translation>
+    </message>
+    <message>
+        <source>Turns the sounds off or on.</source>
+        <translation>Desliga ou liga os sons.</translation>
+    </message>
+    <message>
+        <source>Turns fullscreen on or off; Escape leaves it.</source>
+        <translation>Liga ou desliga a tela cheia; Esc sai dela.</translation>
+    </message>
+    <message>
+        <source>Quits.</source>
+        <translation>Fecha o Murvale.</translation>
+    </message>
+    <message>
+        <source>Keys:</source>
+        <translation>Teclas:</translation>
+    </message>
+</context>
+<context>
+    <name>ExportSize</name>
+    <message>
+        <source>A size of %1 is not possible: it must be from %2 to %3.</source>
+        <translation>Um tamanho de %1 não é possível: ele precisa ficar entre %2 e %3.</translation>
+    </message>
+    <message>
+        <source>A size of %1 is not possible: the height must be one and a half times the width, as the board&apos;s %2.</source>
+        <translation>Um tamanho de %1 não é possível: a altura precisa ser uma vez e meia a largura, como no quadro (%2).</translation>
+    </message>
+    <message>
+        <source>%1 is not a size: write the width and the height in pixels with an x between them, as 1280x1920.</source>
+        <translation>%1 não é um tamanho: escreva a largura e a altura em pixels com um x no meio, por exemplo 1280x1920.</translation>
+    </message>
+</context>
+<context>
     <name>MurvaleAppDelegate</name>
     <message>
         <source>Quit Murvale?</source>
@@ -37,6 +99,34 @@
     <message>
         <source>Stay</source>
         <translation>Continuar desenhando</translation>
+    </message>
+    <message>
+        <source>There is no picture folder.</source>
+        <translation>Não há nenhuma pasta de imagens.</translation>
+    </message>
+    <message>
+        <source>DONE</source>
+        <translation>PRONTO</translation>
+    </message>
+    <message>
+        <source>Your doodle has been saved to the Pictures folder as &quot;%1&quot;, in %2.</source>
+        <translation>Seu rabisco foi salvo na pasta Imagens como “%1” (%2).</translation>
+    </message>
+    <message>
+        <source>NOT SAVED</source>
+        <translation>NÃO SALVO</translation>
+    </message>
+    <message>
+        <source>Your doodle could not be saved to the Pictures folder. %1</source>
+        <translation>Não foi possível salvar seu rabisco na pasta Imagens. %1</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Show in Folder</source>
+        <translation>Mostrar na pasta</translation>
     </message>
 </context>
 <context>
@@ -155,6 +245,91 @@
     <message>
         <source>Click to dismiss</source>
         <translation>Clique para fechar</translation>
+    </message>
+</context>
+<context>
+    <name>OffscreenRenderer</name>
+    <message>
+        <source>A picture of no pixels cannot be drawn.</source>
+        <translation>Não é possível desenhar uma imagem sem pixels.</translation>
+    </message>
+    <message>
+        <source>No OpenGL ES 1 context can be made to draw the picture in.</source>
+        <translation>Não é possível criar um contexto OpenGL ES 1 para desenhar a imagem.</translation>
+    </message>
+    <message>
+        <source>The OpenGL ES 1 context to draw the picture in cannot be used.</source>
+        <translation>Não é possível usar o contexto OpenGL ES 1 para desenhar a imagem.</translation>
+    </message>
+    <message>
+        <source>The graphics driver cannot draw a picture of %1 pixels: %2 is its largest.</source>
+        <translation>O driver gráfico não consegue desenhar uma imagem de %1 pixels: o máximo é %2.</translation>
+    </message>
+    <message>
+        <source>The graphics driver has no memory for a picture of %1 pixels.</source>
+        <translation>O driver gráfico não tem memória para uma imagem de %1 pixels.</translation>
+    </message>
+    <message>
+        <source>The brush image %1 cannot be read.</source>
+        <translation>Não é possível ler a imagem do pincel %1.</translation>
+    </message>
+</context>
+<context>
+    <name>PhotoAlbum</name>
+    <message>
+        <source>The disk is full</source>
+        <translation>O disco está cheio</translation>
+    </message>
+    <message>
+        <source>The picture cannot be written to %1: %2</source>
+        <translation>Não é possível gravar a imagem em %1: %2</translation>
+    </message>
+    <message>
+        <source>The picture cannot be encoded as PNG: %1</source>
+        <translation>Não é possível converter a imagem para PNG: %1</translation>
+    </message>
+    <message>
+        <source>The folder cannot be made: it has no name</source>
+        <translation>Não é possível criar a pasta: ela não tem nome</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be made: %2</source>
+        <translation>Não é possível criar a pasta %1: %2</translation>
+    </message>
+    <message>
+        <source>The folder %1 has no free name left for %2</source>
+        <translation>A pasta %1 não tem mais nenhum nome livre para %2</translation>
+    </message>
+    <message>
+        <source>The picture is empty</source>
+        <translation>A imagem está vazia</translation>
+    </message>
+</context>
+<context>
+    <name>PictureExport</name>
+    <message>
+        <source>The picture %1 cannot be saved: %2.</source>
+        <translation>Não é possível salvar a imagem %1: %2.</translation>
+    </message>
+    <message>
+        <source>The picture %1 cannot be saved. %2</source>
+        <translation>Não é possível salvar a imagem %1. %2</translation>
+    </message>
+    <message>
+        <source>a file of that name already exists</source>
+        <translation>já existe um arquivo com esse nome</translation>
+    </message>
+    <message>
+        <source>the finished picture could not be read back</source>
+        <translation>não foi possível ler de novo a imagem pronta</translation>
+    </message>
+    <message>
+        <source>it could not be encoded as PNG</source>
+        <translation>não foi possível convertê-la para PNG</translation>
+    </message>
+    <message>
+        <source>the drawing could not be drawn whole</source>
+        <translation>não foi possível traçar o desenho inteiro</translation>
     </message>
 </context>
 </TS>

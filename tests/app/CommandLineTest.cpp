@@ -101,7 +101,7 @@ TEST(CommandLineTest, HelpListsTheKeysAfterTheOptions) {
     const qsizetype keys = help.indexOf("\nKeys:\n");
     ASSERT_GT(keys, help.indexOf("--nosound")) << help.toStdString();
     const QStringList rows = help.mid(keys).split('\n');
-    for (const char* key : {"W Y R B G P O", "Shift+W", "Ctrl+Z", "Delete", "Space", "Ctrl+S", "F1",
+    for (const char* key : {"W Y R B G P O", "Shift+W", "Ctrl+Z", "Del", "Space", "Ctrl+S", "F1",
                             "Alt+S", "F11", "Ctrl+Q"}) {
         const bool listed = std::any_of(rows.begin(), rows.end(), [key](const QString& row) {
             return row.startsWith(QStringLiteral("  ") + key + "  ");

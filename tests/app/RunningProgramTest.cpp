@@ -126,8 +126,9 @@ TEST_F(RunningProgramTest, AStartWithoutAudioSaysSoInOneLineUnlessQtsLinesAreAsk
         ASSERT_TRUE(program->waitUntilCatching(SIGTERM));
         EXPECT_FALSE(program->wait(std::chrono::milliseconds(2000))) << "it ended by itself";
         ASSERT_TRUE(program->sendSignal(SIGTERM));
-        EXPECT_EQ(program->wait(), ChildProcess::exitedWith(0));
+        const auto status = program->wait();
         const std::vector<std::string> lines = linesOf(errors);
+        EXPECT_EQ(status, ChildProcess::exitedWith(0)) << testing::PrintToString(lines);
         if (row.changes.empty()) {
             EXPECT_EQ(lines, row.expected);
         } else {

@@ -21,8 +21,8 @@ import tempfile
 import xml.etree.ElementTree as ElementTree
 
 LANGUAGES = ["de", "fr", "es", "it", "pt_BR", "pl", "nl", "ja"]
-# Texts that are the same in every language: the program's name.
-PROPER_NAMES = {"Murvale"}
+# Texts that may stay as they are: the program's name, and "OK", which most languages use as it is.
+PROPER_NAMES = {"Murvale", "OK"}
 STALE_TYPES = {"unfinished", "vanished", "obsolete"}
 PLACEHOLDER = re.compile(r"%(?:\d+|n|L\d+)")
 # One '&' before a character marks the accelerator; '&&' is a literal ampersand.
