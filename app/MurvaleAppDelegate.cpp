@@ -5,6 +5,7 @@
 #include "DocumentsDirectory.h"
 #include "DrawingsGallery.h"
 #include "EaseInEaseOut.h"
+#include "GlowThumbnailMaker.h"
 #include "ImageCache.h"
 #include "Log.h"
 #include "NoticeLine.h"
@@ -132,6 +133,8 @@ void MurvaleAppDelegate::setUpDrawingsGallery() {
     };
     board.describe = [this](const FileError& error) { return autosave_->describe(error); };
     std::shared_ptr<const ThumbnailMaker> thumbnails = services_.thumbnails;
+    if (!thumbnails && services_.bundle)
+        thumbnails = std::make_shared<GlowThumbnailMaker>(*services_.bundle);
     if (!thumbnails)
         thumbnails = std::make_shared<SketchThumbnailMaker>();
     drawingsGallery_ =

@@ -52,7 +52,7 @@ struct AppServices {
     // Waits for graphics prepared off the UI thread (the EGL display) before the board's context
     // is made; none given: nothing to wait for.
     std::function<void()> awaitGraphics;
-    // Makes the gallery's thumbnails; a plain sketch of the strokes when empty.
+    // Makes the gallery's thumbnails; the glow picture drawn from the bundle's brushes when empty.
     std::shared_ptr<const ThumbnailMaker> thumbnails;
 };
 
