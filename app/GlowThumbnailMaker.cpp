@@ -21,9 +21,10 @@ bool hasStrokeFile(const std::filesystem::path& folder) {
 
 GlowThumbnailMaker::GlowThumbnailMaker(Bundle bundle) : bundle_(std::move(bundle)) {}
 
-QImage GlowThumbnailMaker::thumbnail(const std::filesystem::path& folder, QSize pixels) const {
+QImage GlowThumbnailMaker::thumbnail(const std::filesystem::path& folder, QSize pixels,
+                                     const std::atomic<bool>& wanted) const {
     if (pixels.isEmpty() || !hasStrokeFile(folder))
-        return sketch_.thumbnail(folder, pixels); // nothing to draw: the plain black picture
+        return sketch_.thumbnail(folder, pixels, wanted); // nothing to draw: a black picture
     StrokeRecord record;
     DrawingFiles([folder] {
         return std::optional(folder);
@@ -35,10 +36,10 @@ QImage GlowThumbnailMaker::thumbnail(const std::filesystem::path& folder, QSize 
         OffscreenRenderer::create(pixels, bundle_, error);
     if (!renderer) {
         logLine("Thumbnail drawn as a sketch: " + error);
-        return sketch_.thumbnail(folder, pixels);
+        return sketch_.thumbnail(folder, pixels, wanted);
     }
     renderer->beginReplay(DrawingSnapshot(record));
-    while (renderer->drawNextStroke()) {
+    while (wanted.load(std::memory_order_relaxed) && renderer->drawNextStroke()) {
     }
-    return renderer->picture();
+    return wanted.load(std::memory_order_relaxed) ? renderer->picture() : QImage();
 }

@@ -13,7 +13,8 @@ class GlowThumbnailMaker : public ThumbnailMaker {
 public:
     explicit GlowThumbnailMaker(Bundle bundle);
 
-    QImage thumbnail(const std::filesystem::path& folder, QSize pixels) const override;
+    QImage thumbnail(const std::filesystem::path& folder, QSize pixels,
+                     const std::atomic<bool>& wanted) const override;
 
 private:
     Bundle bundle_;

@@ -44,23 +44,28 @@ QPainterPath pathOf(const StrokeBytes& stroke, QSize pixels) {
     return path;
 }
 
-void drawStrokes(QImage& picture, const StrokeRecord& record) {
+// False when given up because the picture is no longer wanted.
+bool drawStrokes(QImage& picture, const StrokeRecord& record, const std::atomic<bool>& wanted) {
     QPainter painter(&picture);
     painter.setRenderHint(QPainter::Antialiasing);
     const qreal width = std::max<qreal>(1, kLineUnits * picture.width() / kBoardWidth);
     const PathList& paths = *record.newPathArray;
     // Index 0 is the newest stroke; the oldest is drawn first.
     for (std::size_t i = paths.size(); i-- > 0;) {
+        if (!wanted.load(std::memory_order_relaxed))
+            return false;
         const ColorList* colours = record.newPathColorArray ? &*record.newPathColorArray : nullptr;
         const std::int32_t pen = colours && i < colours->size() ? (*colours)[i] : kWhitePen;
         painter.setPen(QPen(colourOf(pen), width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         painter.drawPath(pathOf(paths[i], picture.size()));
     }
+    return true;
 }
 
 } // namespace
 
-QImage SketchThumbnailMaker::thumbnail(const std::filesystem::path& folder, QSize pixels) const {
+QImage SketchThumbnailMaker::thumbnail(const std::filesystem::path& folder, QSize pixels,
+                                       const std::atomic<bool>& wanted) const {
     if (pixels.isEmpty())
         return {};
     QImage picture(pixels, QImage::Format_ARGB32_Premultiplied);
@@ -73,6 +78,5 @@ QImage SketchThumbnailMaker::thumbnail(const std::filesystem::path& folder, QSiz
     }).loadDrawingFromFile(record, DrawingFiles::kDrawingFileName);
     if (!record.newPathArray)
         return {};
-    drawStrokes(picture, record);
-    return picture;
+    return drawStrokes(picture, record, wanted) ? picture : QImage();
 }

@@ -8,5 +8,6 @@
 
 class SketchThumbnailMaker : public ThumbnailMaker {
 public:
-    QImage thumbnail(const std::filesystem::path& folder, QSize pixels) const override;
+    QImage thumbnail(const std::filesystem::path& folder, QSize pixels,
+                     const std::atomic<bool>& wanted) const override;
 };

@@ -61,12 +61,12 @@ std::optional<QImage> ThumbnailCache::cached(const std::filesystem::path& folder
 }
 
 QImage ThumbnailCache::thumbnail(const ThumbnailMaker& maker, const std::filesystem::path& folder,
-                                 QSize pixels) {
+                                 QSize pixels, const std::atomic<bool>& wanted) {
     if (std::optional<QImage> kept = cached(folder, pixels))
         return *kept;
     // Taken before the drawing is read, so a change while it is drawn makes it stale.
     const auto drawing = drawingTime(folder);
-    QImage image = maker.thumbnail(folder, pixels);
+    QImage image = maker.thumbnail(folder, pixels, wanted);
     const std::filesystem::path file = fileFor(folder, pixels);
     if (image.isNull() || !drawing || !store(image, file))
         return image;

@@ -22,7 +22,8 @@ public:
     // The kept thumbnail, when it was made from the drawing as it is now.
     static std::optional<QImage> cached(const std::filesystem::path& folder, QSize pixels);
     // The kept thumbnail when there is one that is current, otherwise one made by maker and kept
-    // (written whole or not at all). Null when the drawing cannot be shown.
+    // (written whole or not at all). Null when the drawing cannot be shown or when wanted turned
+    // false before the picture was done.
     static QImage thumbnail(const ThumbnailMaker& maker, const std::filesystem::path& folder,
-                            QSize pixels);
+                            QSize pixels, const std::atomic<bool>& wanted);
 };

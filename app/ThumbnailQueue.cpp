@@ -32,7 +32,12 @@ void ThumbnailQueue::request(std::int64_t key, std::filesystem::path folder, QSi
                 this, [this, key] { emit thumbnailSkipped(key); }, Qt::QueuedConnection);
             return;
         }
-        const QImage picture = ThumbnailCache::thumbnail(*maker, folder, pixels);
+        const QImage picture = ThumbnailCache::thumbnail(*maker, folder, pixels, *wanted);
+        if (!wanted->load()) { // given up midway: no picture, and no sign of a damaged drawing
+            QMetaObject::invokeMethod(
+                this, [this, key] { emit thumbnailSkipped(key); }, Qt::QueuedConnection);
+            return;
+        }
         QMetaObject::invokeMethod(
             this, [this, key, picture] { emit thumbnailMade(key, picture); }, Qt::QueuedConnection);
     });

@@ -1,8 +1,8 @@
 // The gallery of drawings: from the press to the first frame of the fade with 200 kept drawings,
 // on a first opening (no thumbnail kept yet, so every tile starts as a placeholder) and on a
 // second one (the visible thumbnails come from the disk cache); one thumbnail of a 500-stroke
-// drawing at the tile's size, beside reading it back from the cache; and the list of kept
-// drawings read from names and times.
+// drawing at the tile's size with the glow, beside the plain sketch and reading it back from the
+// cache; and the list of kept drawings read from names and times.
 
 #include "Bundle.h"
 #include "DocumentsDirectory.h"
@@ -10,6 +10,7 @@
 #include "DrawingsGallery.h"
 #include "GalleryGrid.h"
 #include "GalleryView.h"
+#include "GlowThumbnailMaker.h"
 #include "ImageCache.h"
 #include "ManualRunLoop.h"
 #include "MurvaleAppDelegate.h"
@@ -24,21 +25,30 @@
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <chrono>
+#include <cmath>
 #include <filesystem>
 
 namespace {
 
 namespace fs = std::filesystem;
 
+const std::atomic<bool> kWanted{true};
+
+// Finger strokes of 20 points 5 units apart (about 100 units long) in all directions over the
+// whole board, pens cycling.
 StrokeRecord drawingOf(int strokes) {
     StrokeRecord record;
     record.newPathArray.emplace();
     record.newPathColorArray.emplace();
     for (int s = 0; s < strokes; ++s) {
+        const float x = static_cast<float>((s * 37) % 220) + 50.0f;
+        const float y = static_cast<float>((s * 53) % 380) + 50.0f;
+        const float angle = static_cast<float>(s) * 0.7f;
         std::vector<Point> points;
-        for (int i = 0; i < 20; ++i)
-            points.push_back({static_cast<float>((s * 37 + i * 9) % 320),
-                              static_cast<float>((s * 53 + i * 5) % 480)});
+        for (int i = 0; i < 20; ++i) {
+            const float along = 5.0f * static_cast<float>(i - 10);
+            points.push_back({x + std::cos(angle) * along, y + std::sin(angle) * along});
+        }
         record.newPathArray->push_front(StrokeBytes::fromPoints(points));
         record.newPathColorArray->push_front(1 + s % 4);
     }
@@ -78,7 +88,7 @@ void openGallery(benchmark::State& state, bool secondOpening) {
     container.show();
     DrawingsGallery gallery(container, runLoop,
                             DrawingLibrary([documents] { return std::optional(documents); }, {}),
-                            std::make_shared<SketchThumbnailMaker>(), {});
+                            std::make_shared<GlowThumbnailMaker>(Bundle::mainBundle()), {});
     auto close = [&] {
         if (GalleryView* view = gallery.view()) {
             view->thumbnailQueue()->waitForDone();
@@ -112,12 +122,12 @@ void openGallery(benchmark::State& state, bool secondOpening) {
 void BM_GalleryFirstFrameFirstOpening(benchmark::State& state) {
     openGallery(state, false);
 }
-BENCHMARK(BM_GalleryFirstFrameFirstOpening)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GalleryFirstFrameFirstOpening)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_GalleryFirstFrameSecondOpening(benchmark::State& state) {
     openGallery(state, true);
 }
-BENCHMARK(BM_GalleryFirstFrameSecondOpening)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GalleryFirstFrameSecondOpening)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The whole program in a temporary HOME, from the drawings button to the first frame: the board's
 // save of a new stroke (as every opening saves first), the list, the gallery and the fade.
@@ -176,24 +186,38 @@ void BM_GalleryPressToFirstFrame(benchmark::State& state) {
     }
     qputenv("HOME", oldHome);
 }
-BENCHMARK(BM_GalleryPressToFirstFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GalleryPressToFirstFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 QSize tilePixels(benchmark::State& state) {
     const auto scale = static_cast<int>(state.range(0));
     return {GalleryGrid::kTileWidth * scale, GalleryGrid::kTileHeight * scale};
 }
 
-// One thumbnail of a 500-stroke drawing at the tile's size, at 1 and 2 device pixels a unit.
-void BM_Thumbnail500Strokes(benchmark::State& state) {
+// One thumbnail of a 500-stroke drawing at the tile's size, at 1 and 2 device pixels a unit:
+// read through the board's guards, then drawn with the glow in a context of its own.
+void BM_Thumbnail500StrokesGlow(benchmark::State& state) {
+    QTemporaryDir root;
+    const fs::path folder = root.path().toStdString();
+    writeDrawing(folder, 500);
+    const GlowThumbnailMaker maker(Bundle::mainBundle());
+    const QSize pixels = tilePixels(state);
+    for (auto _ : state)
+        if (maker.thumbnail(folder, pixels, kWanted).size() != pixels)
+            state.SkipWithError("no thumbnail");
+}
+BENCHMARK(BM_Thumbnail500StrokesGlow)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The same drawing as the plain sketch that stands in without GL.
+void BM_Thumbnail500StrokesSketch(benchmark::State& state) {
     QTemporaryDir root;
     const fs::path folder = root.path().toStdString();
     writeDrawing(folder, 500);
     const SketchThumbnailMaker maker;
     const QSize pixels = tilePixels(state);
     for (auto _ : state)
-        benchmark::DoNotOptimize(maker.thumbnail(folder, pixels));
+        benchmark::DoNotOptimize(maker.thumbnail(folder, pixels, kWanted));
 }
-BENCHMARK(BM_Thumbnail500Strokes)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Thumbnail500StrokesSketch)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
 // The same thumbnail read back from the disk cache: what a second opening does per tile.
 void BM_Thumbnail500StrokesFromCache(benchmark::State& state) {
@@ -201,7 +225,7 @@ void BM_Thumbnail500StrokesFromCache(benchmark::State& state) {
     const fs::path folder = root.path().toStdString();
     writeDrawing(folder, 500);
     const QSize pixels = tilePixels(state);
-    ThumbnailCache::thumbnail(SketchThumbnailMaker(), folder, pixels);
+    ThumbnailCache::thumbnail(GlowThumbnailMaker(Bundle::mainBundle()), folder, pixels, kWanted);
     for (auto _ : state)
         benchmark::DoNotOptimize(ThumbnailCache::cached(folder, pixels));
 }

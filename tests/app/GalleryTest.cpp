@@ -26,7 +26,7 @@ namespace fs = std::filesystem;
 
 // A maker that counts its pictures and paints them one grey.
 struct CountingMaker : ThumbnailMaker {
-    QImage thumbnail(const fs::path&, QSize pixels) const override {
+    QImage thumbnail(const fs::path&, QSize pixels, const std::atomic<bool>&) const override {
         ++made;
         QImage picture(pixels, QImage::Format_ARGB32_Premultiplied);
         picture.fill(QColor(90, 90, 90));
@@ -295,10 +295,11 @@ TEST_F(Gallery, ADamagedDrawingShowsItCannotBeShownAndIsNotOpened) {
 TEST_F(Gallery, ThumbnailsComeFromTheCacheUntilTheDrawingChanges) {
     const fs::path folder = keep("kept", 3, 10);
     const CountingMaker maker;
+    const std::atomic<bool> wanted{true};
     const QSize pixels(96, 144);
     EXPECT_FALSE(ThumbnailCache::cached(folder, pixels));
-    EXPECT_EQ(ThumbnailCache::thumbnail(maker, folder, pixels).size(), pixels);
-    EXPECT_EQ(ThumbnailCache::thumbnail(maker, folder, pixels).size(), pixels);
+    EXPECT_EQ(ThumbnailCache::thumbnail(maker, folder, pixels, wanted).size(), pixels);
+    EXPECT_EQ(ThumbnailCache::thumbnail(maker, folder, pixels, wanted).size(), pixels);
     EXPECT_EQ(maker.made, 1);
     ASSERT_TRUE(ThumbnailCache::cached(folder, pixels));
 
@@ -338,7 +339,7 @@ TEST_F(Gallery, ThumbnailsComeFromTheCacheUntilTheDrawingChanges) {
         row.change();
         const int before = maker.made;
         const QSize size = std::string(row.name) == "another size" ? QSize(48, 72) : pixels;
-        EXPECT_EQ(ThumbnailCache::thumbnail(maker, folder, size).size(), size);
+        EXPECT_EQ(ThumbnailCache::thumbnail(maker, folder, size, wanted).size(), size);
         EXPECT_EQ(maker.made - before, row.remade ? 1 : 0);
     }
 }

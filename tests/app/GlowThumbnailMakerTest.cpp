@@ -17,6 +17,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
+const std::atomic<bool> kWanted{true};
+
 // One yellow stroke across the board at y = 240 units (the middle row of the picture).
 void writeLine(const fs::path& folder) {
     StrokeRecord record;
@@ -39,7 +41,7 @@ TEST(GlowThumbnailMaker, DrawsTheFinishedGlowAtTheAskedPixels) {
     } rows[] = {{"at 1", {96, 144}}, {"at 2.5", {240, 360}}};
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
-        const QImage picture = maker.thumbnail(folder, row.pixels);
+        const QImage picture = maker.thumbnail(folder, row.pixels, kWanted);
         ASSERT_EQ(picture.size(), row.pixels);
         const int middle = row.pixels.height() / 2;
         const QColor core(picture.pixel(row.pixels.width() / 2, middle));
@@ -61,11 +63,24 @@ TEST(GlowThumbnailMaker, AFolderWithoutADrawingIsBlackAndADamagedOneCannotBeShow
     QTemporaryDir root;
     const fs::path folder = root.path().toStdString();
     const GlowThumbnailMaker maker(Bundle::mainBundle());
-    const QImage empty = maker.thumbnail(folder, {96, 144});
+    const QImage empty = maker.thumbnail(folder, {96, 144}, kWanted);
     ASSERT_EQ(empty.size(), QSize(96, 144));
     EXPECT_EQ(QColor(empty.pixel(48, 72)), QColor(Qt::black));
     std::ofstream(folder / "drawing0File") << "<plist><array><data>";
-    EXPECT_TRUE(maker.thumbnail(folder, {96, 144}).isNull());
+    EXPECT_TRUE(maker.thumbnail(folder, {96, 144}, kWanted).isNull());
+}
+
+} // namespace
+
+namespace {
+
+TEST(GlowThumbnailMaker, APictureNoLongerWantedIsGivenUp) {
+    QTemporaryDir root;
+    const fs::path folder = root.path().toStdString();
+    writeLine(folder);
+    const std::atomic<bool> unwanted{false};
+    EXPECT_TRUE(
+        GlowThumbnailMaker(Bundle::mainBundle()).thumbnail(folder, {96, 144}, unwanted).isNull());
 }
 
 } // namespace
