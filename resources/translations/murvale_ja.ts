@@ -68,6 +68,41 @@
     </message>
 </context>
 <context>
+    <name>DrawingsGallery</name>
+    <message>
+        <source>New drawing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>On the board</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The drawing could not be opened: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The drawing could not be moved to the Trash: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A new drawing could not be started: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The drawing could not be saved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it cannot be read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is no longer there</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ExportSize</name>
     <message>
         <source>A size of %1 is not possible: it must be from %2 to %3.</source>
@@ -80,6 +115,43 @@
     <message>
         <source>%1 is not a size: write the width and the height in pixels with an x between them, as 1280x1920.</source>
         <translation>%1 は大きさではありません：幅と高さをピクセルで、間に x を入れて書いてください（例：1280x1920）。</translation>
+    </message>
+</context>
+<context>
+    <name>GalleryGrid</name>
+    <message>
+        <source>My drawings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move to Trash</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>GalleryTile</name>
+    <message>
+        <source>This drawing cannot be shown</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>GalleryView</name>
+    <message>
+        <source>Back</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Back to the board (Escape)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Back to the board</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>My drawings</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -127,6 +199,10 @@
     <message>
         <source>Show in Folder</source>
         <translation>フォルダーを開く</translation>
+    </message>
+    <message>
+        <source>My drawings</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -234,6 +310,14 @@
     <message>
         <source>Working</source>
         <translation>お待ちください</translation>
+    </message>
+    <message>
+        <source>Open, start and remove drawings (Ctrl+O)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>My drawings</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
