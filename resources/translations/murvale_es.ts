@@ -71,35 +71,35 @@
     <name>DrawingsGallery</name>
     <message>
         <source>New drawing</source>
-        <translation type="unfinished"></translation>
+        <translation>Dibujo nuevo</translation>
     </message>
     <message>
         <source>On the board</source>
-        <translation type="unfinished"></translation>
+        <translation>En la pizarra</translation>
     </message>
     <message>
         <source>The drawing could not be opened: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido abrir el dibujo: %1.</translation>
     </message>
     <message>
         <source>The drawing could not be moved to the Trash: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido mover el dibujo a la papelera: %1.</translation>
     </message>
     <message>
         <source>A new drawing could not be started: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido empezar un dibujo nuevo: %1.</translation>
     </message>
     <message>
         <source>The drawing could not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido guardar el dibujo.</translation>
     </message>
     <message>
         <source>it cannot be read</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede leer</translation>
     </message>
     <message>
         <source>it is no longer there</source>
-        <translation type="unfinished"></translation>
+        <translation>ya no está</translation>
     </message>
 </context>
 <context>
@@ -121,37 +121,37 @@
     <name>GalleryGrid</name>
     <message>
         <source>My drawings</source>
-        <translation type="unfinished"></translation>
+        <translation>Mis dibujos</translation>
     </message>
     <message>
         <source>Move to Trash</source>
-        <translation type="unfinished"></translation>
+        <translation>Mover a la papelera</translation>
     </message>
 </context>
 <context>
     <name>GalleryTile</name>
     <message>
         <source>This drawing cannot be shown</source>
-        <translation type="unfinished"></translation>
+        <translation>Este dibujo no se puede mostrar</translation>
     </message>
 </context>
 <context>
     <name>GalleryView</name>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Volver</translation>
     </message>
     <message>
         <source>Back to the board (Escape)</source>
-        <translation type="unfinished"></translation>
+        <translation>Volver a la pizarra (Esc)</translation>
     </message>
     <message>
         <source>Back to the board</source>
-        <translation type="unfinished"></translation>
+        <translation>Volver a la pizarra</translation>
     </message>
     <message>
         <source>My drawings</source>
-        <translation type="unfinished"></translation>
+        <translation>Mis dibujos</translation>
     </message>
 </context>
 <context>
@@ -202,7 +202,7 @@
     </message>
     <message>
         <source>My drawings</source>
-        <translation type="unfinished"></translation>
+        <translation>Mis dibujos</translation>
     </message>
 </context>
 <context>
@@ -313,11 +313,11 @@
     </message>
     <message>
         <source>Open, start and remove drawings (Ctrl+O)</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir, empezar o tirar dibujos (Ctrl+O)</translation>
     </message>
     <message>
         <source>My drawings</source>
-        <translation type="unfinished"></translation>
+        <translation>Mis dibujos</translation>
     </message>
 </context>
 <context>

@@ -71,35 +71,35 @@
     <name>DrawingsGallery</name>
     <message>
         <source>New drawing</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuovo disegno</translation>
     </message>
     <message>
         <source>On the board</source>
-        <translation type="unfinished"></translation>
+        <translation>Sulla lavagna</translation>
     </message>
     <message>
         <source>The drawing could not be opened: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è stato possibile aprire il disegno: %1.</translation>
     </message>
     <message>
         <source>The drawing could not be moved to the Trash: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è stato possibile spostare il disegno nel cestino: %1.</translation>
     </message>
     <message>
         <source>A new drawing could not be started: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è stato possibile iniziare un nuovo disegno: %1.</translation>
     </message>
     <message>
         <source>The drawing could not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è stato possibile salvare il disegno.</translation>
     </message>
     <message>
         <source>it cannot be read</source>
-        <translation type="unfinished"></translation>
+        <translation>non si riesce a leggerlo</translation>
     </message>
     <message>
         <source>it is no longer there</source>
-        <translation type="unfinished"></translation>
+        <translation>non c’è più</translation>
     </message>
 </context>
 <context>
@@ -121,37 +121,37 @@
     <name>GalleryGrid</name>
     <message>
         <source>My drawings</source>
-        <translation type="unfinished"></translation>
+        <translation>I miei disegni</translation>
     </message>
     <message>
         <source>Move to Trash</source>
-        <translation type="unfinished"></translation>
+        <translation>Sposta nel cestino</translation>
     </message>
 </context>
 <context>
     <name>GalleryTile</name>
     <message>
         <source>This drawing cannot be shown</source>
-        <translation type="unfinished"></translation>
+        <translation>Questo disegno non si può mostrare</translation>
     </message>
 </context>
 <context>
     <name>GalleryView</name>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Indietro</translation>
     </message>
     <message>
         <source>Back to the board (Escape)</source>
-        <translation type="unfinished"></translation>
+        <translation>Torna alla lavagna (Esc)</translation>
     </message>
     <message>
         <source>Back to the board</source>
-        <translation type="unfinished"></translation>
+        <translation>Torna alla lavagna</translation>
     </message>
     <message>
         <source>My drawings</source>
-        <translation type="unfinished"></translation>
+        <translation>I miei disegni</translation>
     </message>
 </context>
 <context>
@@ -202,7 +202,7 @@
     </message>
     <message>
         <source>My drawings</source>
-        <translation type="unfinished"></translation>
+        <translation>I miei disegni</translation>
     </message>
 </context>
 <context>
@@ -313,11 +313,11 @@
     </message>
     <message>
         <source>Open, start and remove drawings (Ctrl+O)</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri, inizia o butta via i disegni (Ctrl+O)</translation>
     </message>
     <message>
         <source>My drawings</source>
-        <translation type="unfinished"></translation>
+        <translation>I miei disegni</translation>
     </message>
 </context>
 <context>

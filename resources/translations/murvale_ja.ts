@@ -71,35 +71,35 @@
     <name>DrawingsGallery</name>
     <message>
         <source>New drawing</source>
-        <translation type="unfinished"></translation>
+        <translation>新しい絵</translation>
     </message>
     <message>
         <source>On the board</source>
-        <translation type="unfinished"></translation>
+        <translation>黒板の絵</translation>
     </message>
     <message>
         <source>The drawing could not be opened: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>絵を開けませんでした：%1。</translation>
     </message>
     <message>
         <source>The drawing could not be moved to the Trash: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>絵をゴミ箱に移動できませんでした：%1。</translation>
     </message>
     <message>
         <source>A new drawing could not be started: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>新しい絵を始められませんでした：%1。</translation>
     </message>
     <message>
         <source>The drawing could not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>絵を保存できませんでした。</translation>
     </message>
     <message>
         <source>it cannot be read</source>
-        <translation type="unfinished"></translation>
+        <translation>その絵は読み込めません</translation>
     </message>
     <message>
         <source>it is no longer there</source>
-        <translation type="unfinished"></translation>
+        <translation>その絵はもうありません</translation>
     </message>
 </context>
 <context>
@@ -121,37 +121,37 @@
     <name>GalleryGrid</name>
     <message>
         <source>My drawings</source>
-        <translation type="unfinished"></translation>
+        <translation>わたしの絵</translation>
     </message>
     <message>
         <source>Move to Trash</source>
-        <translation type="unfinished"></translation>
+        <translation>ゴミ箱に移動</translation>
     </message>
 </context>
 <context>
     <name>GalleryTile</name>
     <message>
         <source>This drawing cannot be shown</source>
-        <translation type="unfinished"></translation>
+        <translation>この絵は表示できません</translation>
     </message>
 </context>
 <context>
     <name>GalleryView</name>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>戻る</translation>
     </message>
     <message>
         <source>Back to the board (Escape)</source>
-        <translation type="unfinished"></translation>
+        <translation>黒板に戻る (Esc)</translation>
     </message>
     <message>
         <source>Back to the board</source>
-        <translation type="unfinished"></translation>
+        <translation>黒板に戻る</translation>
     </message>
     <message>
         <source>My drawings</source>
-        <translation type="unfinished"></translation>
+        <translation>わたしの絵</translation>
     </message>
 </context>
 <context>
@@ -202,7 +202,7 @@
     </message>
     <message>
         <source>My drawings</source>
-        <translation type="unfinished"></translation>
+        <translation>わたしの絵</translation>
     </message>
 </context>
 <context>
@@ -313,11 +313,11 @@
     </message>
     <message>
         <source>Open, start and remove drawings (Ctrl+O)</source>
-        <translation type="unfinished"></translation>
+        <translation>絵を開く・新しく描く・捨てる (Ctrl+O)</translation>
     </message>
     <message>
         <source>My drawings</source>
-        <translation type="unfinished"></translation>
+        <translation>わたしの絵</translation>
     </message>
 </context>
 <context>

@@ -71,35 +71,35 @@
     <name>DrawingsGallery</name>
     <message>
         <source>New drawing</source>
-        <translation type="unfinished"></translation>
+        <translation>Nowy rysunek</translation>
     </message>
     <message>
         <source>On the board</source>
-        <translation type="unfinished"></translation>
+        <translation>Na tablicy</translation>
     </message>
     <message>
         <source>The drawing could not be opened: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się otworzyć rysunku: %1.</translation>
     </message>
     <message>
         <source>The drawing could not be moved to the Trash: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się przenieść rysunku do kosza: %1.</translation>
     </message>
     <message>
         <source>A new drawing could not be started: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się zacząć nowego rysunku: %1.</translation>
     </message>
     <message>
         <source>The drawing could not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się zapisać rysunku.</translation>
     </message>
     <message>
         <source>it cannot be read</source>
-        <translation type="unfinished"></translation>
+        <translation>nie można go odczytać</translation>
     </message>
     <message>
         <source>it is no longer there</source>
-        <translation type="unfinished"></translation>
+        <translation>już go nie ma</translation>
     </message>
 </context>
 <context>
@@ -121,37 +121,37 @@
     <name>GalleryGrid</name>
     <message>
         <source>My drawings</source>
-        <translation type="unfinished"></translation>
+        <translation>Moje rysunki</translation>
     </message>
     <message>
         <source>Move to Trash</source>
-        <translation type="unfinished"></translation>
+        <translation>Przenieś do kosza</translation>
     </message>
 </context>
 <context>
     <name>GalleryTile</name>
     <message>
         <source>This drawing cannot be shown</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można pokazać tego rysunku</translation>
     </message>
 </context>
 <context>
     <name>GalleryView</name>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Wróć</translation>
     </message>
     <message>
         <source>Back to the board (Escape)</source>
-        <translation type="unfinished"></translation>
+        <translation>Wróć do tablicy (Esc)</translation>
     </message>
     <message>
         <source>Back to the board</source>
-        <translation type="unfinished"></translation>
+        <translation>Wróć do tablicy</translation>
     </message>
     <message>
         <source>My drawings</source>
-        <translation type="unfinished"></translation>
+        <translation>Moje rysunki</translation>
     </message>
 </context>
 <context>
@@ -202,7 +202,7 @@
     </message>
     <message>
         <source>My drawings</source>
-        <translation type="unfinished"></translation>
+        <translation>Moje rysunki</translation>
     </message>
 </context>
 <context>
@@ -313,11 +313,11 @@
     </message>
     <message>
         <source>Open, start and remove drawings (Ctrl+O)</source>
-        <translation type="unfinished"></translation>
+        <translation>Otwórz, zacznij lub wyrzuć rysunek (Ctrl+O)</translation>
     </message>
     <message>
         <source>My drawings</source>
-        <translation type="unfinished"></translation>
+        <translation>Moje rysunki</translation>
     </message>
 </context>
 <context>

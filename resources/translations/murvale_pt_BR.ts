@@ -71,35 +71,35 @@
     <name>DrawingsGallery</name>
     <message>
         <source>New drawing</source>
-        <translation type="unfinished"></translation>
+        <translation>Novo desenho</translation>
     </message>
     <message>
         <source>On the board</source>
-        <translation type="unfinished"></translation>
+        <translation>No quadro</translation>
     </message>
     <message>
         <source>The drawing could not be opened: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível abrir o desenho: %1.</translation>
     </message>
     <message>
         <source>The drawing could not be moved to the Trash: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível mover o desenho para a lixeira: %1.</translation>
     </message>
     <message>
         <source>A new drawing could not be started: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível começar um novo desenho: %1.</translation>
     </message>
     <message>
         <source>The drawing could not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível salvar o desenho.</translation>
     </message>
     <message>
         <source>it cannot be read</source>
-        <translation type="unfinished"></translation>
+        <translation>não é possível lê-lo</translation>
     </message>
     <message>
         <source>it is no longer there</source>
-        <translation type="unfinished"></translation>
+        <translation>ele não está mais lá</translation>
     </message>
 </context>
 <context>
@@ -121,37 +121,37 @@
     <name>GalleryGrid</name>
     <message>
         <source>My drawings</source>
-        <translation type="unfinished"></translation>
+        <translation>Meus desenhos</translation>
     </message>
     <message>
         <source>Move to Trash</source>
-        <translation type="unfinished"></translation>
+        <translation>Mover para a lixeira</translation>
     </message>
 </context>
 <context>
     <name>GalleryTile</name>
     <message>
         <source>This drawing cannot be shown</source>
-        <translation type="unfinished"></translation>
+        <translation>Este desenho não pode ser mostrado</translation>
     </message>
 </context>
 <context>
     <name>GalleryView</name>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Voltar</translation>
     </message>
     <message>
         <source>Back to the board (Escape)</source>
-        <translation type="unfinished"></translation>
+        <translation>Voltar para o quadro (Esc)</translation>
     </message>
     <message>
         <source>Back to the board</source>
-        <translation type="unfinished"></translation>
+        <translation>Voltar para o quadro</translation>
     </message>
     <message>
         <source>My drawings</source>
-        <translation type="unfinished"></translation>
+        <translation>Meus desenhos</translation>
     </message>
 </context>
 <context>
@@ -202,7 +202,7 @@
     </message>
     <message>
         <source>My drawings</source>
-        <translation type="unfinished"></translation>
+        <translation>Meus desenhos</translation>
     </message>
 </context>
 <context>
@@ -313,11 +313,11 @@
     </message>
     <message>
         <source>Open, start and remove drawings (Ctrl+O)</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir, começar ou jogar fora desenhos (Ctrl+O)</translation>
     </message>
     <message>
         <source>My drawings</source>
-        <translation type="unfinished"></translation>
+        <translation>Meus desenhos</translation>
     </message>
 </context>
 <context>
