@@ -3,8 +3,10 @@
 #include "Autosave.h"
 #include "Bundle.h"
 #include "DocumentsDirectory.h"
+#include "DrawingsGallery.h"
 #include "EaseInEaseOut.h"
 #include "ExportController.h"
+#include "GlowThumbnailMaker.h"
 #include "ImageCache.h"
 #include "Log.h"
 #include "NoticeLine.h"
@@ -12,7 +14,9 @@
 #include "PhotoAlbum.h"
 #include "ScrollIndicator.h"
 #include "Settings.h"
+#include "SketchThumbnailMaker.h"
 #include "TransitionView.h"
+#include "Trash.h"
 #include "WindowBuilder.h"
 #include "ui_MurvaleWindow.h"
 
@@ -106,6 +110,7 @@ bool MurvaleAppDelegate::makeBoard() {
     board->setMainAppDelegate(this);
     _drawingView = board.release(); // owned by its container from here on
     setUpAutosave();
+    setUpDrawingsGallery();
     return true;
 }
 
@@ -117,6 +122,27 @@ void MurvaleAppDelegate::setUpAutosave() {
     noticeLine_ = new NoticeLine(GLContainerView_);
     connect(autosave_, &Autosave::saveFailed, noticeLine_, &NoticeLine::showNotice);
     connect(autosave_, &Autosave::saveRecovered, noticeLine_, &NoticeLine::hideNotice);
+}
+
+void MurvaleAppDelegate::setUpDrawingsGallery() {
+    DrawingsGallery::Board board;
+    board.save = [this] { return saveNewPainting(); };
+    board.clear = [this] { clearButton(); };
+    board.loadAndReplay = [this] { loadAndReplay(); };
+    board.pixelScale = [this] { return _drawingView->pixelScale(); };
+    board.tell = [this](const QString& text) {
+        showCustomAlertWithTitleWithText(tr("My drawings"), text);
+    };
+    board.describe = [this](const FileError& error) { return autosave_->describe(error); };
+    std::shared_ptr<const ThumbnailMaker> thumbnails = services_.thumbnails;
+    if (!thumbnails && services_.bundle)
+        thumbnails = std::make_shared<GlowThumbnailMaker>(*services_.bundle);
+    if (!thumbnails)
+        thumbnails = std::make_shared<SketchThumbnailMaker>();
+    drawingsGallery_ =
+        new DrawingsGallery(*murvaleContainerView_, *services_.runLoop,
+                            DrawingLibrary(&DocumentsDirectory::lookup, &Trash::moveToTrash),
+                            std::move(thumbnails), std::move(board), this);
 }
 
 void MurvaleAppDelegate::drawingDidChange() {
@@ -143,6 +169,7 @@ void MurvaleAppDelegate::connectActions() {
         {ui_->replayButton, &MurvaleAppDelegate::replayButton},
         {ui_->saveButton, &MurvaleAppDelegate::saveButton},
         {ui_->vexloButton, &MurvaleAppDelegate::vexloButton},
+        {ui_->drawingsButton, &MurvaleAppDelegate::drawingsButton},
     };
     auto* keys = new PanelButtonKeys(this);
     // Copied into the capture by name: clang before 16 cannot capture structured bindings.
@@ -172,6 +199,7 @@ void MurvaleAppDelegate::addShortcuts() {
         {QKeySequence(Qt::Key_Space), [this] { replayButton(); }},
         {QKeySequence::Save, [this] { saveButton(); }},
         {QKeySequence(Qt::Key_F1), [this] { vexloButton(); }},
+        {QKeySequence::Open, [this] { drawingsButton(); }},
     };
     for (const auto& [keys, action] : shortcuts) {
         auto* shortcut = new QShortcut(keys, window_.get());
@@ -463,14 +491,19 @@ void MurvaleAppDelegate::replayButton(QObject*) {
     const SaveResult saved = saveNewPainting();
     // Strokes that could not be saved are replayed as they are, never replaced by older files.
     if (!saved.error()) {
-        _drawingView->resetnewPathArray();
-        _drawingView->swapBuffers();
-        _drawingView->loadDrawingFromFile(kDrawingFile);
-        if (_drawingView->record().newPathArray)
-            autosave_->boardHoldsFilesDrawing();
-    } else {
-        _drawingView->swapBuffers();
+        loadAndReplay();
+        return;
     }
+    _drawingView->swapBuffers();
+    _drawingView->redrawNewPath();
+}
+
+void MurvaleAppDelegate::loadAndReplay() {
+    _drawingView->resetnewPathArray();
+    _drawingView->swapBuffers();
+    _drawingView->loadDrawingFromFile(kDrawingFile);
+    if (_drawingView->record().newPathArray)
+        autosave_->boardHoldsFilesDrawing();
     _drawingView->redrawNewPath();
 }
 
@@ -487,6 +520,11 @@ void MurvaleAppDelegate::vexloButton(QObject*) {
         address.isValid() && (address.scheme() == "https" || address.scheme() == "http");
     if (isWeb && services_.openURL)
         services_.openURL(address);
+}
+
+void MurvaleAppDelegate::drawingsButton(QObject*) {
+    endTouchOnBoard();
+    drawingsGallery_->show();
 }
 
 void MurvaleAppDelegate::saveButton(QObject*) {

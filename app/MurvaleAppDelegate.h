@@ -23,6 +23,7 @@
 
 class Autosave;
 class Bundle;
+class DrawingsGallery;
 class ExportController;
 class ImageCache;
 class NoticeLine;
@@ -34,6 +35,7 @@ class QScrollArea;
 class QWidget;
 class ScrollIndicator;
 class Settings;
+class ThumbnailMaker;
 class TransitionView;
 
 namespace Ui {
@@ -54,6 +56,8 @@ struct AppServices {
     // Waits for graphics prepared off the UI thread (the EGL display) before the board's context
     // is made; none given: nothing to wait for.
     std::function<void()> awaitGraphics;
+    // Makes the gallery's thumbnails; the glow picture drawn from the bundle's brushes when empty.
+    std::shared_ptr<const ThumbnailMaker> thumbnails;
 };
 
 class MurvaleAppDelegate : public QObject, public BoardHost {
@@ -96,6 +100,8 @@ public:
     void replayButton(QObject* sender = nullptr);
     void saveButton(QObject* sender = nullptr);
     void vexloButton(QObject* sender = nullptr);
+    // Opens the gallery of the user's drawings.
+    void drawingsButton(QObject* sender = nullptr);
     // Writes the drawing to the files now, after any autosave still under way.
     SaveResult saveNewPainting();
     // The save a session's end makes: false when the drawing could not be saved.
@@ -149,6 +155,7 @@ public:
     QMessageBox* currentAlert() const { return alert_; }
     Autosave* autosave() const { return autosave_; }
     NoticeLine* noticeLine() const { return noticeLine_; }
+    DrawingsGallery* drawingsGallery() const { return drawingsGallery_; }
     // The question a close asks when the drawing could not be saved; null when none is open.
     QMessageBox* quitQuestion() const { return quitQuestion_; }
     // The save button's menu and the exports it starts.
@@ -171,6 +178,9 @@ private:
     void updateProgressView();
     void setUpAutosave();
     void setUpExports();
+    void setUpDrawingsGallery();
+    // Reads the drawing the files hold into the board and runs the glow replay.
+    void loadAndReplay();
     bool mayClose();
     void askWhetherToQuit(const QString& reason);
     void showFolder(const QString& folder);
@@ -213,6 +223,7 @@ private:
     int capturesAfterReplay_ = 0;
     Autosave* autosave_ = nullptr;
     NoticeLine* noticeLine_ = nullptr;
+    DrawingsGallery* drawingsGallery_ = nullptr;
     QPointer<QMessageBox> quitQuestion_;
     // The user chose to quit although the drawing could not be saved.
     bool quitAnyway_ = false;

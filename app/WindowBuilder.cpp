@@ -24,7 +24,7 @@ void WindowBuilder::setButtonIcons(Ui::MurvaleWindow& ui, ImageCache& images) {
     const std::pair<QPushButton*, const char*> icons[] = {
         {ui.eraserButton, "undo.png"},   {ui.clearButton, "clear.png"},
         {ui.replayButton, "replay.png"}, {ui.saveButton, "save.png"},
-        {ui.vexloButton, "website.png"},
+        {ui.vexloButton, "website.png"}, {ui.drawingsButton, "drawings.png"},
     };
     for (const auto& [button, name] : icons) {
         QIcon icon;

@@ -585,8 +585,16 @@ def website_glyph():
     return union(globe, meridian, axis, equator, *parallels)
 
 
+def drawings_glyph():
+    """Four picture frames in a grid, one holding a little stroke: the gallery of drawings."""
+    frames = [outline(rounded_rect(x, y, x + 13.0, y + 13.0, 2.5), 2.6)
+              for x in (9.5, 25.5) for y in (9.5, 25.5)]
+    squiggle = stroke([(12.5, 19.0), (15.0, 14.5), (17.5, 17.5), (19.5, 13.0)], 2.0)
+    return union(*frames, squiggle)
+
+
 COMMAND_ICONS = [("undo", undo_glyph), ("clear", clear_glyph), ("replay", replay_glyph),
-                 ("save", save_glyph), ("website", website_glyph)]
+                 ("save", save_glyph), ("website", website_glyph), ("drawings", drawings_glyph)]
 
 
 def make_icon(glyph, scale):

@@ -207,6 +207,41 @@
     </message>
 </context>
 <context>
+    <name>DrawingsGallery</name>
+    <message>
+        <source>New drawing</source>
+        <translation>Dibujo nuevo</translation>
+    </message>
+    <message>
+        <source>On the board</source>
+        <translation>En la pizarra</translation>
+    </message>
+    <message>
+        <source>The drawing could not be opened: %1.</source>
+        <translation>No se ha podido abrir el dibujo: %1.</translation>
+    </message>
+    <message>
+        <source>The drawing could not be moved to the Trash: %1.</source>
+        <translation>No se ha podido mover el dibujo a la papelera: %1.</translation>
+    </message>
+    <message>
+        <source>A new drawing could not be started: %1.</source>
+        <translation>No se ha podido empezar un dibujo nuevo: %1.</translation>
+    </message>
+    <message>
+        <source>The drawing could not be saved.</source>
+        <translation>No se ha podido guardar el dibujo.</translation>
+    </message>
+    <message>
+        <source>it cannot be read</source>
+        <translation>no se puede leer</translation>
+    </message>
+    <message>
+        <source>it is no longer there</source>
+        <translation>ya no está</translation>
+    </message>
+</context>
+<context>
     <name>ExportSize</name>
     <message>
         <source>A size of %1 is not possible: it must be from %2 to %3.</source>
@@ -219,6 +254,43 @@
     <message>
         <source>%1 is not a size: write the width and the height in pixels with an x between them, as 1280x1920.</source>
         <translation>%1 no es un tamaño: escribe el ancho y el alto en píxeles con una x en medio, por ejemplo 1280x1920.</translation>
+    </message>
+</context>
+<context>
+    <name>GalleryGrid</name>
+    <message>
+        <source>My drawings</source>
+        <translation>Mis dibujos</translation>
+    </message>
+    <message>
+        <source>Move to Trash</source>
+        <translation>Mover a la papelera</translation>
+    </message>
+</context>
+<context>
+    <name>GalleryTile</name>
+    <message>
+        <source>This drawing cannot be shown</source>
+        <translation>Este dibujo no se puede mostrar</translation>
+    </message>
+</context>
+<context>
+    <name>GalleryView</name>
+    <message>
+        <source>Back</source>
+        <translation>Volver</translation>
+    </message>
+    <message>
+        <source>Back to the board (Escape)</source>
+        <translation>Volver a la pizarra (Esc)</translation>
+    </message>
+    <message>
+        <source>Back to the board</source>
+        <translation>Volver a la pizarra</translation>
+    </message>
+    <message>
+        <source>My drawings</source>
+        <translation>Mis dibujos</translation>
     </message>
 </context>
 <context>
@@ -266,6 +338,10 @@
     <message>
         <source>Show in Folder</source>
         <translation>Mostrar en la carpeta</translation>
+    </message>
+    <message>
+        <source>My drawings</source>
+        <translation>Mis dibujos</translation>
     </message>
 </context>
 <context>
@@ -373,6 +449,14 @@
     <message>
         <source>Working</source>
         <translation>Un momento, por favor</translation>
+    </message>
+    <message>
+        <source>Open, start and remove drawings (Ctrl+O)</source>
+        <translation>Abrir, empezar o tirar dibujos (Ctrl+O)</translation>
+    </message>
+    <message>
+        <source>My drawings</source>
+        <translation>Mis dibujos</translation>
     </message>
 </context>
 <context>

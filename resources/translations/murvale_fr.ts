@@ -207,6 +207,41 @@
     </message>
 </context>
 <context>
+    <name>DrawingsGallery</name>
+    <message>
+        <source>New drawing</source>
+        <translation>Nouveau dessin</translation>
+    </message>
+    <message>
+        <source>On the board</source>
+        <translation>Sur le tableau</translation>
+    </message>
+    <message>
+        <source>The drawing could not be opened: %1.</source>
+        <translation>Le dessin n’a pas pu être ouvert&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>The drawing could not be moved to the Trash: %1.</source>
+        <translation>Le dessin n’a pas pu être mis à la corbeille&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>A new drawing could not be started: %1.</source>
+        <translation>Impossible de commencer un nouveau dessin&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>The drawing could not be saved.</source>
+        <translation>Le dessin n’a pas pu être enregistré.</translation>
+    </message>
+    <message>
+        <source>it cannot be read</source>
+        <translation>il est illisible</translation>
+    </message>
+    <message>
+        <source>it is no longer there</source>
+        <translation>il n’est plus là</translation>
+    </message>
+</context>
+<context>
     <name>ExportSize</name>
     <message>
         <source>A size of %1 is not possible: it must be from %2 to %3.</source>
@@ -219,6 +254,43 @@
     <message>
         <source>%1 is not a size: write the width and the height in pixels with an x between them, as 1280x1920.</source>
         <translation>%1 n’est pas une taille&#xa0;: écris la largeur et la hauteur en pixels, séparées par un x, par exemple 1280x1920.</translation>
+    </message>
+</context>
+<context>
+    <name>GalleryGrid</name>
+    <message>
+        <source>My drawings</source>
+        <translation>Mes dessins</translation>
+    </message>
+    <message>
+        <source>Move to Trash</source>
+        <translation>Mettre à la corbeille</translation>
+    </message>
+</context>
+<context>
+    <name>GalleryTile</name>
+    <message>
+        <source>This drawing cannot be shown</source>
+        <translation>Ce dessin ne peut pas être affiché</translation>
+    </message>
+</context>
+<context>
+    <name>GalleryView</name>
+    <message>
+        <source>Back</source>
+        <translation>Retour</translation>
+    </message>
+    <message>
+        <source>Back to the board (Escape)</source>
+        <translation>Revenir au tableau (Échap)</translation>
+    </message>
+    <message>
+        <source>Back to the board</source>
+        <translation>Revenir au tableau</translation>
+    </message>
+    <message>
+        <source>My drawings</source>
+        <translation>Mes dessins</translation>
     </message>
 </context>
 <context>
@@ -266,6 +338,10 @@
     <message>
         <source>Show in Folder</source>
         <translation>Afficher dans le dossier</translation>
+    </message>
+    <message>
+        <source>My drawings</source>
+        <translation>Mes dessins</translation>
     </message>
 </context>
 <context>
@@ -373,6 +449,14 @@
     <message>
         <source>Working</source>
         <translation>Veuillez patienter</translation>
+    </message>
+    <message>
+        <source>Open, start and remove drawings (Ctrl+O)</source>
+        <translation>Ouvrir, commencer ou jeter des dessins (Ctrl+O)</translation>
+    </message>
+    <message>
+        <source>My drawings</source>
+        <translation>Mes dessins</translation>
     </message>
 </context>
 <context>

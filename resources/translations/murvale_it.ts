@@ -207,6 +207,41 @@
     </message>
 </context>
 <context>
+    <name>DrawingsGallery</name>
+    <message>
+        <source>New drawing</source>
+        <translation>Nuovo disegno</translation>
+    </message>
+    <message>
+        <source>On the board</source>
+        <translation>Sulla lavagna</translation>
+    </message>
+    <message>
+        <source>The drawing could not be opened: %1.</source>
+        <translation>Non è stato possibile aprire il disegno: %1.</translation>
+    </message>
+    <message>
+        <source>The drawing could not be moved to the Trash: %1.</source>
+        <translation>Non è stato possibile spostare il disegno nel cestino: %1.</translation>
+    </message>
+    <message>
+        <source>A new drawing could not be started: %1.</source>
+        <translation>Non è stato possibile iniziare un nuovo disegno: %1.</translation>
+    </message>
+    <message>
+        <source>The drawing could not be saved.</source>
+        <translation>Non è stato possibile salvare il disegno.</translation>
+    </message>
+    <message>
+        <source>it cannot be read</source>
+        <translation>non si riesce a leggerlo</translation>
+    </message>
+    <message>
+        <source>it is no longer there</source>
+        <translation>non c’è più</translation>
+    </message>
+</context>
+<context>
     <name>ExportSize</name>
     <message>
         <source>A size of %1 is not possible: it must be from %2 to %3.</source>
@@ -219,6 +254,43 @@
     <message>
         <source>%1 is not a size: write the width and the height in pixels with an x between them, as 1280x1920.</source>
         <translation>%1 non è una dimensione: scrivi larghezza e altezza in pixel con una x in mezzo, per esempio 1280x1920.</translation>
+    </message>
+</context>
+<context>
+    <name>GalleryGrid</name>
+    <message>
+        <source>My drawings</source>
+        <translation>I miei disegni</translation>
+    </message>
+    <message>
+        <source>Move to Trash</source>
+        <translation>Sposta nel cestino</translation>
+    </message>
+</context>
+<context>
+    <name>GalleryTile</name>
+    <message>
+        <source>This drawing cannot be shown</source>
+        <translation>Questo disegno non si può mostrare</translation>
+    </message>
+</context>
+<context>
+    <name>GalleryView</name>
+    <message>
+        <source>Back</source>
+        <translation>Indietro</translation>
+    </message>
+    <message>
+        <source>Back to the board (Escape)</source>
+        <translation>Torna alla lavagna (Esc)</translation>
+    </message>
+    <message>
+        <source>Back to the board</source>
+        <translation>Torna alla lavagna</translation>
+    </message>
+    <message>
+        <source>My drawings</source>
+        <translation>I miei disegni</translation>
     </message>
 </context>
 <context>
@@ -266,6 +338,10 @@
     <message>
         <source>Show in Folder</source>
         <translation>Mostra nella cartella</translation>
+    </message>
+    <message>
+        <source>My drawings</source>
+        <translation>I miei disegni</translation>
     </message>
 </context>
 <context>
@@ -373,6 +449,14 @@
     <message>
         <source>Working</source>
         <translation>Attendi un momento</translation>
+    </message>
+    <message>
+        <source>Open, start and remove drawings (Ctrl+O)</source>
+        <translation>Apri, inizia o butta via i disegni (Ctrl+O)</translation>
+    </message>
+    <message>
+        <source>My drawings</source>
+        <translation>I miei disegni</translation>
     </message>
 </context>
 <context>

@@ -207,6 +207,41 @@
     </message>
 </context>
 <context>
+    <name>DrawingsGallery</name>
+    <message>
+        <source>New drawing</source>
+        <translation>新しい絵</translation>
+    </message>
+    <message>
+        <source>On the board</source>
+        <translation>黒板の絵</translation>
+    </message>
+    <message>
+        <source>The drawing could not be opened: %1.</source>
+        <translation>絵を開けませんでした：%1。</translation>
+    </message>
+    <message>
+        <source>The drawing could not be moved to the Trash: %1.</source>
+        <translation>絵をゴミ箱に移動できませんでした：%1。</translation>
+    </message>
+    <message>
+        <source>A new drawing could not be started: %1.</source>
+        <translation>新しい絵を始められませんでした：%1。</translation>
+    </message>
+    <message>
+        <source>The drawing could not be saved.</source>
+        <translation>絵を保存できませんでした。</translation>
+    </message>
+    <message>
+        <source>it cannot be read</source>
+        <translation>その絵は読み込めません</translation>
+    </message>
+    <message>
+        <source>it is no longer there</source>
+        <translation>その絵はもうありません</translation>
+    </message>
+</context>
+<context>
     <name>ExportSize</name>
     <message>
         <source>A size of %1 is not possible: it must be from %2 to %3.</source>
@@ -219,6 +254,43 @@
     <message>
         <source>%1 is not a size: write the width and the height in pixels with an x between them, as 1280x1920.</source>
         <translation>%1 は大きさではありません：幅と高さをピクセルで、間に x を入れて書いてください（例：1280x1920）。</translation>
+    </message>
+</context>
+<context>
+    <name>GalleryGrid</name>
+    <message>
+        <source>My drawings</source>
+        <translation>わたしの絵</translation>
+    </message>
+    <message>
+        <source>Move to Trash</source>
+        <translation>ゴミ箱に移動</translation>
+    </message>
+</context>
+<context>
+    <name>GalleryTile</name>
+    <message>
+        <source>This drawing cannot be shown</source>
+        <translation>この絵は表示できません</translation>
+    </message>
+</context>
+<context>
+    <name>GalleryView</name>
+    <message>
+        <source>Back</source>
+        <translation>戻る</translation>
+    </message>
+    <message>
+        <source>Back to the board (Escape)</source>
+        <translation>黒板に戻る (Esc)</translation>
+    </message>
+    <message>
+        <source>Back to the board</source>
+        <translation>黒板に戻る</translation>
+    </message>
+    <message>
+        <source>My drawings</source>
+        <translation>わたしの絵</translation>
     </message>
 </context>
 <context>
@@ -266,6 +338,10 @@
     <message>
         <source>Show in Folder</source>
         <translation>フォルダーを開く</translation>
+    </message>
+    <message>
+        <source>My drawings</source>
+        <translation>わたしの絵</translation>
     </message>
 </context>
 <context>
@@ -373,6 +449,14 @@
     <message>
         <source>Working</source>
         <translation>お待ちください</translation>
+    </message>
+    <message>
+        <source>Open, start and remove drawings (Ctrl+O)</source>
+        <translation>絵を開く・新しく描く・捨てる (Ctrl+O)</translation>
+    </message>
+    <message>
+        <source>My drawings</source>
+        <translation>わたしの絵</translation>
     </message>
 </context>
 <context>

@@ -207,6 +207,41 @@
     </message>
 </context>
 <context>
+    <name>DrawingsGallery</name>
+    <message>
+        <source>New drawing</source>
+        <translation>Nieuwe tekening</translation>
+    </message>
+    <message>
+        <source>On the board</source>
+        <translation>Op het bord</translation>
+    </message>
+    <message>
+        <source>The drawing could not be opened: %1.</source>
+        <translation>De tekening kon niet worden geopend: %1.</translation>
+    </message>
+    <message>
+        <source>The drawing could not be moved to the Trash: %1.</source>
+        <translation>De tekening kon niet naar de prullenbak worden verplaatst: %1.</translation>
+    </message>
+    <message>
+        <source>A new drawing could not be started: %1.</source>
+        <translation>Er kon geen nieuwe tekening worden begonnen: %1.</translation>
+    </message>
+    <message>
+        <source>The drawing could not be saved.</source>
+        <translation>De tekening kon niet worden opgeslagen.</translation>
+    </message>
+    <message>
+        <source>it cannot be read</source>
+        <translation>ze kan niet worden gelezen</translation>
+    </message>
+    <message>
+        <source>it is no longer there</source>
+        <translation>ze is er niet meer</translation>
+    </message>
+</context>
+<context>
     <name>ExportSize</name>
     <message>
         <source>A size of %1 is not possible: it must be from %2 to %3.</source>
@@ -219,6 +254,43 @@
     <message>
         <source>%1 is not a size: write the width and the height in pixels with an x between them, as 1280x1920.</source>
         <translation>%1 is geen formaat: schrijf de breedte en de hoogte in pixels met een x ertussen, zoals 1280x1920.</translation>
+    </message>
+</context>
+<context>
+    <name>GalleryGrid</name>
+    <message>
+        <source>My drawings</source>
+        <translation>Mijn tekeningen</translation>
+    </message>
+    <message>
+        <source>Move to Trash</source>
+        <translation>Naar de prullenbak verplaatsen</translation>
+    </message>
+</context>
+<context>
+    <name>GalleryTile</name>
+    <message>
+        <source>This drawing cannot be shown</source>
+        <translation>Deze tekening kan niet worden getoond</translation>
+    </message>
+</context>
+<context>
+    <name>GalleryView</name>
+    <message>
+        <source>Back</source>
+        <translation>Terug</translation>
+    </message>
+    <message>
+        <source>Back to the board (Escape)</source>
+        <translation>Terug naar het bord (Esc)</translation>
+    </message>
+    <message>
+        <source>Back to the board</source>
+        <translation>Terug naar het bord</translation>
+    </message>
+    <message>
+        <source>My drawings</source>
+        <translation>Mijn tekeningen</translation>
     </message>
 </context>
 <context>
@@ -266,6 +338,10 @@
     <message>
         <source>Show in Folder</source>
         <translation>In map tonen</translation>
+    </message>
+    <message>
+        <source>My drawings</source>
+        <translation>Mijn tekeningen</translation>
     </message>
 </context>
 <context>
@@ -373,6 +449,14 @@
     <message>
         <source>Working</source>
         <translation>Even geduld</translation>
+    </message>
+    <message>
+        <source>Open, start and remove drawings (Ctrl+O)</source>
+        <translation>Tekeningen openen, nieuwe beginnen of weggooien (Ctrl+O)</translation>
+    </message>
+    <message>
+        <source>My drawings</source>
+        <translation>Mijn tekeningen</translation>
     </message>
 </context>
 <context>

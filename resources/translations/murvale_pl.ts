@@ -207,6 +207,41 @@
     </message>
 </context>
 <context>
+    <name>DrawingsGallery</name>
+    <message>
+        <source>New drawing</source>
+        <translation>Nowy rysunek</translation>
+    </message>
+    <message>
+        <source>On the board</source>
+        <translation>Na tablicy</translation>
+    </message>
+    <message>
+        <source>The drawing could not be opened: %1.</source>
+        <translation>Nie udało się otworzyć rysunku: %1.</translation>
+    </message>
+    <message>
+        <source>The drawing could not be moved to the Trash: %1.</source>
+        <translation>Nie udało się przenieść rysunku do kosza: %1.</translation>
+    </message>
+    <message>
+        <source>A new drawing could not be started: %1.</source>
+        <translation>Nie udało się zacząć nowego rysunku: %1.</translation>
+    </message>
+    <message>
+        <source>The drawing could not be saved.</source>
+        <translation>Nie udało się zapisać rysunku.</translation>
+    </message>
+    <message>
+        <source>it cannot be read</source>
+        <translation>nie można go odczytać</translation>
+    </message>
+    <message>
+        <source>it is no longer there</source>
+        <translation>już go nie ma</translation>
+    </message>
+</context>
+<context>
     <name>ExportSize</name>
     <message>
         <source>A size of %1 is not possible: it must be from %2 to %3.</source>
@@ -219,6 +254,43 @@
     <message>
         <source>%1 is not a size: write the width and the height in pixels with an x between them, as 1280x1920.</source>
         <translation>%1 to nie rozmiar: wpisz szerokość i wysokość w pikselach, rozdzielone literą x, na przykład 1280x1920.</translation>
+    </message>
+</context>
+<context>
+    <name>GalleryGrid</name>
+    <message>
+        <source>My drawings</source>
+        <translation>Moje rysunki</translation>
+    </message>
+    <message>
+        <source>Move to Trash</source>
+        <translation>Przenieś do kosza</translation>
+    </message>
+</context>
+<context>
+    <name>GalleryTile</name>
+    <message>
+        <source>This drawing cannot be shown</source>
+        <translation>Nie można pokazać tego rysunku</translation>
+    </message>
+</context>
+<context>
+    <name>GalleryView</name>
+    <message>
+        <source>Back</source>
+        <translation>Wróć</translation>
+    </message>
+    <message>
+        <source>Back to the board (Escape)</source>
+        <translation>Wróć do tablicy (Esc)</translation>
+    </message>
+    <message>
+        <source>Back to the board</source>
+        <translation>Wróć do tablicy</translation>
+    </message>
+    <message>
+        <source>My drawings</source>
+        <translation>Moje rysunki</translation>
     </message>
 </context>
 <context>
@@ -266,6 +338,10 @@
     <message>
         <source>Show in Folder</source>
         <translation>Pokaż w folderze</translation>
+    </message>
+    <message>
+        <source>My drawings</source>
+        <translation>Moje rysunki</translation>
     </message>
 </context>
 <context>
@@ -373,6 +449,14 @@
     <message>
         <source>Working</source>
         <translation>Proszę czekać</translation>
+    </message>
+    <message>
+        <source>Open, start and remove drawings (Ctrl+O)</source>
+        <translation>Otwórz, zacznij lub wyrzuć rysunek (Ctrl+O)</translation>
+    </message>
+    <message>
+        <source>My drawings</source>
+        <translation>Moje rysunki</translation>
     </message>
 </context>
 <context>

@@ -207,6 +207,41 @@
     </message>
 </context>
 <context>
+    <name>DrawingsGallery</name>
+    <message>
+        <source>New drawing</source>
+        <translation>Novo desenho</translation>
+    </message>
+    <message>
+        <source>On the board</source>
+        <translation>No quadro</translation>
+    </message>
+    <message>
+        <source>The drawing could not be opened: %1.</source>
+        <translation>Não foi possível abrir o desenho: %1.</translation>
+    </message>
+    <message>
+        <source>The drawing could not be moved to the Trash: %1.</source>
+        <translation>Não foi possível mover o desenho para a lixeira: %1.</translation>
+    </message>
+    <message>
+        <source>A new drawing could not be started: %1.</source>
+        <translation>Não foi possível começar um novo desenho: %1.</translation>
+    </message>
+    <message>
+        <source>The drawing could not be saved.</source>
+        <translation>Não foi possível salvar o desenho.</translation>
+    </message>
+    <message>
+        <source>it cannot be read</source>
+        <translation>não é possível lê-lo</translation>
+    </message>
+    <message>
+        <source>it is no longer there</source>
+        <translation>ele não está mais lá</translation>
+    </message>
+</context>
+<context>
     <name>ExportSize</name>
     <message>
         <source>A size of %1 is not possible: it must be from %2 to %3.</source>
@@ -219,6 +254,43 @@
     <message>
         <source>%1 is not a size: write the width and the height in pixels with an x between them, as 1280x1920.</source>
         <translation>%1 não é um tamanho: escreva a largura e a altura em pixels com um x no meio, por exemplo 1280x1920.</translation>
+    </message>
+</context>
+<context>
+    <name>GalleryGrid</name>
+    <message>
+        <source>My drawings</source>
+        <translation>Meus desenhos</translation>
+    </message>
+    <message>
+        <source>Move to Trash</source>
+        <translation>Mover para a lixeira</translation>
+    </message>
+</context>
+<context>
+    <name>GalleryTile</name>
+    <message>
+        <source>This drawing cannot be shown</source>
+        <translation>Este desenho não pode ser mostrado</translation>
+    </message>
+</context>
+<context>
+    <name>GalleryView</name>
+    <message>
+        <source>Back</source>
+        <translation>Voltar</translation>
+    </message>
+    <message>
+        <source>Back to the board (Escape)</source>
+        <translation>Voltar para o quadro (Esc)</translation>
+    </message>
+    <message>
+        <source>Back to the board</source>
+        <translation>Voltar para o quadro</translation>
+    </message>
+    <message>
+        <source>My drawings</source>
+        <translation>Meus desenhos</translation>
     </message>
 </context>
 <context>
@@ -266,6 +338,10 @@
     <message>
         <source>Show in Folder</source>
         <translation>Mostrar na pasta</translation>
+    </message>
+    <message>
+        <source>My drawings</source>
+        <translation>Meus desenhos</translation>
     </message>
 </context>
 <context>
@@ -373,6 +449,14 @@
     <message>
         <source>Working</source>
         <translation>Aguarde um momento</translation>
+    </message>
+    <message>
+        <source>Open, start and remove drawings (Ctrl+O)</source>
+        <translation>Abrir, começar ou jogar fora desenhos (Ctrl+O)</translation>
+    </message>
+    <message>
+        <source>My drawings</source>
+        <translation>Meus desenhos</translation>
     </message>
 </context>
 <context>

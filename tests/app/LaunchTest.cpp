@@ -31,7 +31,7 @@ TEST_F(Launch, PutsTheViewsInPlaceWithTheLaunchViewOnTop) {
     EXPECT_FALSE(controller->scrollCancelsContentTouches());
     EXPECT_TRUE(board->canDraw());
     EXPECT_EQ(controller->scrollView1()->widget(), controller->subViewForScrollView1());
-    EXPECT_EQ(controller->subViewForScrollView1()->size(), QSize(60, 578));
+    EXPECT_EQ(controller->subViewForScrollView1()->size(), QSize(60, 626));
     EXPECT_EQ(controller->scrollIndicator()->rightInset(), 10);
     EXPECT_TRUE(controller->window()->isVisible());
     EXPECT_FALSE(isInContainer(*controller, controller->progressView()));

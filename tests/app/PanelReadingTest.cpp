@@ -137,6 +137,7 @@ TEST_F(PanelReading, TabWalksThePanelTopToBottomWithAVisibleRing) {
         "colorWhiteButton", "colorYellowButton", "colorRedButton",    "colorBlueButton",
         "colorGreenButton", "colorPinkButton",   "colorOrangeButton", "eraserButton",
         "clearButton",      "replayButton",      "saveButton",        "vexloButton",
+        "drawingsButton",
     };
     const QRgb unfocusedEdge = edgeColour(button("colorWhiteButton"));
     for (const char* name : order) {
@@ -152,7 +153,7 @@ TEST_F(PanelReading, TabWalksThePanelTopToBottomWithAVisibleRing) {
         EXPECT_GE(contrast(edgeColour(button(name)), unfocusedEdge), 3.0);
     }
     QTest::keyClick(fitted.get(), Qt::Key_Backtab, Qt::ShiftModifier);
-    EXPECT_EQ(focused(), button("saveButton")) << "Shift+Tab walks back";
+    EXPECT_EQ(focused(), button("vexloButton")) << "Shift+Tab walks back";
 }
 
 TEST_F(PanelReading, SpaceAndReturnWorkTheFocusedButtonAndSpaceOnTheBoardReplays) {

@@ -9,6 +9,8 @@ say about a running or finished murvale. Standard library only; X11 through ctyp
     desktop_checks.py launch-gone PPM SCALE      the board is black and the panel shows its pens
     desktop_checks.py stroke DOCS PEN SCALE X Y DX DY STEPS
                                                  the drawing files hold that one dragged stroke
+    desktop_checks.py stroke-after-clear DOCS PEN SCALE X Y DX DY STEPS
+                                                 the same for a drawing begun after a clear
     desktop_checks.py stroke-in DOCS PEN SCALE LEFT TOP X Y DX DY STEPS
                                                  the same for a scene shown from (LEFT, TOP)
     desktop_checks.py fitted PPM LEFT TOP SCALE  the scene at that place and factor, black around
@@ -393,7 +395,13 @@ def check_stroke(documents, pen, scale, x, y, dx, dy, steps):
     return check_stroke_in(documents, pen, scale, 0, 0, x, y, dx, dy, steps)
 
 
-def check_stroke_in(documents, pen, scale, left, top, x, y, dx, dy, steps):
+def check_stroke_after_clear(documents, pen, scale, x, y, dx, dy, steps):
+    """check_stroke for a drawing begun after a clear, which keeps the colour list: the stroke's
+    pen comes first in it, and the entries after it are left over from earlier drawings."""
+    return check_stroke_in(documents, pen, scale, 0, 0, x, y, dx, dy, steps, leftovers=True)
+
+
+def check_stroke_in(documents, pen, scale, left, top, x, y, dx, dy, steps, leftovers=False):
     """check_stroke for a scene whose top-left corner lies at (left, top) in the window."""
     documents = pathlib.Path(documents)
     strokes = read_list(documents / "drawing0File")
@@ -403,7 +411,7 @@ def check_stroke_in(documents, pen, scale, left, top, x, y, dx, dy, steps):
     if len(strokes) != 1 or not isinstance(strokes[0], bytes) or len(strokes[0]) % 8:
         print("drawing0File holds %r, not one stroke" % (strokes,))
         return 1
-    if colours != [pen]:
+    if colours[:1] != [pen] or (len(colours) != 1 and not leftovers):
         print("pathColorFile holds %r, not [%d]" % (colours, pen))
         return 1
     values = struct.unpack("<%df" % (len(strokes[0]) // 4), strokes[0])
@@ -458,6 +466,8 @@ def main(arguments):
         "focused": (check_focused, [int]),
         "launch-gone": (check_launch_gone, [str, float]),
         "stroke": (check_stroke, [str, int, float, int, int, int, int, int]),
+        "stroke-after-clear": (check_stroke_after_clear,
+                               [str, int, float, int, int, int, int, int]),
         "stroke-in": (check_stroke_in,
                       [str, int, float, float, float, int, int, int, int, int]),
         "fitted": (check_fitted, [str, float, float, float]),

@@ -5,7 +5,8 @@
 # request, by SIGTERM and from the alert after a photo save, a second start that hands over to the
 # running window, --scale 2 and 0.5, --nosound, and Alt+S; the first start's size, the scene
 # fitted into a resized window with black around it, its photo without the margins and its alert
-# centred over it, and the size remembered by the next start.
+# centred over it, and the size remembered by the next start; and the gallery: a new drawing, then
+# the first drawing opened again and shown with the glow while the second is kept.
 # Everything lives in a temporary folder: install prefix, HOME, runtime folder and the server's
 # display, which Xvfb picks itself, so the test runs beside others. Exits 0 when all passed,
 # 1 when a check failed, and 77 (skipped) when Xvfb, xdotool, ImageMagick or python3 is missing.
@@ -16,12 +17,9 @@ set -uo pipefail
 cmake=$1 build_dir=$2 source_dir=$3 app_id=$4
 checks="$source_dir/tests/app/desktop_checks.py"
 
-for tool in Xvfb xdotool import convert identify python3; do
-    if ! command -v "$tool" >/dev/null; then
-        echo "SKIP: $tool is not installed (the set-up installs xvfb, xdotool, imagemagick)"
-        exit 77
-    fi
-done
+# shellcheck source=x_session.sh
+. "$source_dir/tests/app/x_session.sh"
+require_tools Xvfb xdotool import convert identify python3
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/murvale-e2e-XXXXXX") || exit 1
 prefix="$work/prefix"
@@ -39,17 +37,6 @@ cleanup() {
 }
 trap cleanup EXIT
 
-failures=0
-fail() {
-    echo "FAIL: $*"
-    failures=$((failures + 1))
-}
-# Stops the run: later steps need what failed.
-die() {
-    echo "FAIL: $*"
-    exit 1
-}
-
 mkdir -p "$work/home" "$work/runtime" && chmod 700 "$work/runtime" || exit 1
 if ! install_log=$("$cmake" --install "$build_dir" --prefix "$prefix" 2>&1); then
     echo "$install_log"
@@ -58,48 +45,11 @@ fi
 
 # ---- the X server ------------------------------------------------------------------------------
 
-# Tall enough for the doubled 640 × 960 window; a first start opens at 1.5 (480 × 720). -noreset keeps the server up between programs.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$work/display" \
-    >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 1 100); do
-    display=$(head -n1 "$work/display" 2>/dev/null)
-    [ -n "$display" ] && break
-    kill -0 "$xvfb_pid" 2>/dev/null || break
-    sleep 0.2
-done
-[ -n "${display:-}" ] || { cat "$work/xvfb.log"; die "Xvfb did not start"; }
-
-# A session of its own: no desktop's buses, sound server or settings reach the program. Naming a
-# bus and a sound server that are not there makes those connections fail at once. With no bus
-# named, libdbus falls back to autolaunching one through the X server, and LeakSanitizer reports
-# a buffer that failed attempt leaves inside libdbus; with no sound server named, PulseAudio may
-# start a daemon of its own.
-export DISPLAY=":$display" HOME="$work/home" XDG_RUNTIME_DIR="$work/runtime"
-export QT_QPA_PLATFORM=xcb
-export DBUS_SESSION_BUS_ADDRESS="unix:path=$work/runtime/no-bus"
-export PULSE_SERVER="unix:$work/runtime/no-sound-server"
-unset XDG_CONFIG_HOME XDG_DATA_HOME XDG_CACHE_HOME XDG_STATE_HOME XDG_CONFIG_DIRS XDG_DATA_DIRS
-unset WAYLAND_DISPLAY MURVALE_RESOURCES QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS
-unset QT_AUTO_SCREEN_SCALE_FACTOR QT_ENABLE_HIGHDPI_SCALING QT_QPA_PLATFORMTHEME
-# With a sanitizer build, LeakSanitizer checks the program at exit. GCC 12's runtime can misread
-# a dynamic TLS block that happens to sit at one offset in a page, and its stop-the-world tracer
-# then crashes ("Tracer caught signal 11") without a report: the program's many threads (Mesa's
-# llvmpipe, Qt's) make that likely enough to flake. Not intercepting __tls_get_addr avoids it.
-export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}intercept_tls_get_addr=0"
+start_x_server
+isolate_session
+export HOME="$work/home" XDG_RUNTIME_DIR="$work/runtime"
 
 # ---- helpers -----------------------------------------------------------------------------------
-
-# Polls a command every 0.2 s until it succeeds or the seconds run out.
-poll() {
-    local seconds=$1 tries
-    shift
-    for tries in $(seq 1 $((seconds * 5))); do
-        [ "$tries" -gt 1 ] && sleep 0.2
-        "$@" >/dev/null 2>&1 && return 0
-    done
-    return 1
-}
 
 # start NAME [OPTION...]: runs the installed program; sets pid and window.
 start() {
@@ -476,6 +426,61 @@ save_during_replay() {
     stopped photo "$pid"
 }
 
+# ---- the gallery: a new drawing, then the first one opened again -------------------------------
+
+# tile_centre INDEX: where gallery tile INDEX lies at --scale 1, below the gallery's 40-unit bar;
+# tiles are 96 × 144 with 8 between them, three to a row.
+tile_centre() {
+    echo "$((8 + ($1 % 3) * 104 + 48)) $((40 + 8 + ($1 / 3) * 152 + 72))"
+}
+
+kept_folders() {
+    find "$documents/drawings" -mindepth 1 -maxdepth 1 -type d 2>/dev/null
+}
+
+one_kept_folder() {
+    [ "$(kept_folders | wc -l)" -eq 1 ]
+}
+
+no_current_drawing() {
+    [ ! -e "$documents/drawing0File" ]
+}
+
+gallery() {
+    rm -rf "$documents"
+    start gallery --scale 1
+    wait_for_board gallery "$window" 1
+    drag "$window" 100 100 15 20 12
+    # Ctrl+O fades the gallery in over 0.5 s with the focus on the board's drawing; New drawing is
+    # the tile before it.
+    press "$window" ctrl+o
+    sleep 1
+    press "$window" Left
+    press "$window" Return
+    poll 20 one_kept_folder || die "New drawing in the gallery did not keep the first drawing"
+    poll 20 no_current_drawing || fail "New drawing left the first drawing current too"
+    sleep 1
+    drag "$window" 120 420 15 0 12
+    # The kept first drawing is the third tile: New drawing, the board's drawing, then the kept.
+    press "$window" ctrl+o
+    sleep 1
+    local centre
+    read -r -a centre <<<"$(tile_centre 2)"
+    xdotool mousemove --window "$window" "${centre[0]}" "${centre[1]}" sleep 0.1 click 1
+    # The first drawing comes back on the board with the replay's glow; the second is kept.
+    if ! poll 20 screenshot_passes "$window" "$work/gallery-glow.ppm" glow 100 100 280 340; then
+        python3 "$checks" glow "$work/gallery-glow.ppm" 100 100 280 340
+        fail "the drawing opened from the gallery is not shown with the glow within 20 s"
+    fi
+    python3 "$checks" stroke "$documents" 2 1 100 100 15 20 12 ||
+        fail "the drawing files do not hold the drawing opened from the gallery"
+    one_kept_folder || fail "opening from the gallery did not leave exactly one kept drawing"
+    python3 "$checks" stroke-after-clear "$(kept_folders)" 2 1 120 420 15 0 12 ||
+        fail "the drawing on the board before the opening was not kept"
+    press "$window" ctrl+q
+    stopped gallery "$pid"
+}
+
 fitted_scene
 stroke_and_replay
 stroke_and_close
@@ -485,6 +490,7 @@ smaller
 second_start
 undo_mid_stroke
 save_during_replay
+gallery
 
 echo "desktop session on display :$display: $failures failed"
 [ "$failures" -eq 0 ]

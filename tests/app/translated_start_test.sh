@@ -13,12 +13,9 @@ set -uo pipefail
 cmake=$1 build_dir=$2 source_dir=$3 build_program=$4
 checks="$source_dir/tests/app/desktop_checks.py"
 
-for tool in Xvfb xdotool import python3; do
-    if ! command -v "$tool" >/dev/null; then
-        echo "SKIP: $tool is not installed (the set-up installs xvfb, xdotool, imagemagick)"
-        exit 77
-    fi
-done
+# shellcheck source=x_session.sh
+. "$source_dir/tests/app/x_session.sh"
+require_tools Xvfb xdotool import python3
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/murvale-translated-XXXXXX") || exit 1
 prefix="$work/prefix"
@@ -34,16 +31,6 @@ cleanup() {
 }
 trap cleanup EXIT
 
-failures=0
-fail() {
-    echo "FAIL: $*"
-    failures=$((failures + 1))
-}
-die() {
-    echo "FAIL: $*"
-    exit 1
-}
-
 if ! install_log=$("$cmake" --install "$build_dir" --prefix "$prefix" 2>&1); then
     echo "$install_log"
     die "cmake --install $build_dir --prefix $prefix"
@@ -53,38 +40,10 @@ for language in de fr es it pt_BR pl nl ja; do
         fail "the install tree has no share/murvale/translations/murvale_$language.qm"
 done
 
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$work/display" \
-    >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 1 100); do
-    display=$(head -n1 "$work/display" 2>/dev/null)
-    [ -n "$display" ] && break
-    kill -0 "$xvfb_pid" 2>/dev/null || break
-    sleep 0.2
-done
-[ -n "${display:-}" ] || { cat "$work/xvfb.log"; die "Xvfb did not start"; }
-
-# A session of its own, as in the desktop end-to-end test: no desktop's buses, sound server or
-# settings reach the program, and only LANG names the language.
-export DISPLAY=":$display" QT_QPA_PLATFORM=xcb
-export DBUS_SESSION_BUS_ADDRESS="unix:path=$work/no-bus"
-export PULSE_SERVER="unix:$work/no-sound-server"
-unset XDG_CONFIG_HOME XDG_DATA_HOME XDG_CACHE_HOME XDG_STATE_HOME XDG_CONFIG_DIRS XDG_DATA_DIRS
-unset WAYLAND_DISPLAY MURVALE_RESOURCES QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS
-unset QT_AUTO_SCREEN_SCALE_FACTOR QT_ENABLE_HIGHDPI_SCALING QT_QPA_PLATFORMTHEME
+start_x_server
+# Only LANG names the language.
+isolate_session
 unset LANGUAGE LC_ALL LC_MESSAGES
-export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}intercept_tls_get_addr=0"
-
-# Polls a command every 0.2 s until it succeeds or the seconds run out.
-poll() {
-    local seconds=$1 tries
-    shift
-    for tries in $(seq 1 $((seconds * 5))); do
-        [ "$tries" -gt 1 ] && sleep 0.2
-        "$@" >/dev/null 2>&1 && return 0
-    done
-    return 1
-}
 
 launch_gone() {
     import -silent -window "$1" -depth 8 "ppm:$2" && python3 "$checks" launch-gone "$2" 1

@@ -38,7 +38,10 @@ public:
     }
 
     void write(std::string_view name, std::string_view bytes) const {
-        std::ofstream(file(name), std::ios::binary)
+        writePath(file(name), bytes);
+    }
+    static void writePath(const std::filesystem::path& path, std::string_view bytes) {
+        std::ofstream(path, std::ios::binary)
             .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     }
     std::string read(std::string_view name) const { return readPath(file(name)); }

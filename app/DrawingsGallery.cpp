@@ -1,0 +1,147 @@
+#include "DrawingsGallery.h"
+
+#include "GalleryGrid.h"
+#include "GalleryView.h"
+#include "TransitionView.h"
+
+#include <utility>
+
+DrawingsGallery::DrawingsGallery(TransitionView& container, RunLoop& runLoop,
+                                 DrawingLibrary library,
+                                 std::shared_ptr<const ThumbnailMaker> maker, Board board,
+                                 QObject* parent)
+    : QObject(parent), container_(container), runLoop_(runLoop), library_(std::move(library)),
+      maker_(std::move(maker)), board_(std::move(board)) {}
+
+DrawingsGallery::~DrawingsGallery() = default; // a view on show belongs to the container
+
+void DrawingsGallery::show() {
+    if (view_ || !saveBoard())
+        return;
+    auto* view = new GalleryView(runLoop_, maker_, board_.pixelScale ? board_.pixelScale() : 1);
+    view->setTiles(tiles(), kCurrentTile);
+    connect(view, &GalleryView::openRequested, this, &DrawingsGallery::open);
+    connect(view, &GalleryView::removeRequested, this, &DrawingsGallery::remove);
+    connect(view, &GalleryView::backRequested, this, &DrawingsGallery::back);
+    view_ = view;
+    replaceWithFade(nullptr, view);
+    view->grid()->setFocus();
+}
+
+void DrawingsGallery::back() {
+    if (!view_)
+        return;
+    GalleryView* view = view_;
+    view_ = nullptr;
+    view->stopThumbnails();
+    replaceWithFade(view, nullptr);
+    view->setParent(nullptr);
+    retired_.reset(view);
+}
+
+void DrawingsGallery::replaceWithFade(GalleryView* oldView, GalleryView* newView) {
+    // A fade still running (the launch's, or this gallery's own) would make the container ignore
+    // the change.
+    if (container_.isTransitioning())
+        container_.cancelTransition();
+    container_.replaceSubviewWithSubviewTransitionDirectionDuration(
+        oldView, newView, TransitionType::Fade, std::nullopt, kFadeSeconds);
+}
+
+std::vector<GalleryTile> DrawingsGallery::tiles() const {
+    std::vector<GalleryTile> tiles;
+    const std::vector<DrawingLibrary::Entry> kept = library_.keptDrawings();
+    tiles.reserve(kept.size() + 2);
+    tiles.emplace_back(GalleryTile::Kind::NewDrawing, tr("New drawing"));
+    tiles.emplace_back(GalleryTile::Kind::Current, tr("On the board"),
+                       library_.currentFolder().value_or(std::filesystem::path()));
+    for (const DrawingLibrary::Entry& entry : kept)
+        tiles.emplace_back(GalleryTile::Kind::Kept, QString::fromStdString(entry.name),
+                           entry.folder);
+    return tiles;
+}
+
+void DrawingsGallery::open(int index) {
+    if (!view_ || index < 0 || index >= static_cast<int>(view_->grid()->tiles().size()))
+        return;
+    const GalleryTile& tile = view_->grid()->tiles()[static_cast<std::size_t>(index)];
+    switch (tile.kind()) {
+    case GalleryTile::Kind::NewDrawing:
+        startNew();
+        return;
+    case GalleryTile::Kind::Current:
+        back();
+        return;
+    case GalleryTile::Kind::Kept:
+        break;
+    }
+    const std::filesystem::path folder = tile.folder();
+    if (!saveBoard())
+        return;
+    if (const std::error_code error = library_.open(folder)) {
+        tell(tr("The drawing could not be opened: %1.").arg(reason(error)));
+        refresh(index);
+        return;
+    }
+    back();
+    board_.loadAndReplay();
+}
+
+void DrawingsGallery::remove(int index) {
+    if (!view_ || index < 0 || index >= static_cast<int>(view_->grid()->tiles().size()))
+        return;
+    const GalleryTile& tile = view_->grid()->tiles()[static_cast<std::size_t>(index)];
+    if (tile.kind() == GalleryTile::Kind::NewDrawing)
+        return;
+    if (tile.kind() == GalleryTile::Kind::Kept) {
+        if (const std::error_code error = library_.moveToTrash(tile.folder()))
+            tell(tr("The drawing could not be moved to the Trash: %1.").arg(reason(error)));
+        refresh(index);
+        return;
+    }
+    if (!saveBoard())
+        return;
+    if (const std::error_code error = library_.moveCurrentToTrash()) {
+        tell(tr("The drawing could not be moved to the Trash: %1.").arg(reason(error)));
+        return;
+    }
+    back();
+    board_.clear();
+}
+
+void DrawingsGallery::startNew() {
+    if (!saveBoard())
+        return;
+    if (const std::error_code error = library_.startNew()) {
+        tell(tr("A new drawing could not be started: %1.").arg(reason(error)));
+        return;
+    }
+    back();
+    board_.clear();
+}
+
+void DrawingsGallery::tell(const QString& problem) const {
+    if (board_.tell)
+        board_.tell(problem);
+}
+
+bool DrawingsGallery::saveBoard() {
+    const SaveResult saved = board_.save ? board_.save() : SaveResult::nothingToSave();
+    if (!saved.error())
+        return true;
+    tell(board_.describe ? board_.describe(*saved.error()) : tr("The drawing could not be saved."));
+    return false;
+}
+
+void DrawingsGallery::refresh(int focus) {
+    if (view_)
+        view_->setTiles(tiles(), focus);
+}
+
+QString DrawingsGallery::reason(std::error_code error) const {
+    if (error == std::errc::illegal_byte_sequence)
+        return tr("it cannot be read");
+    if (error == std::errc::invalid_argument)
+        return tr("it is no longer there");
+    return QString::fromStdString(error.message());
+}

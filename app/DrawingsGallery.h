@@ -1,0 +1,79 @@
+#pragma once
+
+// The "My drawings" gallery over the board: shown with the container's fade, it lists the new
+// drawing, the drawing on the board and the kept drawings newest first, and carries out what is
+// chosen there through the drawing library, keeping the board's drawing before anything replaces
+// it. Escape or the back button returns to the board unchanged.
+
+#include "DrawingLibrary.h"
+#include "FileError.h"
+#include "GalleryTile.h"
+#include "GalleryView.h"
+#include "RunLoop.h"
+#include "SaveResult.h"
+#include "ThumbnailMaker.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <functional>
+#include <memory>
+#include <vector>
+
+class TransitionView;
+
+class DrawingsGallery : public QObject {
+    Q_OBJECT
+
+public:
+    static constexpr double kFadeSeconds = 0.5;
+    // The tile the focus starts on: the drawing on the board.
+    static constexpr int kCurrentTile = 1;
+
+    // What the gallery needs of the board it covers.
+    struct Board {
+        std::function<SaveResult()> save;         // writes the board's strokes to the files now
+        std::function<void()> clear;              // wipes the board and its record
+        std::function<void()> loadAndReplay;      // reads the files and runs the glow replay
+        std::function<qreal()> pixelScale;        // device pixels per scene unit
+        std::function<void(const QString&)> tell; // shows a problem to the user
+        std::function<QString(const FileError&)> describe; // words a failed save
+    };
+
+    DrawingsGallery(TransitionView& container, RunLoop& runLoop, DrawingLibrary library,
+                    std::shared_ptr<const ThumbnailMaker> maker, Board board,
+                    QObject* parent = nullptr);
+    ~DrawingsGallery() override;
+
+    // Saves the board's drawing, then fades the gallery in over the board.
+    void show();
+    // Fades back to the board.
+    void back();
+    bool isShown() const { return view_ != nullptr; }
+    GalleryView* view() const { return view_; }
+
+    // A tile chosen in the gallery: a new drawing, the board's drawing, or a kept one.
+    void open(int index);
+    // Moves a tile's drawing to the trash; the board's drawing is kept there and the board
+    // starts anew.
+    void remove(int index);
+
+private:
+    std::vector<GalleryTile> tiles() const;
+    void startNew();
+    bool saveBoard();
+    void tell(const QString& problem) const;
+    void refresh(int focus);
+    QString reason(std::error_code error) const;
+    void replaceWithFade(GalleryView* oldView, GalleryView* newView);
+
+    TransitionView& container_;
+    RunLoop& runLoop_;
+    DrawingLibrary library_;
+    std::shared_ptr<const ThumbnailMaker> maker_;
+    Board board_;
+    QPointer<GalleryView> view_;
+    // The view last taken out, kept until the next one goes, as it may still be in one of its
+    // own event handlers when it is taken out.
+    std::unique_ptr<GalleryView> retired_;
+};

@@ -1,0 +1,243 @@
+#include "GalleryGrid.h"
+
+#include <QContextMenuEvent>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QPaintEvent>
+#include <QPainter>
+#include <algorithm>
+
+namespace {
+
+// A press that moves further than this is a drag that scrolls, not a tap.
+constexpr int kTapSlop = 8;
+
+// The keys the grid answers itself, before the board's shortcuts could take them.
+bool isGridKey(const QKeyEvent& key) {
+    const Qt::KeyboardModifiers modifiers =
+        key.modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier);
+    if (key.matches(QKeySequence::Undo) || key.matches(QKeySequence::Save))
+        return true; // the board is not in view, so its undo and picture must wait
+    if (modifiers != Qt::NoModifier)
+        return false;
+    const int code = key.key();
+    return !(code >= Qt::Key_F1 && code <= Qt::Key_F35);
+}
+
+int rowsFor(std::size_t tiles) {
+    return static_cast<int>((tiles + GalleryGrid::kColumns - 1) / GalleryGrid::kColumns);
+}
+
+} // namespace
+
+GalleryGrid::GalleryGrid(RunLoop& runLoop, QWidget* parent) : QWidget(parent), runLoop_(runLoop) {
+    setFocusPolicy(Qt::StrongFocus);
+    setAccessibleName(tr("My drawings"));
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+GalleryGrid::~GalleryGrid() {
+    runLoop_.cancelPreviousPerformRequestsWithTarget(this);
+}
+
+void GalleryGrid::setTiles(std::vector<GalleryTile> tiles, int focus) {
+    cancelPress();
+    tiles_ = std::move(tiles);
+    const int rows = rowsFor(tiles_.size());
+    setFixedSize(kColumns * (kTileWidth + kGap) + kGap, rows * (kTileHeight + kGap) + kGap);
+    focus_ = tiles_.empty() ? 0 : std::clamp(focus, 0, static_cast<int>(tiles_.size()) - 1);
+    updateAccessibleDescription();
+    update();
+}
+
+void GalleryGrid::setPicture(int index, const QImage& picture) {
+    if (index < 0 || index >= static_cast<int>(tiles_.size()))
+        return;
+    tiles_[static_cast<std::size_t>(index)].setPicture(picture);
+    update(tileRect(index));
+}
+
+void GalleryGrid::setFocusIndex(int index) {
+    if (tiles_.empty())
+        return;
+    const int clamped = std::clamp(index, 0, static_cast<int>(tiles_.size()) - 1);
+    if (clamped == focus_)
+        return;
+    update(tileRect(focus_));
+    focus_ = clamped;
+    update(tileRect(focus_));
+    updateAccessibleDescription();
+    emit focusMoved(focus_);
+}
+
+QRect GalleryGrid::tileRect(int index) {
+    const int column = index % kColumns;
+    const int row = index / kColumns;
+    return {kGap + column * (kTileWidth + kGap), kGap + row * (kTileHeight + kGap), kTileWidth,
+            kTileHeight};
+}
+
+int GalleryGrid::tileAt(QPoint point) const {
+    const int column = (point.x() - kGap) / (kTileWidth + kGap);
+    const int row = (point.y() - kGap) / (kTileHeight + kGap);
+    if (point.x() < kGap || point.y() < kGap || column >= kColumns)
+        return -1;
+    const int index = row * kColumns + column;
+    if (index >= static_cast<int>(tiles_.size()) || !tileRect(index).contains(point))
+        return -1;
+    return index;
+}
+
+std::vector<int> GalleryGrid::tilesIn(const QRect& rect) const {
+    std::vector<int> found;
+    const int firstRow = std::max(0, (rect.top() - kGap) / (kTileHeight + kGap));
+    const int lastRow = std::max(0, rect.bottom() / (kTileHeight + kGap));
+    for (int row = firstRow; row <= lastRow; ++row)
+        for (int column = 0; column < kColumns; ++column) {
+            const int index = row * kColumns + column;
+            if (index < static_cast<int>(tiles_.size()) && tileRect(index).intersects(rect))
+                found.push_back(index);
+        }
+    return found;
+}
+
+void GalleryGrid::offerRemoval(int index, QPoint globalPosition) {
+    if (index < 0 || index >= static_cast<int>(tiles_.size()) ||
+        tiles_[static_cast<std::size_t>(index)].kind() == GalleryTile::Kind::NewDrawing)
+        return;
+    if (menu_)
+        menu_->close();
+    auto* menu = new QMenu(this);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    QAction* trash = menu->addAction(tr("Move to Trash"));
+    connect(trash, &QAction::triggered, this, [this, index] { emit removalChosen(index); });
+    menu_ = menu;
+    menu->popup(globalPosition);
+}
+
+bool GalleryGrid::event(QEvent* event) {
+    if (event->type() == QEvent::ShortcutOverride && isGridKey(*static_cast<QKeyEvent*>(event))) {
+        event->accept();
+        return true;
+    }
+    return QWidget::event(event);
+}
+
+// Tab stays in the grid: the panel's buttons under the gallery must not take the focus.
+bool GalleryGrid::focusNextPrevChild(bool) {
+    return true;
+}
+
+void GalleryGrid::paintEvent(QPaintEvent* event) {
+    QPainter painter(this);
+    painter.fillRect(event->rect(), Qt::black);
+    for (const int index : tilesIn(event->rect()))
+        tiles_[static_cast<std::size_t>(index)].paint(painter, tileRect(index),
+                                                      index == focus_ && hasFocus());
+}
+
+void GalleryGrid::mousePressEvent(QMouseEvent* event) {
+    cancelPress();
+    const int index = tileAt(event->position().toPoint());
+    if (event->button() != Qt::LeftButton || index < 0)
+        return;
+    pressed_ = index;
+    pressPosition_ = event->position().toPoint();
+    const QPoint global = event->globalPosition().toPoint();
+    runLoop_.performAfterDelay(this, kLongPressSeconds, [this, index, global] {
+        longPressed_ = true;
+        offerRemoval(index, global);
+    });
+}
+
+void GalleryGrid::mouseMoveEvent(QMouseEvent* event) {
+    if (pressed_ >= 0 &&
+        (event->position().toPoint() - pressPosition_).manhattanLength() > kTapSlop)
+        cancelPress();
+}
+
+void GalleryGrid::mouseReleaseEvent(QMouseEvent* event) {
+    const int pressed = pressed_;
+    const bool wasLong = longPressed_;
+    cancelPress();
+    if (event->button() != Qt::LeftButton || wasLong || pressed < 0 ||
+        tileAt(event->position().toPoint()) != pressed)
+        return;
+    setFocusIndex(pressed);
+    emit tileActivated(pressed);
+}
+
+void GalleryGrid::contextMenuEvent(QContextMenuEvent* event) {
+    cancelPress();
+    const int index =
+        event->reason() == QContextMenuEvent::Keyboard ? focus_ : tileAt(event->pos());
+    if (index < 0)
+        return;
+    setFocusIndex(index);
+    offerRemoval(index, event->globalPos());
+}
+
+void GalleryGrid::keyPressEvent(QKeyEvent* event) {
+    switch (event->key()) {
+    case Qt::Key_Left:
+        moveFocusBy(-1);
+        break;
+    case Qt::Key_Right:
+        moveFocusBy(1);
+        break;
+    case Qt::Key_Up:
+        moveFocusBy(-kColumns);
+        break;
+    case Qt::Key_Down:
+        moveFocusBy(kColumns);
+        break;
+    case Qt::Key_Home:
+        setFocusIndex(0);
+        break;
+    case Qt::Key_End:
+        setFocusIndex(static_cast<int>(tiles_.size()) - 1);
+        break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (!tiles_.empty())
+            emit tileActivated(focus_);
+        break;
+    case Qt::Key_Delete:
+        offerRemoval(focus_, mapToGlobal(tileRect(focus_).center()));
+        break;
+    case Qt::Key_Escape:
+        emit backRequested();
+        break;
+    default:
+        event->ignore();
+        return;
+    }
+    event->accept();
+}
+
+void GalleryGrid::focusInEvent(QFocusEvent* event) {
+    QWidget::focusInEvent(event);
+    update(tileRect(focus_));
+}
+
+void GalleryGrid::focusOutEvent(QFocusEvent* event) {
+    QWidget::focusOutEvent(event);
+    update(tileRect(focus_));
+}
+
+void GalleryGrid::cancelPress() {
+    runLoop_.cancelPreviousPerformRequestsWithTarget(this);
+    pressed_ = -1;
+    longPressed_ = false;
+}
+
+void GalleryGrid::moveFocusBy(int step) {
+    const int target = focus_ + step;
+    if (target >= 0 && target < static_cast<int>(tiles_.size()))
+        setFocusIndex(target);
+}
+
+void GalleryGrid::updateAccessibleDescription() {
+    setAccessibleDescription(tiles_.empty() ? QString()
+                                            : tiles_[static_cast<std::size_t>(focus_)].label());
+}

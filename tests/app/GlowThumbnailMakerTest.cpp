@@ -1,0 +1,86 @@
+// Gallery thumbnails drawn with the glow: at the asked pixels, the finished glow of each stroke
+// (a light colourless core inside the pen's colour, black away from it), a black picture for a
+// folder without a drawing, and nothing for a damaged drawing.
+
+#include "GlowThumbnailMaker.h"
+
+#include "Bundle.h"
+#include "DrawingFiles.h"
+#include "PenTable.h"
+
+#include <QColor>
+#include <QTemporaryDir>
+#include <fstream>
+#include <gtest/gtest.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::atomic<bool> kWanted{true};
+
+// One yellow stroke across the board at y = 240 units (the middle row of the picture).
+void writeLine(const fs::path& folder) {
+    StrokeRecord record;
+    const std::vector<Point> points = {{40, 240}, {160, 240}, {280, 240}};
+    record.newPathArray = PathList{StrokeBytes::fromPoints(points)};
+    record.newPathColorArray = ColorList{2};
+    DrawingFiles([folder] {
+        return std::optional(folder);
+    }).saveDrawingToFile(record, DrawingFiles::kDrawingFileName);
+}
+
+TEST(GlowThumbnailMaker, DrawsTheFinishedGlowAtTheAskedPixels) {
+    QTemporaryDir root;
+    const fs::path folder = root.path().toStdString();
+    writeLine(folder);
+    const GlowThumbnailMaker maker(Bundle::mainBundle());
+    const struct {
+        const char* name;
+        QSize pixels;
+    } rows[] = {{"at 1", {96, 144}}, {"at 2.5", {240, 360}}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        const QImage picture = maker.thumbnail(folder, row.pixels, kWanted);
+        ASSERT_EQ(picture.size(), row.pixels);
+        const int middle = row.pixels.height() / 2;
+        const QColor core(picture.pixel(row.pixels.width() / 2, middle));
+        EXPECT_GT(core.value(), 140) << core.name().toStdString();
+        EXPECT_LT(core.saturation(), 80) << core.name().toStdString();
+        // Beside the core, the yellow pen's glow: red and green alike, little blue.
+        const int beside = std::max(2, row.pixels.height() / 60);
+        const QColor glow(picture.pixel(row.pixels.width() / 2, middle + beside));
+        EXPECT_GT(glow.red(), 60) << glow.name().toStdString();
+        EXPECT_NEAR(glow.red(), glow.green(), 40) << glow.name().toStdString();
+        EXPECT_LT(glow.blue(), glow.red()) << glow.name().toStdString();
+        EXPECT_EQ(QColor(picture.pixel(2, 2)), QColor(Qt::black));
+        EXPECT_EQ(QColor(picture.pixel(row.pixels.width() / 2, row.pixels.height() - 3)),
+                  QColor(Qt::black));
+    }
+}
+
+TEST(GlowThumbnailMaker, AFolderWithoutADrawingIsBlackAndADamagedOneCannotBeShown) {
+    QTemporaryDir root;
+    const fs::path folder = root.path().toStdString();
+    const GlowThumbnailMaker maker(Bundle::mainBundle());
+    const QImage empty = maker.thumbnail(folder, {96, 144}, kWanted);
+    ASSERT_EQ(empty.size(), QSize(96, 144));
+    EXPECT_EQ(QColor(empty.pixel(48, 72)), QColor(Qt::black));
+    std::ofstream(folder / "drawing0File") << "<plist><array><data>";
+    EXPECT_TRUE(maker.thumbnail(folder, {96, 144}, kWanted).isNull());
+}
+
+} // namespace
+
+namespace {
+
+TEST(GlowThumbnailMaker, APictureNoLongerWantedIsGivenUp) {
+    QTemporaryDir root;
+    const fs::path folder = root.path().toStdString();
+    writeLine(folder);
+    const std::atomic<bool> unwanted{false};
+    EXPECT_TRUE(
+        GlowThumbnailMaker(Bundle::mainBundle()).thumbnail(folder, {96, 144}, unwanted).isNull());
+}
+
+} // namespace
