@@ -23,6 +23,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <condition_variable>
+#include <map>
 #include <memory>
 #include <mutex>
 
@@ -318,22 +319,34 @@ TEST_F(ExportMenu, AnotherExportWaitsForTheRunningOne) {
     ASSERT_TRUE(waitForExportEnd());
 }
 
+// Every widget of the panel by name, with its place; windows (the menu) are not the panel's.
+std::map<QString, QRect> panelLayout(const MurvaleAppDelegate& controller) {
+    std::map<QString, QRect> places;
+    for (const QWidget* widget : controller.mainToolView()->findChildren<QWidget*>())
+        if (!widget->objectName().isEmpty() && !widget->isWindow())
+            places[widget->objectName()] = widget->geometry();
+    return places;
+}
+
 TEST_F(ExportMenu, ThePanelKeepsItsLayout) {
-    // The panel holds the same buttons at the layout's places, and the progress bar, made at the
-    // first export, lies over the board right of it.
+    // The menu, the dialog and the progress bar leave the panel as the layout has it; the bar,
+    // made at the first export, lies over the board right of the panel.
+    const std::map<QString, QRect> before = panelLayout(*controller);
+    ASSERT_FALSE(before.empty());
     EXPECT_FALSE(exports().progressBar());
-    exports().exportPicture();
+    QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(10, 10),
+                            saveButton()->mapToGlobal(QPoint(10, 10)));
+    QCoreApplication::sendEvent(saveButton(), &click);
+    menu()->actions().at(1)->trigger();
+    menu()->close();
     choose(QDir(album.folder()).filePath("layout.png"));
-    const QWidget* panel = controller->subViewForScrollView1();
-    EXPECT_EQ(panel->size(), QSize(60, 480 + 98));
-    EXPECT_EQ(panel->findChildren<QPushButton*>().size(), 12);
-    EXPECT_EQ(saveButton()->geometry(), QRect(6, 481, 48, 48));
-    EXPECT_EQ(controller->mainToolView()->geometry(), QRect(0, 0, 60, 480));
     ASSERT_TRUE(exports().progressBar());
-    EXPECT_EQ(exports().progressBar()->parentWidget(), controller->murvaleContainerView());
-    EXPECT_GE(exports().progressBar()->geometry().left(), 60);
+    EXPECT_FALSE(controller->mainToolView()->isAncestorOf(exports().progressBar()));
+    EXPECT_GE(exports().progressBar()->geometry().left(), controller->mainToolView()->width());
+    EXPECT_EQ(panelLayout(*controller), before) << "while it runs";
     gate->open();
     ASSERT_TRUE(waitForExportEnd());
+    EXPECT_EQ(panelLayout(*controller), before) << "after it";
 }
 
 // The real jobs: a picture written at its size, and a video cancelled midway that leaves nothing.
