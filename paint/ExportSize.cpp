@@ -52,13 +52,17 @@ std::string ExportSize::text(QSize size) {
 }
 
 std::optional<QSize> ExportSize::picture(QSize size, std::string& error) {
+    return checked(size, kMaximum, error);
+}
+
+std::optional<QSize> ExportSize::checked(QSize size, QSize maximum, std::string& error) {
     const bool inBounds = size.width() >= kMinimum.width() && size.height() >= kMinimum.height() &&
-                          size.width() <= kMaximum.width() && size.height() <= kMaximum.height();
+                          size.width() <= maximum.width() && size.height() <= maximum.height();
     if (!inBounds) {
         error = QCoreApplication::translate(
                     "ExportSize", "A size of %1 is not possible: it must be from %2 to %3.")
                     .arg(QString::fromStdString(text(size)), QString::fromStdString(text(kMinimum)),
-                         QString::fromStdString(text(kMaximum)))
+                         QString::fromStdString(text(maximum)))
                     .toStdString();
         return std::nullopt;
     }
@@ -76,10 +80,10 @@ std::optional<QSize> ExportSize::picture(QSize size, std::string& error) {
 }
 
 std::optional<QSize> ExportSize::video(QSize size, std::string& error) {
-    const auto checked = picture(size, error);
-    if (!checked)
+    const auto possible = checked(size, kMaximumVideo, error);
+    if (!possible)
         return std::nullopt;
-    return QSize(roundedUpToEven(checked->width()), roundedUpToEven(checked->height()));
+    return QSize(roundedUpToEven(possible->width()), roundedUpToEven(possible->height()));
 }
 
 std::optional<QSize> ExportSize::parse(std::string_view text, std::string& error) {

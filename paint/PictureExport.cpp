@@ -70,6 +70,8 @@ std::optional<QByteArray> pngBytes(const QImage& picture) {
 }
 
 std::error_code moveIntoPlace(TemporaryFile& file, PictureExport::Existing existing) {
+    if (std::error_code error = file.shareAsUserFile())
+        return error;
     return existing == PictureExport::Existing::Replace ? file.renameOverTarget()
                                                         : file.renameToNewTarget();
 }

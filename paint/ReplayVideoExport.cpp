@@ -105,6 +105,8 @@ ExportJob::Outcome ReplayVideoExport::writeVideo(const std::filesystem::path& pa
 std::error_code ReplayVideoExport::publish(TemporaryFile& file) const {
     if (std::error_code error = syncFile(file.path()))
         return error;
+    if (std::error_code error = file.shareAsUserFile())
+        return error;
     std::error_code error =
         options_.mayReplace ? file.renameOverTarget() : file.renameToNewTarget();
     if (error)

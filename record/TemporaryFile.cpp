@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
+#include <fstream>
 #include <string>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -140,6 +141,27 @@ std::error_code TemporaryFile::renameOverTarget() {
     if (::rename(path_.c_str(), target_.c_str()) != 0)
         return lastError();
     removeWhenGone_ = false;
+    return {};
+}
+
+namespace {
+
+// The umask as Linux reports it, without changing it (umask() itself only sets, and the process's
+// other threads may be making files meanwhile); the usual 022 where it is not reported.
+mode_t currentUmask() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.rfind("Umask:", 0) == 0)
+            return static_cast<mode_t>(std::stoul(line.substr(6), nullptr, 8) & 0777);
+    }
+    return 022;
+}
+
+} // namespace
+
+std::error_code TemporaryFile::shareAsUserFile() {
+    if (::chmod(path_.c_str(), 0666 & ~currentUmask()) != 0)
+        return lastError();
     return {};
 }
 

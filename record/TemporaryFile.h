@@ -36,6 +36,9 @@ public:
     // Renames the file to the target only when no file of that name exists, in one step (a file
     // made there meanwhile is never replaced): file_exists when one does.
     std::error_code renameToNewTarget();
+    // Gives the file the permissions a file the user makes gets (0666 less the process's umask),
+    // for files meant to be shared, such as exported pictures; a temporary starts private (0600).
+    std::error_code shareAsUserFile();
     // The file stays when this object goes: a pending pair commit names it, for the next reader
     // of the pair to finish.
     void keep() { removeWhenGone_ = false; }

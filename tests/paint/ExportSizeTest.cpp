@@ -30,7 +30,11 @@ TEST(ExportSize, VideosHaveEvenSides) {
     std::string error;
     EXPECT_EQ(ExportSize::video({322, 483}, error), QSize(322, 484));
     EXPECT_EQ(ExportSize::video(ExportSize::kDefaultVideo, error), QSize(720, 1080));
-    EXPECT_EQ(ExportSize::video({3840, 5760}, error), QSize(3840, 5760));
+    EXPECT_EQ(ExportSize::video({2560, 3840}, error), QSize(2560, 3840));
+    // Beyond what players decode: the largest picture is no video size.
+    EXPECT_FALSE(ExportSize::video({2562, 3843}, error));
+    EXPECT_FALSE(ExportSize::video(ExportSize::kMaximum, error));
+    EXPECT_NE(error.find("2560 \u00d7 3840"), std::string::npos) << error;
     EXPECT_FALSE(ExportSize::video({721, 1080}, error));
     EXPECT_NE(error.find("721"), std::string::npos) << error;
 }

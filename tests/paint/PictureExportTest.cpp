@@ -66,6 +66,11 @@ TEST_F(PictureExporting, WritesTheFinishedPictureAtTheSizeAskedTellingItsProgres
     ASSERT_EQ(result.outcome, PictureExport::Outcome::Written) << result.error;
     EXPECT_EQ(told, (std::vector<std::pair<std::size_t, std::size_t>>{{1, 3}, {2, 3}, {3, 3}}));
     EXPECT_EQ(entries(), QStringList{"glow.png"});
+    struct stat status {};
+    ASSERT_EQ(::stat(target("glow.png").c_str(), &status), 0);
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    EXPECT_EQ(status.st_mode & 0777, 0666 & ~mask) << "as the user's other new files";
 
     std::string error;
     auto renderer = OffscreenRenderer::create({640, 960}, bundle, error);

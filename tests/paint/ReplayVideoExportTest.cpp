@@ -16,6 +16,7 @@
 #include <QTemporaryDir>
 #include <cstdlib>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -112,6 +113,11 @@ TEST_F(ReplayVideoExportTest, TheVideoPlaysTheReplayThenHoldsThePicture) {
         ASSERT_EQ(exportTo(file(name)).kind, ExportJob::Outcome::Kind::Done);
         EXPECT_EQ(lastProgress, std::make_pair(plan.frameCount(), plan.frameCount()));
         EXPECT_LE(peakQueued, VideoEncoder::kQueueCapacity) << "memory stays a few frames";
+        struct stat status {};
+        ASSERT_EQ(::stat(file(name).c_str(), &status), 0);
+        const mode_t mask = ::umask(0);
+        ::umask(mask);
+        EXPECT_EQ(status.st_mode & 0777, 0666 & ~mask) << "as the user's other new files";
         const DecodedVideo video = DecodedVideo::read(file(name).string(), {early});
         ASSERT_TRUE(video.isRead) << video.error;
         EXPECT_EQ(video.frameCount, plan.frameCount());

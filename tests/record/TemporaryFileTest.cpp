@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -42,4 +43,26 @@ TEST(TemporaryFile, ARenameToANewTargetNeverReplacesAFileMadeMeanwhile) {
     EXPECT_FALSE(second->renameToNewTarget());
     second.reset();
     EXPECT_EQ(contents(directory / "fresh.png"), "fresh");
+}
+
+// A temporary is private; a file to be shared gets what the user's umask gives any new file.
+TEST(TemporaryFile, ASharedFileTakesTheUsersUmask) {
+    const QTemporaryDir folder;
+    const std::filesystem::path directory(folder.path().toStdString());
+    const mode_t before = ::umask(022);
+    for (const auto& [mask, expected] :
+         {std::pair<mode_t, mode_t>{022, 0644}, {077, 0600}, {002, 0664}, {027, 0640}}) {
+        SCOPED_TRACE(mask);
+        ::umask(mask);
+        std::error_code error;
+        auto file = TemporaryFile::create(directory / "shared.png", error);
+        ASSERT_TRUE(file) << error.message();
+        struct stat status {};
+        ASSERT_EQ(::stat(file->path().c_str(), &status), 0);
+        EXPECT_EQ(status.st_mode & 0777, 0600u);
+        EXPECT_FALSE(file->shareAsUserFile());
+        ASSERT_EQ(::stat(file->path().c_str(), &status), 0);
+        EXPECT_EQ(status.st_mode & 0777, expected);
+    }
+    ::umask(before);
 }
