@@ -79,12 +79,18 @@ const KeyHelp kKeys[] = {
     {{Qt::CTRL | Qt::Key_S},
      QT_TRANSLATE_NOOP("CommandLine", "Saves a picture of the board into the Pictures folder.")},
     {{Qt::Key_F1}, QT_TRANSLATE_NOOP("CommandLine", "Opens the project's website.")},
+    {{Qt::CTRL | Qt::Key_O},
+     QT_TRANSLATE_NOOP("CommandLine", "Shows My drawings, to open, start or remove drawings.")},
+    {{Qt::CTRL | Qt::Key_E},
+     QT_TRANSLATE_NOOP("CommandLine", "Exports the glowing picture at a large size.")},
+    {{Qt::CTRL | Qt::SHIFT | Qt::Key_E},
+     QT_TRANSLATE_NOOP("CommandLine", "Exports the replay as a video.")},
     {{Qt::ALT | Qt::Key_S}, QT_TRANSLATE_NOOP("CommandLine", "Turns the sounds off or on.")},
     {{Qt::Key_F11},
      QT_TRANSLATE_NOOP("CommandLine", "Turns fullscreen on or off; Escape leaves it.")},
     {{Qt::CTRL | Qt::Key_Q}, QT_TRANSLATE_NOOP("CommandLine", "Quits.")},
 };
-constexpr int kKeyColumnWidth = 16;
+constexpr int kKeyColumnWidth = 18;
 
 QString keyNames(const std::vector<QKeyCombination>& keys) {
     QStringList names;

@@ -98,6 +98,53 @@
         <source>The drawing folder has no name.</source>
         <translation>Der Zeichnungsordner hat keinen Namen.</translation>
     </message>
+    <message>
+        <source>Shows My drawings, to open, start or remove drawings.</source>
+        <translation>Zeigt „Meine Zeichnungen“, um Zeichnungen zu öffnen, neu anzufangen oder wegzuwerfen.</translation>
+    </message>
+    <message>
+        <source>Exports the glowing picture at a large size.</source>
+        <translation>Exportiert das leuchtende Bild in großer Größe.</translation>
+    </message>
+    <message>
+        <source>Exports the replay as a video.</source>
+        <translation>Exportiert die Wiedergabe als Video.</translation>
+    </message>
+</context>
+<context>
+    <name>DrawingsGallery</name>
+    <message>
+        <source>New drawing</source>
+        <translation>Neue Zeichnung</translation>
+    </message>
+    <message>
+        <source>On the board</source>
+        <translation>Auf der Tafel</translation>
+    </message>
+    <message>
+        <source>The drawing could not be opened: %1.</source>
+        <translation>Die Zeichnung konnte nicht geöffnet werden: %1.</translation>
+    </message>
+    <message>
+        <source>The drawing could not be moved to the Trash: %1.</source>
+        <translation>Die Zeichnung konnte nicht in den Papierkorb verschoben werden: %1.</translation>
+    </message>
+    <message>
+        <source>A new drawing could not be started: %1.</source>
+        <translation>Eine neue Zeichnung konnte nicht begonnen werden: %1.</translation>
+    </message>
+    <message>
+        <source>The drawing could not be saved.</source>
+        <translation>Die Zeichnung konnte nicht gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>it cannot be read</source>
+        <translation>Sie kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>it is no longer there</source>
+        <translation>Sie ist nicht mehr da</translation>
+    </message>
 </context>
 <context>
     <name>ExportCommand</name>
@@ -204,41 +251,6 @@
     <message>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
-    </message>
-</context>
-<context>
-    <name>DrawingsGallery</name>
-    <message>
-        <source>New drawing</source>
-        <translation>Neue Zeichnung</translation>
-    </message>
-    <message>
-        <source>On the board</source>
-        <translation>Auf der Tafel</translation>
-    </message>
-    <message>
-        <source>The drawing could not be opened: %1.</source>
-        <translation>Die Zeichnung konnte nicht geöffnet werden: %1.</translation>
-    </message>
-    <message>
-        <source>The drawing could not be moved to the Trash: %1.</source>
-        <translation>Die Zeichnung konnte nicht in den Papierkorb verschoben werden: %1.</translation>
-    </message>
-    <message>
-        <source>A new drawing could not be started: %1.</source>
-        <translation>Eine neue Zeichnung konnte nicht begonnen werden: %1.</translation>
-    </message>
-    <message>
-        <source>The drawing could not be saved.</source>
-        <translation>Die Zeichnung konnte nicht gespeichert werden.</translation>
-    </message>
-    <message>
-        <source>it cannot be read</source>
-        <translation>Sie kann nicht gelesen werden</translation>
-    </message>
-    <message>
-        <source>it is no longer there</source>
-        <translation>Sie ist nicht mehr da</translation>
     </message>
 </context>
 <context>

@@ -98,6 +98,53 @@
         <source>The drawing folder has no name.</source>
         <translation>La carpeta del dibujo no tiene nombre.</translation>
     </message>
+    <message>
+        <source>Shows My drawings, to open, start or remove drawings.</source>
+        <translation>Muestra «Mis dibujos», para abrir, empezar o tirar dibujos.</translation>
+    </message>
+    <message>
+        <source>Exports the glowing picture at a large size.</source>
+        <translation>Exporta la imagen brillante en tamaño grande.</translation>
+    </message>
+    <message>
+        <source>Exports the replay as a video.</source>
+        <translation>Exporta la repetición como vídeo.</translation>
+    </message>
+</context>
+<context>
+    <name>DrawingsGallery</name>
+    <message>
+        <source>New drawing</source>
+        <translation>Dibujo nuevo</translation>
+    </message>
+    <message>
+        <source>On the board</source>
+        <translation>En la pizarra</translation>
+    </message>
+    <message>
+        <source>The drawing could not be opened: %1.</source>
+        <translation>No se ha podido abrir el dibujo: %1.</translation>
+    </message>
+    <message>
+        <source>The drawing could not be moved to the Trash: %1.</source>
+        <translation>No se ha podido mover el dibujo a la papelera: %1.</translation>
+    </message>
+    <message>
+        <source>A new drawing could not be started: %1.</source>
+        <translation>No se ha podido empezar un dibujo nuevo: %1.</translation>
+    </message>
+    <message>
+        <source>The drawing could not be saved.</source>
+        <translation>No se ha podido guardar el dibujo.</translation>
+    </message>
+    <message>
+        <source>it cannot be read</source>
+        <translation>no se puede leer</translation>
+    </message>
+    <message>
+        <source>it is no longer there</source>
+        <translation>ya no está</translation>
+    </message>
 </context>
 <context>
     <name>ExportCommand</name>
@@ -204,41 +251,6 @@
     <message>
         <source>Cancel</source>
         <translation>Cancelar</translation>
-    </message>
-</context>
-<context>
-    <name>DrawingsGallery</name>
-    <message>
-        <source>New drawing</source>
-        <translation>Dibujo nuevo</translation>
-    </message>
-    <message>
-        <source>On the board</source>
-        <translation>En la pizarra</translation>
-    </message>
-    <message>
-        <source>The drawing could not be opened: %1.</source>
-        <translation>No se ha podido abrir el dibujo: %1.</translation>
-    </message>
-    <message>
-        <source>The drawing could not be moved to the Trash: %1.</source>
-        <translation>No se ha podido mover el dibujo a la papelera: %1.</translation>
-    </message>
-    <message>
-        <source>A new drawing could not be started: %1.</source>
-        <translation>No se ha podido empezar un dibujo nuevo: %1.</translation>
-    </message>
-    <message>
-        <source>The drawing could not be saved.</source>
-        <translation>No se ha podido guardar el dibujo.</translation>
-    </message>
-    <message>
-        <source>it cannot be read</source>
-        <translation>no se puede leer</translation>
-    </message>
-    <message>
-        <source>it is no longer there</source>
-        <translation>ya no está</translation>
     </message>
 </context>
 <context>

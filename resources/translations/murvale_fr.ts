@@ -98,6 +98,53 @@
         <source>The drawing folder has no name.</source>
         <translation>Le dossier du dessin n’a pas de nom.</translation>
     </message>
+    <message>
+        <source>Shows My drawings, to open, start or remove drawings.</source>
+        <translation>Affiche «&#xa0;Mes dessins&#xa0;», pour ouvrir, commencer ou jeter des dessins.</translation>
+    </message>
+    <message>
+        <source>Exports the glowing picture at a large size.</source>
+        <translation>Exporte l’image lumineuse en grand format.</translation>
+    </message>
+    <message>
+        <source>Exports the replay as a video.</source>
+        <translation>Exporte le dessin qui se redessine en vidéo.</translation>
+    </message>
+</context>
+<context>
+    <name>DrawingsGallery</name>
+    <message>
+        <source>New drawing</source>
+        <translation>Nouveau dessin</translation>
+    </message>
+    <message>
+        <source>On the board</source>
+        <translation>Sur le tableau</translation>
+    </message>
+    <message>
+        <source>The drawing could not be opened: %1.</source>
+        <translation>Le dessin n’a pas pu être ouvert&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>The drawing could not be moved to the Trash: %1.</source>
+        <translation>Le dessin n’a pas pu être mis à la corbeille&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>A new drawing could not be started: %1.</source>
+        <translation>Impossible de commencer un nouveau dessin&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>The drawing could not be saved.</source>
+        <translation>Le dessin n’a pas pu être enregistré.</translation>
+    </message>
+    <message>
+        <source>it cannot be read</source>
+        <translation>il est illisible</translation>
+    </message>
+    <message>
+        <source>it is no longer there</source>
+        <translation>il n’est plus là</translation>
+    </message>
 </context>
 <context>
     <name>ExportCommand</name>
@@ -204,41 +251,6 @@
     <message>
         <source>Cancel</source>
         <translation>Annuler</translation>
-    </message>
-</context>
-<context>
-    <name>DrawingsGallery</name>
-    <message>
-        <source>New drawing</source>
-        <translation>Nouveau dessin</translation>
-    </message>
-    <message>
-        <source>On the board</source>
-        <translation>Sur le tableau</translation>
-    </message>
-    <message>
-        <source>The drawing could not be opened: %1.</source>
-        <translation>Le dessin n’a pas pu être ouvert&#xa0;: %1.</translation>
-    </message>
-    <message>
-        <source>The drawing could not be moved to the Trash: %1.</source>
-        <translation>Le dessin n’a pas pu être mis à la corbeille&#xa0;: %1.</translation>
-    </message>
-    <message>
-        <source>A new drawing could not be started: %1.</source>
-        <translation>Impossible de commencer un nouveau dessin&#xa0;: %1.</translation>
-    </message>
-    <message>
-        <source>The drawing could not be saved.</source>
-        <translation>Le dessin n’a pas pu être enregistré.</translation>
-    </message>
-    <message>
-        <source>it cannot be read</source>
-        <translation>il est illisible</translation>
-    </message>
-    <message>
-        <source>it is no longer there</source>
-        <translation>il n’est plus là</translation>
     </message>
 </context>
 <context>

@@ -98,6 +98,53 @@
         <source>The drawing folder has no name.</source>
         <translation>La cartella del disegno non ha un nome.</translation>
     </message>
+    <message>
+        <source>Shows My drawings, to open, start or remove drawings.</source>
+        <translation>Mostra «I miei disegni», per aprire, iniziare o buttare via i disegni.</translation>
+    </message>
+    <message>
+        <source>Exports the glowing picture at a large size.</source>
+        <translation>Esporta l’immagine luminosa in formato grande.</translation>
+    </message>
+    <message>
+        <source>Exports the replay as a video.</source>
+        <translation>Esporta la riproduzione come video.</translation>
+    </message>
+</context>
+<context>
+    <name>DrawingsGallery</name>
+    <message>
+        <source>New drawing</source>
+        <translation>Nuovo disegno</translation>
+    </message>
+    <message>
+        <source>On the board</source>
+        <translation>Sulla lavagna</translation>
+    </message>
+    <message>
+        <source>The drawing could not be opened: %1.</source>
+        <translation>Non è stato possibile aprire il disegno: %1.</translation>
+    </message>
+    <message>
+        <source>The drawing could not be moved to the Trash: %1.</source>
+        <translation>Non è stato possibile spostare il disegno nel cestino: %1.</translation>
+    </message>
+    <message>
+        <source>A new drawing could not be started: %1.</source>
+        <translation>Non è stato possibile iniziare un nuovo disegno: %1.</translation>
+    </message>
+    <message>
+        <source>The drawing could not be saved.</source>
+        <translation>Non è stato possibile salvare il disegno.</translation>
+    </message>
+    <message>
+        <source>it cannot be read</source>
+        <translation>non si riesce a leggerlo</translation>
+    </message>
+    <message>
+        <source>it is no longer there</source>
+        <translation>non c’è più</translation>
+    </message>
 </context>
 <context>
     <name>ExportCommand</name>
@@ -204,41 +251,6 @@
     <message>
         <source>Cancel</source>
         <translation>Annulla</translation>
-    </message>
-</context>
-<context>
-    <name>DrawingsGallery</name>
-    <message>
-        <source>New drawing</source>
-        <translation>Nuovo disegno</translation>
-    </message>
-    <message>
-        <source>On the board</source>
-        <translation>Sulla lavagna</translation>
-    </message>
-    <message>
-        <source>The drawing could not be opened: %1.</source>
-        <translation>Non è stato possibile aprire il disegno: %1.</translation>
-    </message>
-    <message>
-        <source>The drawing could not be moved to the Trash: %1.</source>
-        <translation>Non è stato possibile spostare il disegno nel cestino: %1.</translation>
-    </message>
-    <message>
-        <source>A new drawing could not be started: %1.</source>
-        <translation>Non è stato possibile iniziare un nuovo disegno: %1.</translation>
-    </message>
-    <message>
-        <source>The drawing could not be saved.</source>
-        <translation>Non è stato possibile salvare il disegno.</translation>
-    </message>
-    <message>
-        <source>it cannot be read</source>
-        <translation>non si riesce a leggerlo</translation>
-    </message>
-    <message>
-        <source>it is no longer there</source>
-        <translation>non c’è più</translation>
     </message>
 </context>
 <context>

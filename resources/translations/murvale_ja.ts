@@ -98,6 +98,53 @@
         <source>The drawing folder has no name.</source>
         <translation>絵のフォルダーに名前がありません。</translation>
     </message>
+    <message>
+        <source>Shows My drawings, to open, start or remove drawings.</source>
+        <translation>「わたしの絵」を表示し、絵を開いたり、新しく始めたり、捨てたりします。</translation>
+    </message>
+    <message>
+        <source>Exports the glowing picture at a large size.</source>
+        <translation>光る絵を大きなサイズで書き出します。</translation>
+    </message>
+    <message>
+        <source>Exports the replay as a video.</source>
+        <translation>描き直しのようすを動画で書き出します。</translation>
+    </message>
+</context>
+<context>
+    <name>DrawingsGallery</name>
+    <message>
+        <source>New drawing</source>
+        <translation>新しい絵</translation>
+    </message>
+    <message>
+        <source>On the board</source>
+        <translation>黒板の絵</translation>
+    </message>
+    <message>
+        <source>The drawing could not be opened: %1.</source>
+        <translation>絵を開けませんでした：%1。</translation>
+    </message>
+    <message>
+        <source>The drawing could not be moved to the Trash: %1.</source>
+        <translation>絵をゴミ箱に移動できませんでした：%1。</translation>
+    </message>
+    <message>
+        <source>A new drawing could not be started: %1.</source>
+        <translation>新しい絵を始められませんでした：%1。</translation>
+    </message>
+    <message>
+        <source>The drawing could not be saved.</source>
+        <translation>絵を保存できませんでした。</translation>
+    </message>
+    <message>
+        <source>it cannot be read</source>
+        <translation>その絵は読み込めません</translation>
+    </message>
+    <message>
+        <source>it is no longer there</source>
+        <translation>その絵はもうありません</translation>
+    </message>
 </context>
 <context>
     <name>ExportCommand</name>
@@ -204,41 +251,6 @@
     <message>
         <source>Cancel</source>
         <translation>キャンセル</translation>
-    </message>
-</context>
-<context>
-    <name>DrawingsGallery</name>
-    <message>
-        <source>New drawing</source>
-        <translation>新しい絵</translation>
-    </message>
-    <message>
-        <source>On the board</source>
-        <translation>黒板の絵</translation>
-    </message>
-    <message>
-        <source>The drawing could not be opened: %1.</source>
-        <translation>絵を開けませんでした：%1。</translation>
-    </message>
-    <message>
-        <source>The drawing could not be moved to the Trash: %1.</source>
-        <translation>絵をゴミ箱に移動できませんでした：%1。</translation>
-    </message>
-    <message>
-        <source>A new drawing could not be started: %1.</source>
-        <translation>新しい絵を始められませんでした：%1。</translation>
-    </message>
-    <message>
-        <source>The drawing could not be saved.</source>
-        <translation>絵を保存できませんでした。</translation>
-    </message>
-    <message>
-        <source>it cannot be read</source>
-        <translation>その絵は読み込めません</translation>
-    </message>
-    <message>
-        <source>it is no longer there</source>
-        <translation>その絵はもうありません</translation>
     </message>
 </context>
 <context>

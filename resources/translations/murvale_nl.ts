@@ -98,6 +98,53 @@
         <source>The drawing folder has no name.</source>
         <translation>De tekenmap heeft geen naam.</translation>
     </message>
+    <message>
+        <source>Shows My drawings, to open, start or remove drawings.</source>
+        <translation>Toont ‘Mijn tekeningen’, om tekeningen te openen, te beginnen of weg te gooien.</translation>
+    </message>
+    <message>
+        <source>Exports the glowing picture at a large size.</source>
+        <translation>Exporteert de gloeiende afbeelding op groot formaat.</translation>
+    </message>
+    <message>
+        <source>Exports the replay as a video.</source>
+        <translation>Exporteert de herhaling als video.</translation>
+    </message>
+</context>
+<context>
+    <name>DrawingsGallery</name>
+    <message>
+        <source>New drawing</source>
+        <translation>Nieuwe tekening</translation>
+    </message>
+    <message>
+        <source>On the board</source>
+        <translation>Op het bord</translation>
+    </message>
+    <message>
+        <source>The drawing could not be opened: %1.</source>
+        <translation>De tekening kon niet worden geopend: %1.</translation>
+    </message>
+    <message>
+        <source>The drawing could not be moved to the Trash: %1.</source>
+        <translation>De tekening kon niet naar de prullenbak worden verplaatst: %1.</translation>
+    </message>
+    <message>
+        <source>A new drawing could not be started: %1.</source>
+        <translation>Er kon geen nieuwe tekening worden begonnen: %1.</translation>
+    </message>
+    <message>
+        <source>The drawing could not be saved.</source>
+        <translation>De tekening kon niet worden opgeslagen.</translation>
+    </message>
+    <message>
+        <source>it cannot be read</source>
+        <translation>ze kan niet worden gelezen</translation>
+    </message>
+    <message>
+        <source>it is no longer there</source>
+        <translation>ze is er niet meer</translation>
+    </message>
 </context>
 <context>
     <name>ExportCommand</name>
@@ -204,41 +251,6 @@
     <message>
         <source>Cancel</source>
         <translation>Annuleren</translation>
-    </message>
-</context>
-<context>
-    <name>DrawingsGallery</name>
-    <message>
-        <source>New drawing</source>
-        <translation>Nieuwe tekening</translation>
-    </message>
-    <message>
-        <source>On the board</source>
-        <translation>Op het bord</translation>
-    </message>
-    <message>
-        <source>The drawing could not be opened: %1.</source>
-        <translation>De tekening kon niet worden geopend: %1.</translation>
-    </message>
-    <message>
-        <source>The drawing could not be moved to the Trash: %1.</source>
-        <translation>De tekening kon niet naar de prullenbak worden verplaatst: %1.</translation>
-    </message>
-    <message>
-        <source>A new drawing could not be started: %1.</source>
-        <translation>Er kon geen nieuwe tekening worden begonnen: %1.</translation>
-    </message>
-    <message>
-        <source>The drawing could not be saved.</source>
-        <translation>De tekening kon niet worden opgeslagen.</translation>
-    </message>
-    <message>
-        <source>it cannot be read</source>
-        <translation>ze kan niet worden gelezen</translation>
-    </message>
-    <message>
-        <source>it is no longer there</source>
-        <translation>ze is er niet meer</translation>
     </message>
 </context>
 <context>

@@ -98,6 +98,53 @@
         <source>The drawing folder has no name.</source>
         <translation>Folder rysunku nie ma nazwy.</translation>
     </message>
+    <message>
+        <source>Shows My drawings, to open, start or remove drawings.</source>
+        <translation>Pokazuje „Moje rysunki”, by otwierać, zaczynać lub wyrzucać rysunki.</translation>
+    </message>
+    <message>
+        <source>Exports the glowing picture at a large size.</source>
+        <translation>Eksportuje świecący obraz w dużym rozmiarze.</translation>
+    </message>
+    <message>
+        <source>Exports the replay as a video.</source>
+        <translation>Eksportuje odtworzenie jako wideo.</translation>
+    </message>
+</context>
+<context>
+    <name>DrawingsGallery</name>
+    <message>
+        <source>New drawing</source>
+        <translation>Nowy rysunek</translation>
+    </message>
+    <message>
+        <source>On the board</source>
+        <translation>Na tablicy</translation>
+    </message>
+    <message>
+        <source>The drawing could not be opened: %1.</source>
+        <translation>Nie udało się otworzyć rysunku: %1.</translation>
+    </message>
+    <message>
+        <source>The drawing could not be moved to the Trash: %1.</source>
+        <translation>Nie udało się przenieść rysunku do kosza: %1.</translation>
+    </message>
+    <message>
+        <source>A new drawing could not be started: %1.</source>
+        <translation>Nie udało się zacząć nowego rysunku: %1.</translation>
+    </message>
+    <message>
+        <source>The drawing could not be saved.</source>
+        <translation>Nie udało się zapisać rysunku.</translation>
+    </message>
+    <message>
+        <source>it cannot be read</source>
+        <translation>nie można go odczytać</translation>
+    </message>
+    <message>
+        <source>it is no longer there</source>
+        <translation>już go nie ma</translation>
+    </message>
 </context>
 <context>
     <name>ExportCommand</name>
@@ -204,41 +251,6 @@
     <message>
         <source>Cancel</source>
         <translation>Anuluj</translation>
-    </message>
-</context>
-<context>
-    <name>DrawingsGallery</name>
-    <message>
-        <source>New drawing</source>
-        <translation>Nowy rysunek</translation>
-    </message>
-    <message>
-        <source>On the board</source>
-        <translation>Na tablicy</translation>
-    </message>
-    <message>
-        <source>The drawing could not be opened: %1.</source>
-        <translation>Nie udało się otworzyć rysunku: %1.</translation>
-    </message>
-    <message>
-        <source>The drawing could not be moved to the Trash: %1.</source>
-        <translation>Nie udało się przenieść rysunku do kosza: %1.</translation>
-    </message>
-    <message>
-        <source>A new drawing could not be started: %1.</source>
-        <translation>Nie udało się zacząć nowego rysunku: %1.</translation>
-    </message>
-    <message>
-        <source>The drawing could not be saved.</source>
-        <translation>Nie udało się zapisać rysunku.</translation>
-    </message>
-    <message>
-        <source>it cannot be read</source>
-        <translation>nie można go odczytać</translation>
-    </message>
-    <message>
-        <source>it is no longer there</source>
-        <translation>już go nie ma</translation>
     </message>
 </context>
 <context>

@@ -98,6 +98,53 @@
         <source>The drawing folder has no name.</source>
         <translation>A pasta do desenho não tem nome.</translation>
     </message>
+    <message>
+        <source>Shows My drawings, to open, start or remove drawings.</source>
+        <translation>Mostra “Meus desenhos”, para abrir, começar ou jogar fora desenhos.</translation>
+    </message>
+    <message>
+        <source>Exports the glowing picture at a large size.</source>
+        <translation>Exporta a imagem brilhante em tamanho grande.</translation>
+    </message>
+    <message>
+        <source>Exports the replay as a video.</source>
+        <translation>Exporta a reprodução como vídeo.</translation>
+    </message>
+</context>
+<context>
+    <name>DrawingsGallery</name>
+    <message>
+        <source>New drawing</source>
+        <translation>Novo desenho</translation>
+    </message>
+    <message>
+        <source>On the board</source>
+        <translation>No quadro</translation>
+    </message>
+    <message>
+        <source>The drawing could not be opened: %1.</source>
+        <translation>Não foi possível abrir o desenho: %1.</translation>
+    </message>
+    <message>
+        <source>The drawing could not be moved to the Trash: %1.</source>
+        <translation>Não foi possível mover o desenho para a lixeira: %1.</translation>
+    </message>
+    <message>
+        <source>A new drawing could not be started: %1.</source>
+        <translation>Não foi possível começar um novo desenho: %1.</translation>
+    </message>
+    <message>
+        <source>The drawing could not be saved.</source>
+        <translation>Não foi possível salvar o desenho.</translation>
+    </message>
+    <message>
+        <source>it cannot be read</source>
+        <translation>não é possível lê-lo</translation>
+    </message>
+    <message>
+        <source>it is no longer there</source>
+        <translation>ele não está mais lá</translation>
+    </message>
 </context>
 <context>
     <name>ExportCommand</name>
@@ -204,41 +251,6 @@
     <message>
         <source>Cancel</source>
         <translation>Cancelar</translation>
-    </message>
-</context>
-<context>
-    <name>DrawingsGallery</name>
-    <message>
-        <source>New drawing</source>
-        <translation>Novo desenho</translation>
-    </message>
-    <message>
-        <source>On the board</source>
-        <translation>No quadro</translation>
-    </message>
-    <message>
-        <source>The drawing could not be opened: %1.</source>
-        <translation>Não foi possível abrir o desenho: %1.</translation>
-    </message>
-    <message>
-        <source>The drawing could not be moved to the Trash: %1.</source>
-        <translation>Não foi possível mover o desenho para a lixeira: %1.</translation>
-    </message>
-    <message>
-        <source>A new drawing could not be started: %1.</source>
-        <translation>Não foi possível começar um novo desenho: %1.</translation>
-    </message>
-    <message>
-        <source>The drawing could not be saved.</source>
-        <translation>Não foi possível salvar o desenho.</translation>
-    </message>
-    <message>
-        <source>it cannot be read</source>
-        <translation>não é possível lê-lo</translation>
-    </message>
-    <message>
-        <source>it is no longer there</source>
-        <translation>ele não está mais lá</translation>
     </message>
 </context>
 <context>
