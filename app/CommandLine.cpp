@@ -155,6 +155,14 @@ exportFrom(const Parser& line) {
     return options;
 }
 
+// The arguments as the system passed them, before Qt has seen them.
+QStringList argumentsOf(int argc, char** argv) {
+    QStringList arguments;
+    for (int index = 0; index < argc && argv[index]; ++index)
+        arguments.append(QString::fromLocal8Bit(argv[index]));
+    return arguments;
+}
+
 } // namespace
 
 std::variant<CommandLine::Options, CommandLine::ExitRequest>
@@ -181,9 +189,7 @@ CommandLine::parse(const QStringList& arguments) {
 }
 
 std::optional<CommandLine::ExitRequest> CommandLine::earlyAnswer(int argc, char** argv) {
-    QStringList arguments;
-    for (int index = 0; index < argc && argv[index]; ++index)
-        arguments.append(QString::fromLocal8Bit(argv[index]));
+    const QStringList arguments = argumentsOf(argc, argv);
     if (arguments.isEmpty())
         return std::nullopt;
     auto parsed = parse(arguments);
@@ -222,9 +228,7 @@ std::optional<double> CommandLine::earlyScale(int argc, char** argv) {
 }
 
 std::optional<CommandLine::ExportOptions> CommandLine::earlyExport(int argc, char** argv) {
-    QStringList arguments;
-    for (int index = 0; index < argc && argv[index]; ++index)
-        arguments.append(QString::fromLocal8Bit(argv[index]));
+    const QStringList arguments = argumentsOf(argc, argv);
     if (arguments.isEmpty())
         return std::nullopt;
     auto parsed = parse(arguments);
