@@ -13,15 +13,26 @@
 namespace {
 
 const QString kProgramName = QStringLiteral("murvale");
-const QString kUsageLine = QStringLiteral("Usage: murvale [options]");
+// Made when asked, so that the user's language is in place by then.
+QString usageLine() {
+    return QCoreApplication::translate("CommandLine", "Usage: murvale [options]");
+}
 
 struct Parser {
     QCommandLineParser parser;
-    QCommandLineOption help{{"h", "help"}, "Displays this help and exits."};
-    QCommandLineOption version{{"v", "version"}, "Displays the version and exits."};
-    QCommandLineOption scale{"scale", "Opens the window at <factor> times the board, 0.5 to 4.",
-                             "factor", "1"};
-    QCommandLineOption noSound{"nosound", "Starts silent; the stored sound setting stays."};
+    QCommandLineOption help{
+        {"h", "help"}, QCoreApplication::translate("CommandLine", "Displays this help and exits.")};
+    QCommandLineOption version{
+        {"v", "version"},
+        QCoreApplication::translate("CommandLine", "Displays the version and exits.")};
+    QCommandLineOption scale{
+        "scale",
+        QCoreApplication::translate("CommandLine",
+                                    "Opens the window at <factor> times the board, 0.5 to 4."),
+        "factor", "1"};
+    QCommandLineOption noSound{
+        "nosound", QCoreApplication::translate("CommandLine",
+                                               "Starts silent; the stored sound setting stays.")};
     QCommandLineOption exportPicture{
         "export-picture",
         QCoreApplication::translate("CommandLine",
@@ -47,15 +58,18 @@ struct Parser {
         "folder"};
 
     Parser() {
-        parser.setApplicationDescription("A finger-painting board with glowing replay.");
+        parser.setApplicationDescription(QCoreApplication::translate(
+            "CommandLine", "A finger-painting board with glowing replay."));
         parser.addOptions(
             {help, version, scale, noSound, exportPicture, exportReplay, size, drawing});
     }
 };
 
 CommandLine::ExitRequest usageError(const QString& message) {
-    return {kProgramName + ": " + message + "\n" + kUsageLine + "\nTry '" + kProgramName +
-                " --help' for more information.\n",
+    return {kProgramName + ": " + message + "\n" + usageLine() + "\n" +
+                QCoreApplication::translate("CommandLine",
+                                            "Try 'murvale --help' for more information.") +
+                "\n",
             CommandLine::Stream::Error, CommandLine::kUsageStatus};
 }
 
@@ -112,7 +126,7 @@ QString keysText() {
 QString helpText(const QCommandLineParser& parser) {
     const QString text = parser.helpText();
     const qsizetype firstLineEnd = text.indexOf('\n');
-    return kUsageLine + (firstLineEnd < 0 ? QStringLiteral("\n") : text.mid(firstLineEnd)) +
+    return usageLine() + (firstLineEnd < 0 ? QStringLiteral("\n") : text.mid(firstLineEnd)) +
            keysText();
 }
 
@@ -175,12 +189,15 @@ CommandLine::parse(const QStringList& arguments) {
     if (line.parser.isSet(line.version))
         return ExitRequest{kProgramName + " " + version() + "\n", Stream::Output, 0};
     if (const QStringList extra = line.parser.positionalArguments(); !extra.isEmpty())
-        return usageError("Unexpected argument '" + extra.first() + "'.");
+        return usageError(QCoreApplication::translate("CommandLine", "Unexpected argument '%1'.")
+                              .arg(extra.first()));
 
     const QString scaleText = line.parser.value(line.scale);
     const std::optional<double> scale = scaleFrom(scaleText);
     if (!scale)
-        return usageError("Invalid scale '" + scaleText + "': give a number from 0.5 to 4.");
+        return usageError(QCoreApplication::translate(
+                              "CommandLine", "Invalid scale '%1': give a number from 0.5 to 4.")
+                              .arg(scaleText));
     auto exported = exportFrom(line);
     if (auto* mistake = std::get_if<ExitRequest>(&exported))
         return std::move(*mistake);

@@ -110,6 +110,42 @@
         <source>Exports the replay as a video.</source>
         <translation>Exportiert die Wiedergabe als Video.</translation>
     </message>
+    <message>
+        <source>Usage: murvale [options]</source>
+        <translation>Aufruf: murvale [Optionen]</translation>
+    </message>
+    <message>
+        <source>Displays this help and exits.</source>
+        <translation>Zeigt diese Hilfe und beendet sich.</translation>
+    </message>
+    <message>
+        <source>Displays the version and exits.</source>
+        <translation>Zeigt die Version und beendet sich.</translation>
+    </message>
+    <message>
+        <source>Opens the window at &lt;factor&gt; times the board, 0.5 to 4.</source>
+        <translation>Öffnet das Fenster in &lt;factor&gt;-facher Größe der Tafel, 0.5 bis 4.</translation>
+    </message>
+    <message>
+        <source>Starts silent; the stored sound setting stays.</source>
+        <translation>Startet ohne Töne; die gespeicherte Toneinstellung bleibt.</translation>
+    </message>
+    <message>
+        <source>A finger-painting board with glowing replay.</source>
+        <translation>Eine Tafel zum Malen mit dem Finger, mit leuchtender Wiedergabe.</translation>
+    </message>
+    <message>
+        <source>Try &apos;murvale --help&apos; for more information.</source>
+        <translation>Mehr dazu zeigt „murvale --help“.</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;.</source>
+        <translation>Unerwartetes Argument „%1“.</translation>
+    </message>
+    <message>
+        <source>Invalid scale &apos;%1&apos;: give a number from 0.5 to 4.</source>
+        <translation>Ungültiger Maßstab „%1“: Gib eine Zahl von 0.5 bis 4 an.</translation>
+    </message>
 </context>
 <context>
     <name>DrawingsGallery</name>

@@ -110,6 +110,42 @@
         <source>Exports the replay as a video.</source>
         <translation>Exporta la repetición como vídeo.</translation>
     </message>
+    <message>
+        <source>Usage: murvale [options]</source>
+        <translation>Uso: murvale [opciones]</translation>
+    </message>
+    <message>
+        <source>Displays this help and exits.</source>
+        <translation>Muestra esta ayuda y termina.</translation>
+    </message>
+    <message>
+        <source>Displays the version and exits.</source>
+        <translation>Muestra la versión y termina.</translation>
+    </message>
+    <message>
+        <source>Opens the window at &lt;factor&gt; times the board, 0.5 to 4.</source>
+        <translation>Abre la ventana a &lt;factor&gt; veces el tamaño de la pizarra, de 0.5 a 4.</translation>
+    </message>
+    <message>
+        <source>Starts silent; the stored sound setting stays.</source>
+        <translation>Empieza sin sonido; el ajuste de sonido guardado no cambia.</translation>
+    </message>
+    <message>
+        <source>A finger-painting board with glowing replay.</source>
+        <translation>Una pizarra para pintar con el dedo, con repetición brillante.</translation>
+    </message>
+    <message>
+        <source>Try &apos;murvale --help&apos; for more information.</source>
+        <translation>Prueba «murvale --help» para saber más.</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;.</source>
+        <translation>Argumento inesperado «%1».</translation>
+    </message>
+    <message>
+        <source>Invalid scale &apos;%1&apos;: give a number from 0.5 to 4.</source>
+        <translation>Escala «%1» no válida: indica un número de 0.5 a 4.</translation>
+    </message>
 </context>
 <context>
     <name>DrawingsGallery</name>

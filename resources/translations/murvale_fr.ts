@@ -110,6 +110,42 @@
         <source>Exports the replay as a video.</source>
         <translation>Exporte le dessin qui se redessine en vidéo.</translation>
     </message>
+    <message>
+        <source>Usage: murvale [options]</source>
+        <translation>Utilisation&#xa0;: murvale [options]</translation>
+    </message>
+    <message>
+        <source>Displays this help and exits.</source>
+        <translation>Affiche cette aide et quitte.</translation>
+    </message>
+    <message>
+        <source>Displays the version and exits.</source>
+        <translation>Affiche la version et quitte.</translation>
+    </message>
+    <message>
+        <source>Opens the window at &lt;factor&gt; times the board, 0.5 to 4.</source>
+        <translation>Ouvre la fenêtre à &lt;factor&gt; fois la taille du tableau, de 0.5 à 4.</translation>
+    </message>
+    <message>
+        <source>Starts silent; the stored sound setting stays.</source>
+        <translation>Démarre sans son&#xa0;; le réglage du son enregistré reste tel quel.</translation>
+    </message>
+    <message>
+        <source>A finger-painting board with glowing replay.</source>
+        <translation>Un tableau pour peindre avec les doigts, qui rejoue le dessin en lumière.</translation>
+    </message>
+    <message>
+        <source>Try &apos;murvale --help&apos; for more information.</source>
+        <translation>Pour en savoir plus, essaie «&#xa0;murvale --help&#xa0;».</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;.</source>
+        <translation>Argument inattendu «&#xa0;%1&#xa0;».</translation>
+    </message>
+    <message>
+        <source>Invalid scale &apos;%1&apos;: give a number from 0.5 to 4.</source>
+        <translation>Échelle «&#xa0;%1&#xa0;» invalide&#xa0;: donne un nombre de 0.5 à 4.</translation>
+    </message>
 </context>
 <context>
     <name>DrawingsGallery</name>

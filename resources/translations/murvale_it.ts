@@ -110,6 +110,42 @@
         <source>Exports the replay as a video.</source>
         <translation>Esporta la riproduzione come video.</translation>
     </message>
+    <message>
+        <source>Usage: murvale [options]</source>
+        <translation>Uso: murvale [opzioni]</translation>
+    </message>
+    <message>
+        <source>Displays this help and exits.</source>
+        <translation>Mostra questo aiuto ed esce.</translation>
+    </message>
+    <message>
+        <source>Displays the version and exits.</source>
+        <translation>Mostra la versione ed esce.</translation>
+    </message>
+    <message>
+        <source>Opens the window at &lt;factor&gt; times the board, 0.5 to 4.</source>
+        <translation>Apre la finestra a &lt;factor&gt; volte la lavagna, da 0.5 a 4.</translation>
+    </message>
+    <message>
+        <source>Starts silent; the stored sound setting stays.</source>
+        <translation>Si avvia senza suoni; l’impostazione dei suoni salvata resta com’è.</translation>
+    </message>
+    <message>
+        <source>A finger-painting board with glowing replay.</source>
+        <translation>Una lavagna per dipingere con le dita, con una riproduzione luminosa.</translation>
+    </message>
+    <message>
+        <source>Try &apos;murvale --help&apos; for more information.</source>
+        <translation>Prova «murvale --help» per saperne di più.</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;.</source>
+        <translation>Argomento inatteso «%1».</translation>
+    </message>
+    <message>
+        <source>Invalid scale &apos;%1&apos;: give a number from 0.5 to 4.</source>
+        <translation>Scala «%1» non valida: indica un numero da 0.5 a 4.</translation>
+    </message>
 </context>
 <context>
     <name>DrawingsGallery</name>

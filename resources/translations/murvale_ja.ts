@@ -110,6 +110,42 @@
         <source>Exports the replay as a video.</source>
         <translation>描き直しのようすを動画で書き出します。</translation>
     </message>
+    <message>
+        <source>Usage: murvale [options]</source>
+        <translation>使い方: murvale [オプション]</translation>
+    </message>
+    <message>
+        <source>Displays this help and exits.</source>
+        <translation>このヘルプを表示して終了します。</translation>
+    </message>
+    <message>
+        <source>Displays the version and exits.</source>
+        <translation>バージョンを表示して終了します。</translation>
+    </message>
+    <message>
+        <source>Opens the window at &lt;factor&gt; times the board, 0.5 to 4.</source>
+        <translation>ウィンドウを黒板の &lt;factor&gt; 倍（0.5〜4）で開きます。</translation>
+    </message>
+    <message>
+        <source>Starts silent; the stored sound setting stays.</source>
+        <translation>音なしで起動します。保存された音の設定は変わりません。</translation>
+    </message>
+    <message>
+        <source>A finger-painting board with glowing replay.</source>
+        <translation>指でお絵かきできる黒板。描いた絵を光らせて再生します。</translation>
+    </message>
+    <message>
+        <source>Try &apos;murvale --help&apos; for more information.</source>
+        <translation>詳しくは「murvale --help」を実行してください。</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;.</source>
+        <translation>予期しない引数「%1」です。</translation>
+    </message>
+    <message>
+        <source>Invalid scale &apos;%1&apos;: give a number from 0.5 to 4.</source>
+        <translation>倍率「%1」は使えません。0.5 から 4 までの数を指定してください。</translation>
+    </message>
 </context>
 <context>
     <name>DrawingsGallery</name>

@@ -110,6 +110,42 @@
         <source>Exports the replay as a video.</source>
         <translation>Exporteert de herhaling als video.</translation>
     </message>
+    <message>
+        <source>Usage: murvale [options]</source>
+        <translation>Gebruik: murvale [opties]</translation>
+    </message>
+    <message>
+        <source>Displays this help and exits.</source>
+        <translation>Toont deze hulp en stopt.</translation>
+    </message>
+    <message>
+        <source>Displays the version and exits.</source>
+        <translation>Toont de versie en stopt.</translation>
+    </message>
+    <message>
+        <source>Opens the window at &lt;factor&gt; times the board, 0.5 to 4.</source>
+        <translation>Opent het venster op &lt;factor&gt; keer het bord, van 0.5 tot 4.</translation>
+    </message>
+    <message>
+        <source>Starts silent; the stored sound setting stays.</source>
+        <translation>Start zonder geluid; de bewaarde geluidsinstelling blijft.</translation>
+    </message>
+    <message>
+        <source>A finger-painting board with glowing replay.</source>
+        <translation>Een bord om met je vinger op te tekenen, met een gloeiende herhaling.</translation>
+    </message>
+    <message>
+        <source>Try &apos;murvale --help&apos; for more information.</source>
+        <translation>Probeer ‘murvale --help’ voor meer informatie.</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;.</source>
+        <translation>Onverwacht argument ‘%1’.</translation>
+    </message>
+    <message>
+        <source>Invalid scale &apos;%1&apos;: give a number from 0.5 to 4.</source>
+        <translation>Ongeldige schaal ‘%1’: geef een getal van 0.5 tot 4.</translation>
+    </message>
 </context>
 <context>
     <name>DrawingsGallery</name>

@@ -110,6 +110,42 @@
         <source>Exports the replay as a video.</source>
         <translation>Eksportuje odtworzenie jako wideo.</translation>
     </message>
+    <message>
+        <source>Usage: murvale [options]</source>
+        <translation>Użycie: murvale [opcje]</translation>
+    </message>
+    <message>
+        <source>Displays this help and exits.</source>
+        <translation>Pokazuje tę pomoc i kończy działanie.</translation>
+    </message>
+    <message>
+        <source>Displays the version and exits.</source>
+        <translation>Pokazuje wersję i kończy działanie.</translation>
+    </message>
+    <message>
+        <source>Opens the window at &lt;factor&gt; times the board, 0.5 to 4.</source>
+        <translation>Otwiera okno o wielkości &lt;factor&gt; razy tablica, od 0.5 do 4.</translation>
+    </message>
+    <message>
+        <source>Starts silent; the stored sound setting stays.</source>
+        <translation>Uruchamia się bez dźwięku; zapisane ustawienie dźwięku zostaje.</translation>
+    </message>
+    <message>
+        <source>A finger-painting board with glowing replay.</source>
+        <translation>Tablica do malowania palcem ze świecącym odtworzeniem.</translation>
+    </message>
+    <message>
+        <source>Try &apos;murvale --help&apos; for more information.</source>
+        <translation>Więcej informacji: „murvale --help”.</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;.</source>
+        <translation>Nieoczekiwany argument „%1”.</translation>
+    </message>
+    <message>
+        <source>Invalid scale &apos;%1&apos;: give a number from 0.5 to 4.</source>
+        <translation>Nieprawidłowa skala „%1”: podaj liczbę od 0.5 do 4.</translation>
+    </message>
 </context>
 <context>
     <name>DrawingsGallery</name>

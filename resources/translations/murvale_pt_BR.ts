@@ -110,6 +110,42 @@
         <source>Exports the replay as a video.</source>
         <translation>Exporta a reprodução como vídeo.</translation>
     </message>
+    <message>
+        <source>Usage: murvale [options]</source>
+        <translation>Uso: murvale [opções]</translation>
+    </message>
+    <message>
+        <source>Displays this help and exits.</source>
+        <translation>Mostra esta ajuda e sai.</translation>
+    </message>
+    <message>
+        <source>Displays the version and exits.</source>
+        <translation>Mostra a versão e sai.</translation>
+    </message>
+    <message>
+        <source>Opens the window at &lt;factor&gt; times the board, 0.5 to 4.</source>
+        <translation>Abre a janela com &lt;factor&gt; vezes o tamanho do quadro, de 0.5 a 4.</translation>
+    </message>
+    <message>
+        <source>Starts silent; the stored sound setting stays.</source>
+        <translation>Começa sem som; a configuração de som salva continua a mesma.</translation>
+    </message>
+    <message>
+        <source>A finger-painting board with glowing replay.</source>
+        <translation>Um quadro para pintar com o dedo, com reprodução brilhante.</translation>
+    </message>
+    <message>
+        <source>Try &apos;murvale --help&apos; for more information.</source>
+        <translation>Experimente “murvale --help” para saber mais.</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;.</source>
+        <translation>Argumento inesperado “%1”.</translation>
+    </message>
+    <message>
+        <source>Invalid scale &apos;%1&apos;: give a number from 0.5 to 4.</source>
+        <translation>Escala “%1” inválida: informe um número de 0.5 a 4.</translation>
+    </message>
 </context>
 <context>
     <name>DrawingsGallery</name>
