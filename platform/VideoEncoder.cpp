@@ -1,6 +1,6 @@
 #include "VideoEncoder.h"
 
-#include "VideoFile.h"
+#include "LoadedVideoFile.h"
 
 #include <algorithm>
 #include <cctype>
@@ -48,14 +48,14 @@ std::unique_ptr<VideoEncoder> VideoEncoder::open(const std::filesystem::path& ou
     error = sizeError(width, height, framesPerSecond);
     if (!error.empty())
         return nullptr;
-    auto file = VideoFile::open(output, container, width, height, framesPerSecond, error);
+    auto file = LoadedVideoFile::open(output, container, width, height, framesPerSecond, error);
     if (!file)
         return nullptr;
     return std::unique_ptr<VideoEncoder>(
         new VideoEncoder(std::move(file), width, height, framesPerSecond));
 }
 
-VideoEncoder::VideoEncoder(std::unique_ptr<VideoFile> file, int width, int height,
+VideoEncoder::VideoEncoder(std::unique_ptr<LoadedVideoFile> file, int width, int height,
                            int framesPerSecond)
     : width_(width), height_(height), framesPerSecond_(framesPerSecond), file_(std::move(file)),
       thread_([this] { run(); }) {}

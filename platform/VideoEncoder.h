@@ -19,7 +19,7 @@
 #include <string>
 #include <thread>
 
-class VideoFile;
+class LoadedVideoFile;
 
 class VideoEncoder {
 public:
@@ -85,7 +85,7 @@ public:
 private:
     enum class State { Running, Finishing, Finished, Failed, Cancelled };
 
-    VideoEncoder(std::unique_ptr<VideoFile> file, int width, int height, int framesPerSecond);
+    VideoEncoder(std::unique_ptr<LoadedVideoFile> file, int width, int height, int framesPerSecond);
 
     void run();
     std::optional<VideoFrame> nextFrame();
@@ -98,7 +98,7 @@ private:
     int height_;
     int framesPerSecond_;
     // Used by the encoder's thread only, until it is joined.
-    std::unique_ptr<VideoFile> file_;
+    std::unique_ptr<LoadedVideoFile> file_;
 
     mutable std::mutex mutex_;
     std::condition_variable frameQueued_;
