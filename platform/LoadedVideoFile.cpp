@@ -10,7 +10,7 @@ struct LoadedVideoFile::Module {
     using Close = void (*)(void*);
 
     struct Unload {
-        void operator()(void* handle) const { ::dlclose(handle); }
+        void operator()(void* library) const { ::dlclose(library); }
     };
 
     std::unique_ptr<void, Unload> handle;
