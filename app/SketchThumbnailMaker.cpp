@@ -6,7 +6,6 @@
 
 #include <QPainter>
 #include <QPainterPath>
-#include <sys/stat.h>
 
 namespace {
 
@@ -21,11 +20,6 @@ QColor colourOf(std::int32_t pen) {
     if (!look)
         return Qt::white;
     return QColor::fromRgbF(look->red, look->green, look->blue);
-}
-
-bool hasStrokeFile(const std::filesystem::path& folder) {
-    struct stat status {};
-    return ::lstat((folder / DrawingFiles::kDrawingFileName).c_str(), &status) == 0;
 }
 
 // Board units (origin bottom left, y up) to the picture's pixels (origin top left, y down).
@@ -72,11 +66,8 @@ QImage SketchThumbnailMaker::thumbnail(const std::filesystem::path& folder, QSiz
     picture.fill(Qt::black);
     if (folder.empty() || !hasStrokeFile(folder))
         return picture;
-    StrokeRecord record;
-    DrawingFiles([folder] {
-        return std::optional(folder);
-    }).loadDrawingFromFile(record, DrawingFiles::kDrawingFileName);
-    if (!record.newPathArray)
+    const std::optional<StrokeRecord> drawing = readDrawing(folder);
+    if (!drawing)
         return {};
-    return drawStrokes(picture, record, wanted) ? picture : QImage();
+    return drawStrokes(picture, *drawing, wanted) ? picture : QImage();
 }

@@ -5,10 +5,13 @@
 // longer wanted is given up between strokes, so a hostile drawing of millions of strokes never
 // holds a worker (or the program's end) for long.
 
+#include "StrokeRecord.h"
+
 #include <QImage>
 #include <QSize>
 #include <atomic>
 #include <filesystem>
+#include <optional>
 
 class ThumbnailMaker {
 public:
@@ -19,4 +22,10 @@ public:
     // drawing: a black picture.
     virtual QImage thumbnail(const std::filesystem::path& folder, QSize pixels,
                              const std::atomic<bool>& wanted) const = 0;
+
+protected:
+    // Whether the folder holds a stroke file; one without holds an empty drawing.
+    static bool hasStrokeFile(const std::filesystem::path& folder);
+    // The folder's pair read with the board's guards; nothing when it cannot be read.
+    static std::optional<StrokeRecord> readDrawing(const std::filesystem::path& folder);
 };
