@@ -119,7 +119,8 @@ check_man_page() {
         return
     fi
     local wanted
-    for wanted in "murvale - finger-painting board" "--scale <factor>" "Ctrl+Z" "murvale $version"; do
+    for wanted in "murvale - finger-painting board" "--scale <factor>" "Ctrl+Z" "murvale $version" \
+        FILES drawing0File ENVIRONMENT MURVALE_RESOURCES "SEE ALSO" "xdg-open(1)"; do
         grep -qF -- "$wanted" <<<"$text" || fail "man murvale does not show '$wanted'"
     done
 }
