@@ -146,6 +146,10 @@
         <source>Invalid scale &apos;%1&apos;: give a number from 0.5 to 4.</source>
         <translation>Échelle «&#xa0;%1&#xa0;» invalide&#xa0;: donne un nombre de 0.5 à 4.</translation>
     </message>
+    <message>
+        <source>Options:</source>
+        <translation>Options :</translation>
+    </message>
 </context>
 <context>
     <name>DrawingsGallery</name>

@@ -146,6 +146,10 @@
         <source>Invalid scale &apos;%1&apos;: give a number from 0.5 to 4.</source>
         <translation>倍率「%1」は使えません。0.5 から 4 までの数を指定してください。</translation>
     </message>
+    <message>
+        <source>Options:</source>
+        <translation>オプション：</translation>
+    </message>
 </context>
 <context>
     <name>DrawingsGallery</name>

@@ -146,6 +146,10 @@
         <source>Invalid scale &apos;%1&apos;: give a number from 0.5 to 4.</source>
         <translation>Ongeldige schaal ‘%1’: geef een getal van 0.5 tot 4.</translation>
     </message>
+    <message>
+        <source>Options:</source>
+        <translation>Opties:</translation>
+    </message>
 </context>
 <context>
     <name>DrawingsGallery</name>

@@ -146,6 +146,10 @@
         <source>Invalid scale &apos;%1&apos;: give a number from 0.5 to 4.</source>
         <translation>Nieprawidłowa skala „%1”: podaj liczbę od 0.5 do 4.</translation>
     </message>
+    <message>
+        <source>Options:</source>
+        <translation>Opcje:</translation>
+    </message>
 </context>
 <context>
     <name>DrawingsGallery</name>
