@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <fcntl.h>
 #include <chrono>
 #include <cstdint>
 #include <string>
@@ -36,12 +37,13 @@ std::error_code lastError() {
     return {errno, std::generic_category()};
 }
 
-// How a name stood when looked at: a reader compares two looks to find a commit that came between.
+// Which file a name led to when looked at, or none; a reader compares two looks to find a commit
+// that came between. The reader holds each file it looked at open, so its inode number cannot
+// pass to a new file meanwhile.
 struct Look {
     bool present = false;
     dev_t device = 0;
     ino_t inode = 0;
-    std::int64_t changed = 0;
     friend bool operator==(const Look&, const Look&) = default;
 };
 
@@ -49,12 +51,18 @@ Look lookAt(const std::filesystem::path& path) {
     struct stat status {};
     if (::lstat(path.c_str(), &status) != 0)
         return {};
-    return {true, status.st_dev, status.st_ino,
-            std::int64_t{status.st_mtim.tv_sec} * 1000000000 + status.st_mtim.tv_nsec};
+    return {true, status.st_dev, status.st_ino};
+}
+
+Look lookAt(const FileDescriptor& fd) {
+    struct stat status {};
+    if (!fd.isValid() || ::fstat(fd.get(), &status) != 0)
+        return {};
+    return {true, status.st_dev, status.st_ino};
 }
 
 // A commit takes milliseconds; a writer committing without pause could otherwise keep a reader
-// reading again for ever. The last attempt's bytes are taken as they are.
+// reading again for ever, so past these the reader waits for the lock instead.
 constexpr int kReadAttempts = 16;
 constexpr auto kReadPause = std::chrono::milliseconds(2);
 
@@ -91,9 +99,6 @@ DrawingPair::usableRenames(std::span<const std::string_view> names) const {
         struct stat status {};
         if (!isDrawingName(replacement.target, names))
             return refuse("it names " + replacement.target + ", which is not a drawing file");
-        if (::lstat((directory_ / replacement.target).c_str(), &status) == 0 &&
-            S_ISDIR(status.st_mode))
-            return refuse("its target " + replacement.target + " is a folder");
         const bool present = ::lstat((directory_ / replacement.temporary).c_str(), &status) == 0;
         if (present && !isOwnTemporary(status))
             return refuse(replacement.temporary + " is not a temporary file of the drawing");
@@ -137,23 +142,37 @@ DrawingPair::read(const std::filesystem::path& directory, std::span<const std::s
     for (int attempt = 0; attempt < kReadAttempts; ++attempt) {
         if (attempt > 0)
             std::this_thread::sleep_for(kReadPause);
-        const Look recordBefore = lookAt(record);
+        const FileDescriptor recordHeld(
+            ::open(record.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY));
+        const Look recordBefore = lookAt(recordHeld);
         const std::optional<DrawingPair> pair = open(directory, names, Access::Read, error);
         if (!pair)
             return std::nullopt;
-        std::vector<Look> before;
+        std::vector<FileDescriptor> held(files.size());
         results.clear();
-        for (const std::string_view file : files) {
-            before.push_back(lookAt(pair->pathOf(file)));
-            results.push_back(WholeFile::read(pair->pathOf(file), maxBytes));
-        }
-        // Files are replaced by rename only, so unchanged names mean one version was read.
-        bool unchanged = lookAt(record) == recordBefore;
+        for (std::size_t i = 0; i < files.size(); ++i)
+            results.push_back(
+                WholeFile::readAt(AT_FDCWD, pair->pathOf(files[i]).string(), maxBytes, held[i]));
+        // Files are replaced by rename only, so names that still lead to the files read (and a
+        // record that is still the one read) mean one version was read. A temporary of the
+        // record that is gone was renamed meanwhile.
+        bool unchanged = lookAt(record) == recordBefore && (recordBefore.present || !pair->hasPending());
         for (std::size_t i = 0; i < files.size() && unchanged; ++i)
-            unchanged = lookAt(pair->pathOf(files[i])) == before[i];
+            unchanged = lookAt(pair->pathOf(files[i])) == lookAt(held[i]) &&
+                        (held[i].isValid() || pair->pathOf(files[i]) == directory / files[i]);
         if (unchanged)
-            break;
+            return results;
     }
+    // Commits kept coming between: the folder is being written meanwhile, so the lock (and its
+    // passing lock file) changes nothing that the writer does not change anyway.
+    std::error_code lockError;
+    const std::optional<PairLock> lock = PairLock::acquire(directory, lockError);
+    const std::optional<DrawingPair> pair = open(directory, names, Access::Read, error);
+    if (!pair)
+        return std::nullopt;
+    results.clear();
+    for (const std::string_view file : files)
+        results.push_back(WholeFile::read(pair->pathOf(file), maxBytes));
     return results;
 }
 

@@ -52,6 +52,8 @@ public:
     // Where the current version of a file is: the file itself, or the temporary that replaces it
     // while a pending commit could not be finished.
     std::filesystem::path pathOf(std::string_view name) const;
+    // Whether pathOf() leads a file to a pending commit's temporary.
+    bool hasPending() const { return !pending_.empty(); }
     // Why a pending commit could not be finished; empty when none is left.
     std::error_code pendingError() const { return pendingError_; }
 

@@ -25,11 +25,18 @@ WholeFile::ReadResult WholeFile::read(const std::filesystem::path& path, std::si
 
 WholeFile::ReadResult WholeFile::readAt(int directory, const std::string& name,
                                         std::size_t maxBytes) {
+    FileDescriptor opened;
+    return readAt(directory, name, maxBytes, opened);
+}
+
+WholeFile::ReadResult WholeFile::readAt(int directory, const std::string& name,
+                                        std::size_t maxBytes, FileDescriptor& opened) {
     ReadResult result;
     // Non-blocking, so that a pipe put in the file's place cannot stall the open; a link there
     // fails with ELOOP instead of being followed.
-    const FileDescriptor fd(::openat(directory, name.c_str(),
+    opened = FileDescriptor(::openat(directory, name.c_str(),
                                      O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY | O_NOFOLLOW));
+    const FileDescriptor& fd = opened;
     struct stat status {};
     if (!fd.isValid() || ::fstat(fd.get(), &status) != 0) {
         if (errno == ELOOP)

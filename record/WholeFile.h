@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include "FileDescriptor.h"
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -30,6 +31,10 @@ public:
     static ReadResult read(const std::filesystem::path& path, std::size_t maxBytes);
     // The same of a name inside an open directory.
     static ReadResult readAt(int directory, const std::string& name, std::size_t maxBytes);
+    // The same, keeping the file open in opened (invalid when nothing was opened), so that its
+    // identity cannot pass to another file while the caller compares it with a name.
+    static ReadResult readAt(int directory, const std::string& name, std::size_t maxBytes,
+                             FileDescriptor& opened);
     // Empty when written; otherwise the error of the step that failed, the target as it was and
     // no temporary file left behind. Temporaries of the same target that writers killed
     // mid-write left behind are removed first; a writer holds a lock on its own for as long as it
