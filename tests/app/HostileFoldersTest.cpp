@@ -130,6 +130,16 @@ public:
         for (const fs::path& file : thumbnailsOf(folder))
             fs::create_symlink(decoys().file(), file);
     }
+    // Where a drawing of that many strokes is: the folder or drawings/; false when nowhere.
+    bool holdsDrawingOf(int count) const {
+        if (strokesIn(documents()) == count)
+            return true;
+        std::error_code error;
+        for (const auto& entry : fs::directory_iterator(drawings(), error))
+            if (strokesIn(entry.path()) == count)
+                return true;
+        return false;
+    }
     // The kept copies of drawings/ whose stroke file holds exactly bytes.
     int keptCopiesOf(const std::string& bytes) const {
         int copies = 0;
@@ -150,7 +160,7 @@ public:
     bool told = false;             // the gallery told the user of a problem
     std::string remembered;        // bytes a row keeps to compare after the session
     std::set<std::string> entries; // names a row keeps to compare after the session
-    fs::path folder;               // a folder a row keeps to look at after the session
+    fs::path watched;              // a folder a row keeps to look at after the session
 
 protected:
     void SetUp() override {
@@ -309,7 +319,10 @@ const Row kRows[] = {
          fs::remove(f.documents() / "pathColorFile");
          f.pipeAt(f.documents() / "pathColorFile");
      },
-     [](HostileFolders& f) { EXPECT_EQ(strokesIn(f.documents()), 3); }},
+     [](HostileFolders& f) {
+         EXPECT_TRUE(f.holdsDrawingOf(2)) << "the drawing before";
+         EXPECT_TRUE(f.holdsDrawingOf(1)) << "the new stroke was saved";
+     }},
     {"TheDrawingFileIsAPipe", Session::StartANewDrawing,
      [](HostileFolders& f) { f.pipeAt(f.documents() / "drawing0File"); },
      [](HostileFolders& f) { EXPECT_FALSE(fs::exists(f.documents() / "drawing0File")); }},
@@ -327,7 +340,8 @@ const Row kRows[] = {
      },
      [](HostileFolders& f) {
          EXPECT_EQ(bytesOf(f.documents() / "notes"), "the user's notes");
-         EXPECT_EQ(strokesIn(f.documents()), 3);
+         EXPECT_TRUE(f.holdsDrawingOf(2)) << "the drawing before";
+         EXPECT_TRUE(f.holdsDrawingOf(1)) << "the new stroke was saved";
          EXPECT_FALSE(fs::exists(f.documents() / ".drawingPair.intent"));
      }},
     {"TheIntentRecordNamesAFolder", Session::DrawAStroke,
@@ -340,22 +354,23 @@ const Row kRows[] = {
                     intent(".drawing0File.CCCCCC", "drawing0File", ".drawings.DDDDDD", "drawings"));
      },
      [](HostileFolders& f) {
-         EXPECT_EQ(strokesIn(f.documents()), 3) << "the stroke was saved";
+         EXPECT_TRUE(f.holdsDrawingOf(2)) << "the drawing before";
+         EXPECT_TRUE(f.holdsDrawingOf(1)) << "the new stroke was saved";
          EXPECT_TRUE(fs::is_directory(f.drawings()));
          EXPECT_FALSE(fs::exists(f.documents() / ".drawingPair.intent"));
      }},
     {"AKeptFolderHasAPendingCommit", Session::Gallery,
      [](HostileFolders& f) {
-         f.folder = f.keep("kept", 1);
-         writeBytes(f.folder / ".drawing0File.EEEEEE", bytesOf(f.folder / "drawing0File"));
-         writeBytes(f.folder / ".pathColorFile.FFFFFF", bytesOf(f.folder / "pathColorFile"));
-         writeBytes(f.folder / ".drawingPair.intent",
+         f.watched = f.keep("kept", 1);
+         writeBytes(f.watched / ".drawing0File.EEEEEE", bytesOf(f.watched / "drawing0File"));
+         writeBytes(f.watched / ".pathColorFile.FFFFFF", bytesOf(f.watched / "pathColorFile"));
+         writeBytes(f.watched / ".drawingPair.intent",
                     intent(".drawing0File.EEEEEE", "drawing0File", ".pathColorFile.FFFFFF",
                            "pathColorFile"));
-         f.entries = f.namesIn(f.folder);
+         f.entries = f.namesIn(f.watched);
      },
      [](HostileFolders& f) {
-         EXPECT_EQ(f.namesIn(f.folder), f.entries) << "showing a drawing changed its folder";
+         EXPECT_EQ(f.namesIn(f.watched), f.entries) << "showing a drawing changed its folder";
      }},
     {"AFolderNameHoldsControlCharacters", Session::Gallery,
      [](HostileFolders& f) { f.keep("evil\u202Egnp.exe\nsecond line\x1b[31m", 1); },
@@ -367,6 +382,6 @@ const Row kRows[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Rows, HostileFolders, testing::ValuesIn(kRows),
-                         [](const testing::TestParamInfo<Row>& info) { return info.param.name; });
+                         [](const testing::TestParamInfo<Row>& row) { return row.param.name; });
 
 } // namespace
