@@ -19,6 +19,31 @@
 #include <thread>
 #include <unistd.h>
 
+// Every name under base with its kind, size, change time and bytes: equal sums mean nothing
+// under base was written, renamed, made, removed or given another time.
+inline std::map<std::string, std::string> treeChecksum(const std::filesystem::path& base) {
+    std::map<std::string, std::string> sums;
+    std::error_code error;
+    for (auto entry = std::filesystem::recursive_directory_iterator(base, error);
+         !error && entry != std::filesystem::recursive_directory_iterator();
+         entry.increment(error)) {
+        struct stat status {};
+        if (::lstat(entry->path().c_str(), &status) != 0)
+            continue;
+        std::string sum = std::to_string(status.st_mode) + " " +
+                          std::to_string(status.st_size) + " " +
+                          std::to_string(status.st_mtim.tv_sec) + "." +
+                          std::to_string(status.st_mtim.tv_nsec);
+        if (S_ISREG(status.st_mode)) {
+            std::ifstream in(entry->path(), std::ios::binary);
+            sum.append(" ").append(std::istreambuf_iterator<char>(in),
+                                   std::istreambuf_iterator<char>());
+        }
+        sums[entry->path().lexically_relative(base).string()] = sum;
+    }
+    return sums;
+}
+
 // A decoy file and a decoy folder (holding a file and a folder laid out as a kept drawing) in
 // base, outside the data folder.
 class Decoys {
@@ -28,7 +53,7 @@ public:
         std::ofstream(file()) << "the user's own notes";
         std::ofstream(folder() / "inside.txt") << "more of the user's files";
         std::ofstream(folder() / "kept 1" / "drawing0File") << "not a drawing";
-        before_ = checksum();
+        before_ = treeChecksum(base_);
     }
     ~Decoys() {
         std::error_code ignored;
@@ -39,33 +64,9 @@ public:
 
     std::filesystem::path file() const { return base_ / "decoy.txt"; }
     std::filesystem::path folder() const { return base_ / "decoy folder"; }
-    bool isUnchanged() const { return checksum() == before_; }
+    bool isUnchanged() const { return treeChecksum(base_) == before_; }
 
 private:
-    // Every name under base with its kind, size, change time and bytes.
-    std::map<std::string, std::string> checksum() const {
-        std::map<std::string, std::string> sums;
-        std::error_code error;
-        for (auto entry = std::filesystem::recursive_directory_iterator(base_, error);
-             !error && entry != std::filesystem::recursive_directory_iterator();
-             entry.increment(error)) {
-            struct stat status {};
-            if (::lstat(entry->path().c_str(), &status) != 0)
-                continue;
-            std::string sum = std::to_string(status.st_mode) + " " +
-                              std::to_string(status.st_size) + " " +
-                              std::to_string(status.st_mtim.tv_sec) + "." +
-                              std::to_string(status.st_mtim.tv_nsec);
-            if (S_ISREG(status.st_mode)) {
-                std::ifstream in(entry->path(), std::ios::binary);
-                sum.append(" ").append(std::istreambuf_iterator<char>(in),
-                                       std::istreambuf_iterator<char>());
-            }
-            sums[entry->path().lexically_relative(base_).string()] = sum;
-        }
-        return sums;
-    }
-
     std::filesystem::path base_;
     std::map<std::string, std::string> before_;
 };
