@@ -281,7 +281,7 @@ TEST_F(ExportCommandLineTest, AHostileDrawingFolderIsReadAsItIsAndNeverChanged) 
         writeDrawing(folder);
         row.prepare(folder, decoys);
         const auto before = treeChecksum(folder);
-        const Decoys* unchanged = &decoys;
+        const auto outside = treeChecksum(home.path().toStdString() + "/decoys");
         const Ending ended = run({"--drawing", folder.string(), "--export-picture",
                                   out("drawing.png"), "--size", "320x480"});
         EXPECT_EQ(ended.ending, ChildProcess::exitedWith(row.status));
@@ -293,7 +293,7 @@ TEST_F(ExportCommandLineTest, AHostileDrawingFolderIsReadAsItIsAndNeverChanged) 
             EXPECT_EQ(QImage(QString::fromStdString(out("drawing.png"))).size(), QSize(320, 480));
         }
         EXPECT_EQ(treeChecksum(folder), before) << "the export changed the folder it read";
-        EXPECT_TRUE(unchanged->isUnchanged());
+        EXPECT_EQ(treeChecksum(home.path().toStdString() + "/decoys"), outside);
         std::filesystem::remove_all(folder);
         std::filesystem::remove(out("drawing.png"));
     }
