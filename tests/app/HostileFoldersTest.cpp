@@ -36,6 +36,10 @@ struct Row {
     std::function<void(HostileFolders&)> check;
 };
 
+void PrintTo(const Row& row, std::ostream* out) {
+    *out << row.name;
+}
+
 StrokeRecord strokes(int count) {
     StrokeRecord record;
     record.newPathArray.emplace();
