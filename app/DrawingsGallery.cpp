@@ -72,8 +72,7 @@ std::vector<GalleryTile> DrawingsGallery::tiles() const {
                        library_.currentFolder().value_or(std::filesystem::path()));
     for (const DrawingLibrary::Entry& entry : kept)
         tiles.emplace_back(GalleryTile::Kind::Kept,
-                           GalleryTile::labelFor(QString::fromStdString(entry.name)),
-                           entry.folder);
+                           GalleryTile::labelFor(QString::fromStdString(entry.name)), entry.folder);
     return tiles;
 }
 

@@ -31,12 +31,9 @@ constexpr std::string_view kPairNames[] = {kStrokes, kColours};
 
 // What the directory holds before each input: name and bytes.
 const std::map<std::string, std::string> kFiles = {
-    {std::string(kStrokes), "old strokes"},
-    {std::string(kColours), "old colours"},
-    {".drawing0File.AAAAAA", "new strokes"},
-    {".pathColorFile.BBBBBB", "new colours"},
-    {"notes", "the user's notes"},
-    {".notes.CCCCCC", "not a drawing"},
+    {std::string(kStrokes), "old strokes"},  {std::string(kColours), "old colours"},
+    {".drawing0File.AAAAAA", "new strokes"}, {".pathColorFile.BBBBBB", "new colours"},
+    {"notes", "the user's notes"},           {".notes.CCCCCC", "not a drawing"},
 };
 
 // More than any record and file here holds.
@@ -84,7 +81,8 @@ bool isOldOrNew(const std::map<std::string, std::string>& now, const std::string
 void checkRead() {
     const std::map<std::string, std::string> before = directoryNow();
     std::error_code error;
-    const auto read = DrawingPair::read(fuzz::documents(), kPairNames, kPairNames, kMaxBytes, error);
+    const auto read =
+        DrawingPair::read(fuzz::documents(), kPairNames, kPairNames, kMaxBytes, error);
     FUZZ_CHECK(read && read->size() == 2);
     FUZZ_CHECK(directoryNow() == before);
     const std::string strokes = (*read)[0].bytes;

@@ -215,7 +215,8 @@ KeepResult DrawingFiles::keep(std::string_view fileName, Keeping keeping) const 
     WholeFile::ReadResult file = readCurrent(*pair, fileName);
     const bool unreadable = isUnreadableDrawing(file);
     if (!unreadable) {
-        const std::optional<ApplicationData> strokes = decoded(std::move(file), *directory / fileName);
+        const std::optional<ApplicationData> strokes =
+            decoded(std::move(file), *directory / fileName);
         if (keeping == Keeping::OnlyUnreadable || !strokes || strokes->elements.empty())
             return KeepResult::nothingToKeep();
     }

@@ -133,8 +133,7 @@ FileDescriptor openSource(const std::filesystem::path& source, struct stat& stat
 // in place. The link is made to the file that was opened and checked, through its descriptor.
 std::error_code placeFile(int source, const std::filesystem::path& destination) {
     const std::string opened = "/proc/self/fd/" + std::to_string(source);
-    if (::linkat(AT_FDCWD, opened.c_str(), AT_FDCWD, destination.c_str(), AT_SYMLINK_FOLLOW) ==
-        0)
+    if (::linkat(AT_FDCWD, opened.c_str(), AT_FDCWD, destination.c_str(), AT_SYMLINK_FOLLOW) == 0)
         return ::fsync(source) == 0 ? std::error_code() : lastError();
     return copyFile(source, destination);
 }

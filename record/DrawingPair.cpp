@@ -1,18 +1,17 @@
 #include "DrawingPair.h"
 
+#include "Log.h"
 #include "TemporaryFile.h"
 #include "WholeFile.h"
 
-#include "Log.h"
-
 #include <algorithm>
 #include <cerrno>
-#include <fcntl.h>
 #include <chrono>
 #include <cstdint>
+#include <fcntl.h>
 #include <string>
-#include <thread>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 #include <utility>
 
@@ -88,8 +87,8 @@ DrawingPair::usableRenames(std::span<const std::string_view> names) const {
         read.status == WholeFile::ReadStatus::Read ? PairIntent::decode(read.bytes) : std::nullopt;
     const auto refuse = [&](std::string_view reason) {
         if (lock_)
-            logLine("The drawing's intent record " + record.string() + " is dropped: " +
-                    std::string(reason));
+            logLine("The drawing's intent record " + record.string() +
+                    " is dropped: " + std::string(reason));
         return std::nullopt;
     };
     if (!intent)
@@ -118,7 +117,8 @@ std::optional<DrawingPair> DrawingPair::open(const std::filesystem::path& direct
                                              std::error_code& error) {
     struct stat status {};
     // The directory itself is the caller's choice, and may be reached through a link.
-    if (access == Access::Read && (::stat(directory.c_str(), &status) != 0 || !S_ISDIR(status.st_mode))) {
+    if (access == Access::Read &&
+        (::stat(directory.c_str(), &status) != 0 || !S_ISDIR(status.st_mode))) {
         error = isPresent(directory) ? std::make_error_code(std::errc::not_a_directory)
                                      : std::make_error_code(std::errc::no_such_file_or_directory);
         return std::nullopt;
@@ -156,7 +156,8 @@ DrawingPair::read(const std::filesystem::path& directory, std::span<const std::s
         // Files are replaced by rename only, so names that still lead to the files read (and a
         // record that is still the one read) mean one version was read. A temporary of the
         // record that is gone was renamed meanwhile.
-        bool unchanged = lookAt(record) == recordBefore && (recordBefore.present || !pair->hasPending());
+        bool unchanged =
+            lookAt(record) == recordBefore && (recordBefore.present || !pair->hasPending());
         for (std::size_t i = 0; i < files.size() && unchanged; ++i)
             unchanged = lookAt(pair->pathOf(files[i])) == lookAt(held[i]) &&
                         (held[i].isValid() || pair->pathOf(files[i]) == directory / files[i]);

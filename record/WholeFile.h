@@ -4,9 +4,10 @@
 // temporary file beside the target, reach the disk and are renamed over it, so the target holds
 // either its old content or its new content, never a mixture, whatever fails on the way.
 
+#include "FileDescriptor.h"
+
 #include <cstddef>
 #include <cstdint>
-#include "FileDescriptor.h"
 #include <filesystem>
 #include <string>
 #include <string_view>

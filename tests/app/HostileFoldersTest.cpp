@@ -331,7 +331,9 @@ const Row kRows[] = {
      [](HostileFolders& f) { f.pipeAt(f.documents() / "drawing0File"); },
      [](HostileFolders& f) { EXPECT_FALSE(fs::exists(f.documents() / "drawing0File")); }},
     {"TheDrawingFileLinksOutside", Session::StartANewDrawing,
-     [](HostileFolders& f) { fs::create_symlink(f.decoys().file(), f.documents() / "drawing0File"); },
+     [](HostileFolders& f) {
+         fs::create_symlink(f.decoys().file(), f.documents() / "drawing0File");
+     },
      [](HostileFolders& f) { EXPECT_EQ(f.keptCopiesOf(bytesOf(f.decoys().file())), 0); }},
     {"TheIntentRecordRenamesAnotherFile", Session::DrawAStroke,
      [](HostileFolders& f) {
@@ -352,7 +354,8 @@ const Row kRows[] = {
      [](HostileFolders& f) {
          f.saveCurrent(2);
          fs::create_directories(f.drawings());
-         writeBytes(f.documents() / ".drawing0File.CCCCCC", bytesOf(f.documents() / "drawing0File"));
+         writeBytes(f.documents() / ".drawing0File.CCCCCC",
+                    bytesOf(f.documents() / "drawing0File"));
          writeBytes(f.documents() / ".drawings.DDDDDD", "junk");
          writeBytes(f.documents() / ".drawingPair.intent",
                     intent(".drawing0File.CCCCCC", "drawing0File", ".drawings.DDDDDD", "drawings"));

@@ -30,9 +30,8 @@ inline std::map<std::string, std::string> treeChecksum(const std::filesystem::pa
         struct stat status {};
         if (::lstat(entry->path().c_str(), &status) != 0)
             continue;
-        std::string sum = std::to_string(status.st_mode) + " " +
-                          std::to_string(status.st_size) + " " +
-                          std::to_string(status.st_mtim.tv_sec) + "." +
+        std::string sum = std::to_string(status.st_mode) + " " + std::to_string(status.st_size) +
+                          " " + std::to_string(status.st_mtim.tv_sec) + "." +
                           std::to_string(status.st_mtim.tv_nsec);
         if (S_ISREG(status.st_mode)) {
             std::ifstream in(entry->path(), std::ios::binary);
