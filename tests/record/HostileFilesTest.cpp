@@ -111,6 +111,8 @@ const PlaceRow kPlaceRows[] = {
     {"the stroke file links outside", "drawing0File", Standing::LinkOutside},
     {"the colour file links outside", "pathColorFile", Standing::LinkOutside},
     {"the colour file is a folder", "pathColorFile", Standing::Folder},
+    {"the lock file is a pipe", ".drawingPair.lock", Standing::Pipe},
+    {"the intent record is a pipe", ".drawingPair.intent", Standing::Pipe},
 };
 
 TEST(HostileFilesTest, LinksPipesAndFoldersInTheFilesPlacesAreNeverFollowedOrWaitedOn) {
