@@ -1,6 +1,6 @@
 #include "PictureExport.h"
 
-#include "OffscreenRenderer.h"
+#include "FinishedPicture.h"
 #include "TemporaryFile.h"
 
 #include <QBuffer>
@@ -49,18 +49,6 @@ bool nameIsTaken(const std::filesystem::path& target) {
     return ::lstat(target.c_str(), &status) == 0;
 }
 
-bool isCancelled(const PictureExport::Options& options) {
-    return options.cancel && options.cancel->load(std::memory_order_relaxed);
-}
-
-// Draws every stroke; false when cancelled between two of them.
-bool drawAll(OffscreenRenderer& renderer, const PictureExport::Options& options) {
-    while (!isCancelled(options) && renderer.drawNextStroke())
-        if (options.progress)
-            options.progress(renderer.strokesDrawn(), renderer.strokeCount());
-    return !isCancelled(options);
-}
-
 std::optional<QByteArray> pngBytes(const QImage& picture) {
     QByteArray bytes;
     QBuffer buffer(&bytes);
@@ -80,10 +68,6 @@ std::error_code moveIntoPlace(TemporaryFile& file, PictureExport::Existing exist
 PictureExport::Result store(TemporaryFile& file, const QImage& picture,
                             PictureExport::Existing existing) {
     const std::filesystem::path& target = file.target();
-    if (picture.isNull())
-        return cannotSave(
-            target, QCoreApplication::translate("PictureExport",
-                                                "the finished picture could not be read back"));
     const auto png = pngBytes(picture);
     if (!png)
         return cannotSave(
@@ -113,17 +97,16 @@ PictureExport::Result PictureExport::write(const DrawingSnapshot& snapshot,
     auto file = TemporaryFile::create(target, fileError);
     if (!file)
         return cannotSave(target, fileError);
-    auto renderer = OffscreenRenderer::create(options.size, bundle, error);
-    if (!renderer)
-        return cannotSaveBecause(target, error);
-    renderer->beginReplay(snapshot, options.startPen);
-    if (!drawAll(*renderer, options))
+    FinishedPicture::Options drawing;
+    drawing.startPen = options.startPen;
+    drawing.progress = options.progress;
+    drawing.cancel = options.cancel;
+    // The renderer is gone once this returns: its framebuffer is not needed for the encoding.
+    FinishedPicture::Result drawn = FinishedPicture::render(snapshot, options.size, bundle, drawing);
+    if (drawn.outcome == FinishedPicture::Outcome::Cancelled)
         return {Outcome::Cancelled, {}};
-    // A stroke left out would make a picture that is not the drawing's.
-    if (renderer->strokesDrawn() != renderer->strokeCount())
-        return cannotSave(target, QCoreApplication::translate(
-                                      "PictureExport", "the drawing could not be drawn whole"));
-    const QImage picture = renderer->picture();
-    renderer.reset(); // its framebuffer is not needed for the encoding
-    return store(*file, picture, options.existing);
+    if (drawn.outcome == FinishedPicture::Outcome::Failed)
+        return drawn.errorIsSentence ? cannotSaveBecause(target, drawn.error)
+                   : cannotSave(target, QString::fromStdString(drawn.error));
+    return store(*file, drawn.picture, options.existing);
 }

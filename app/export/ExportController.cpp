@@ -3,16 +3,21 @@
 #include "ExportDialog.h"
 #include "ExportProgressBar.h"
 #include "ExportRunner.h"
+#include "PictureCopy.h"
+#include "PictureRenderJob.h"
 #include "SaveButtonMenu.h"
 
 #include <QAction>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QPushButton>
 
 ExportController::ExportController(Parts parts, QObject* parent)
     : QObject(parent), parts_(std::move(parts)),
-      menu_(new SaveButtonMenu(parts_.saveButton, parts_.window, *parts_.runLoop)) {
+      menu_(new SaveButtonMenu(parts_.saveButton, parts_.window, *parts_.runLoop)),
+      copy_(new PictureCopy(Bundle::mainBundle(), this)) {
     if (!parts_.makeJob)
         parts_.makeJob = &ExportJobs::make;
     if (!parts_.clock)
@@ -23,12 +28,92 @@ ExportController::ExportController(Parts parts, QObject* parent)
     });
     connect(menu_->exportPictureAction(), &QAction::triggered, this, [this] { exportPicture(); });
     connect(menu_->exportVideoAction(), &QAction::triggered, this, [this] { exportReplayVideo(); });
+    connect(menu_->printAction(), &QAction::triggered, this, [this] { print(); });
+    connect(menu_->copyAction(), &QAction::triggered, this, [this] { copyPicture(); });
+    connect(copy_, &PictureCopy::copyingChanged, this, &ExportController::updateCopyItem);
+    connect(copy_, &PictureCopy::failed, this,
+            [this](const QString& why) { showFailure(why, tr("Not Copied")); });
 }
 
 ExportController::~ExportController() = default;
 
 bool ExportController::isExporting() const {
     return runner_ && runner_->isRunning();
+}
+
+DrawingSnapshot ExportController::boardDrawing() const {
+    return parts_.drawingSnapshot ? parts_.drawingSnapshot() : DrawingSnapshot();
+}
+
+std::int32_t ExportController::startPen() const {
+    return parts_.userPen ? parts_.userPen() : kWhitePen;
+}
+
+QString ExportController::boardDrawingName() {
+    return tr("Murvale drawing");
+}
+
+void ExportController::print() {
+    printDrawing(boardDrawing(), boardDrawingName());
+}
+
+QPrintDialog* ExportController::printDialog() const {
+    return printDialog_ && printDialog_->isVisible() ? printDialog_.data() : nullptr;
+}
+
+void ExportController::printDrawing(DrawingSnapshot drawing, const QString& name) {
+    if (isExporting() || printDialog())
+        return;
+    auto printer = std::make_shared<QPrinter>(QPrinter::HighResolution);
+    PicturePrint::prepare(*printer, name);
+    QPrintDialog* dialog = PicturePrint::makeDialog(*printer, parts_.window);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    printDialog_ = dialog;
+    // The printer lives as long as the dialog that points at it, and the print after it.
+    connect(dialog, &QDialog::accepted, this, [this, dialog, printer, drawing = std::move(drawing)] {
+        startPrint(printer, drawing, PicturePrint::chosenBackground(*dialog));
+    });
+    dialog->open();
+}
+
+void ExportController::startPrint(std::shared_ptr<QPrinter> printer, DrawingSnapshot drawing,
+                                  PicturePrint::Background background) {
+    if (isExporting() || !printer)
+        return;
+    if (const std::optional<QString> problem = PicturePrint::problem(*printer)) {
+        showFailure(*problem, tr("Not Printed"));
+        return;
+    }
+    const QSize size = PicturePrint::pictureSize(*printer);
+    auto picture = std::make_shared<QImage>();
+    auto job = std::make_unique<PictureRenderJob>(std::move(drawing), size, startPen(),
+                                                  Bundle::mainBundle(), picture);
+    run(std::move(job), tr("Printing the drawing…"),
+        [this, printer, picture, background](const ExportJob::Outcome& outcome) {
+            if (outcome.kind == ExportJob::Outcome::Kind::Failed)
+                showFailure(outcome.error, tr("Not Printed"));
+            else if (outcome.kind == ExportJob::Outcome::Kind::Done)
+                endPrint(*printer, *picture, background);
+        });
+}
+
+void ExportController::endPrint(QPrinter& printer, const QImage& picture,
+                                PicturePrint::Background background) {
+    if (const std::optional<QString> why = PicturePrint::printPage(printer, picture, background))
+        showFailure(*why, tr("Not Printed"));
+}
+
+void ExportController::copyPicture() {
+    copyDrawing(boardDrawing());
+}
+
+void ExportController::copyDrawing(DrawingSnapshot drawing) {
+    copy_->copy(std::move(drawing), startPen());
+}
+
+void ExportController::updateCopyItem(bool copying) {
+    menu_->copyAction()->setText(copying ? tr("Copying…") : tr("Copy picture"));
+    menu_->copyAction()->setEnabled(!copying);
 }
 
 void ExportController::exportPicture() {
@@ -67,9 +152,8 @@ void ExportController::start(ExportRequest::Kind kind, const QString& path, QSiz
     request.size = size;
     // The dialog asked before it let an existing file be chosen.
     request.mayReplace = QFileInfo::exists(path);
-    request.drawing = parts_.drawingSnapshot ? parts_.drawingSnapshot() : DrawingSnapshot();
-    if (parts_.userPen)
-        request.startPen = parts_.userPen();
+    request.drawing = boardDrawing();
+    request.startPen = startPen();
     if (const std::optional<QString> problem = ExportJobs::extensionProblem(kind, path)) {
         showFailure(*problem);
         return;
@@ -79,13 +163,23 @@ void ExportController::start(ExportRequest::Kind kind, const QString& path, QSiz
         showFailure(tr("This export cannot be made here."));
         return;
     }
+    run(std::move(job),
+        kind == ExportRequest::Kind::Picture ? tr("Exporting the picture…")
+                                             : tr("Exporting the replay video…"),
+        [this, path](const ExportJob::Outcome& outcome) { finish(path, outcome); });
+}
+
+void ExportController::run(std::unique_ptr<ExportJob> job, const QString& label,
+                           std::function<void(const ExportJob::Outcome&)> atEnd) {
     runner_ = std::make_unique<ExportRunner>(std::move(job));
     ExportProgressBar* bar = ensureProgressBar();
     connect(runner_.get(), &ExportRunner::progressed, bar, &ExportProgressBar::setProgress);
     connect(runner_.get(), &ExportRunner::finished, this,
-            [this, path](const ExportJob::Outcome& outcome) { finish(path, outcome); });
-    bar->begin(kind == ExportRequest::Kind::Picture ? tr("Exporting the picture…")
-                                                    : tr("Exporting the replay video…"));
+            [this, atEnd = std::move(atEnd)](const ExportJob::Outcome& outcome) {
+                progressBar_->end();
+                atEnd(outcome);
+            });
+    bar->begin(label);
     runner_->start();
 }
 
@@ -101,7 +195,6 @@ ExportProgressBar* ExportController::ensureProgressBar() {
 }
 
 void ExportController::finish(const QString& path, const ExportJob::Outcome& outcome) {
-    progressBar_->end();
     switch (outcome.kind) {
     case ExportJob::Outcome::Kind::Done:
         showDone(path);
@@ -143,8 +236,8 @@ void ExportController::showDone(const QString& path) {
     message->show();
 }
 
-void ExportController::showFailure(const QString& why) {
-    QMessageBox* message = makeMessage(tr("Not Exported"), why);
+void ExportController::showFailure(const QString& why, const QString& title) {
+    QMessageBox* message = makeMessage(title.isEmpty() ? tr("Not Exported") : title, why);
     message->setIcon(QMessageBox::Warning);
     message->setDefaultButton(message->addButton(QMessageBox::Ok));
     message->show();

@@ -3,13 +3,16 @@
 // The window's export commands: the save button's menu and its keys, the file dialog, the export
 // itself on a worker thread (on a snapshot of the drawing, so the board and the record stay the
 // user's), its progress bar with Cancel, and the message at its end, which offers to show the
-// file's folder when it worked and says why when it did not.
+// file's folder when it worked and says why when it did not. The print (through the print
+// dialog, drawn on the same worker with the same bar) and the copy of the picture take the same
+// drawing as the exports.
 
 #include "DrawingSnapshot.h"
 #include "ExportDialog.h"
 #include "ExportJobs.h"
 #include "ExportProgressBar.h"
 #include "ExportRequest.h"
+#include "PicturePrint.h"
 #include "RunLoop.h"
 
 #include <QDateTime>
@@ -22,7 +25,10 @@
 #include <memory>
 
 class ExportRunner;
+class PictureCopy;
 class QAbstractButton;
+class QPrintDialog;
+class QPrinter;
 class QWidget;
 class SaveButtonMenu;
 
@@ -61,6 +67,20 @@ public:
     // Stops the running export; its partial file is removed.
     void cancelExport();
 
+    // The print dialog for the board's drawing, or for another under its name; ignored while an
+    // export or a print runs.
+    void print();
+    void printDrawing(DrawingSnapshot drawing, const QString& name);
+    // The print of a drawing on a printer already set up, as the dialog's acceptance starts it.
+    void startPrint(std::shared_ptr<QPrinter> printer, DrawingSnapshot drawing,
+                    PicturePrint::Background background);
+    // The board's picture, or another drawing's, onto the clipboard; ignored while a copy runs.
+    void copyPicture();
+    void copyDrawing(DrawingSnapshot drawing);
+    PictureCopy* pictureCopy() const { return copy_; }
+    // The name the board's drawing is printed under.
+    static QString boardDrawingName();
+
     bool isExporting() const;
     SaveButtonMenu* menu() const { return menu_; }
     ExportDialog* dialog() const { return dialog_; }
@@ -68,14 +88,25 @@ public:
     ExportProgressBar* progressBar() const { return progressBar_; }
     // The message at the end of the last export; null when none is open.
     QMessageBox* message() const { return message_ && message_->isVisible() ? message_ : nullptr; }
+    // The print dialog on show; null when none is.
+    QPrintDialog* printDialog() const;
 
 private:
+    // The drawing the exports, the print and the copy take from the board.
+    DrawingSnapshot boardDrawing() const;
+    std::int32_t startPen() const;
     void openDialog(ExportRequest::Kind kind);
+    // Runs a job on the worker with the progress bar; whenDone is called on success.
+    void run(std::unique_ptr<ExportJob> job, const QString& label,
+             std::function<void(const ExportJob::Outcome&)> atEnd);
+    void endPrint(QPrinter& printer, const QImage& picture, PicturePrint::Background background);
+    void updateCopyItem(bool copying);
     void start(ExportRequest::Kind kind, const QString& path, QSize size);
     ExportProgressBar* ensureProgressBar();
     void finish(const QString& path, const ExportJob::Outcome& outcome);
     void showDone(const QString& path);
-    void showFailure(const QString& why);
+    // Titled "Not Exported" unless told otherwise.
+    void showFailure(const QString& why, const QString& title = QString());
     QMessageBox* makeMessage(const QString& title, const QString& text);
 
     Parts parts_;
@@ -83,6 +114,8 @@ private:
     QPointer<ExportProgressBar> progressBar_;
     QPointer<ExportDialog> dialog_;
     QPointer<QMessageBox> message_;
+    PictureCopy* copy_;
+    QPointer<QPrintDialog> printDialog_;
     // Declared last, so it goes first: it cancels the job and waits for its thread.
     std::unique_ptr<ExportRunner> runner_;
 };

@@ -2,8 +2,9 @@
 
 // The save button's menu of the ways to keep the drawing: the picture of the screen saved to the
 // Pictures folder (what a click on the button does), a large picture export and a replay video
-// export. A long press on the button (0.6 s on the run loop) or a right click opens it; the two
-// exports also answer Ctrl+E and Ctrl+Shift+E anywhere in the window.
+// export, then the print and the copy of the picture. A long press on the button (0.6 s on the run
+// loop) or a right click opens it; the two exports also answer Ctrl+E and Ctrl+Shift+E anywhere in
+// the window, the print Ctrl+P and the copy Ctrl+C.
 
 #include "RunLoop.h"
 
@@ -31,6 +32,8 @@ public:
     QAction* savePictureAction() const { return savePicture_; }
     QAction* exportPictureAction() const { return exportPicture_; }
     QAction* exportVideoAction() const { return exportVideo_; }
+    QAction* printAction() const { return print_; }
+    QAction* copyAction() const { return copy_; }
 
 private:
     void pressBegan();
@@ -41,4 +44,6 @@ private:
     QAction* savePicture_;
     QAction* exportPicture_;
     QAction* exportVideo_;
+    QAction* print_;
+    QAction* copy_;
 };
