@@ -72,10 +72,12 @@ QImage PicturePrint::onWhite(const QImage& picture) {
 }
 
 std::optional<QString> PicturePrint::problem(const QPrinter& printer) {
-    if (printer.outputFormat() == QPrinter::PdfFormat)
+    // Qt turns a printer it does not know into a PDF without a file.
+    if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty())
         return std::nullopt;
     const QPrinterInfo info = QPrinterInfo::printerInfo(printer.printerName());
-    if (printer.printerName().isEmpty() || info.isNull())
+    if (printer.outputFormat() == QPrinter::PdfFormat || printer.printerName().isEmpty() ||
+        info.isNull())
         return tr("No printer is set up here; choose Print to File to make a PDF.");
     if (info.state() == QPrinter::Error || info.state() == QPrinter::Aborted)
         return tr("The printer %1 is stopped or cannot be reached; the drawing was not printed.")

@@ -114,7 +114,7 @@ protected:
     std::shared_ptr<JobGate> gate = std::make_shared<JobGate>();
 };
 
-TEST_F(ExportMenu, ARightClickOpensTheMenuOfTheThreeWaysToKeepTheDrawing) {
+TEST_F(ExportMenu, ARightClickOpensTheMenuOfTheWaysToKeepAndShareTheDrawing) {
     QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(10, 10),
                             saveButton()->mapToGlobal(QPoint(10, 10)));
     QCoreApplication::sendEvent(saveButton(), &click);
@@ -123,7 +123,7 @@ TEST_F(ExportMenu, ARightClickOpensTheMenuOfTheThreeWaysToKeepTheDrawing) {
     for (const QAction* action : menu()->actions())
         texts.append(action->text());
     EXPECT_EQ(texts, (QStringList{"Save picture to Pictures", "Export large picture…",
-                                  "Export replay video…"}));
+                                  "Export replay video…", "Print…", "Copy picture"}));
     EXPECT_EQ(runLoop.pendingCallCount(controller.get()), 0u) << "no save was started";
 }
 
