@@ -6,6 +6,7 @@
 #include "DrawingsGallery.h"
 #include "EaseInEaseOut.h"
 #include "ExportController.h"
+#include "PictureCopy.h"
 #include "GlowThumbnailMaker.h"
 #include "ImageCache.h"
 #include "Log.h"
@@ -134,6 +135,12 @@ void MurvaleAppDelegate::setUpDrawingsGallery() {
         showCustomAlertWithTitleWithText(tr("My drawings"), text);
     };
     board.describe = [this](const FileError& error) { return autosave_->describe(error); };
+    board.print = [this](const std::filesystem::path& folder, const QString& name) {
+        exportController_->printFolder(folder, name);
+    };
+    board.copy = [this](const std::filesystem::path& folder) {
+        exportController_->copyFolder(folder);
+    };
     std::shared_ptr<const ThumbnailMaker> thumbnails = services_.thumbnails;
     if (!thumbnails && services_.bundle)
         thumbnails = std::make_shared<GlowThumbnailMaker>(*services_.bundle);
@@ -143,6 +150,8 @@ void MurvaleAppDelegate::setUpDrawingsGallery() {
         new DrawingsGallery(*murvaleContainerView_, *services_.runLoop,
                             DrawingLibrary(&DocumentsDirectory::lookup, &Trash::moveToTrash),
                             std::move(thumbnails), std::move(board), this);
+    connect(exportController_->pictureCopy(), &PictureCopy::copyingChanged, drawingsGallery_,
+            &DrawingsGallery::setCopying);
 }
 
 void MurvaleAppDelegate::drawingDidChange() {

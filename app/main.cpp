@@ -3,6 +3,7 @@
 #include "AppServicesBuilder.h"
 #include "Bundle.h"
 #include "CommandLine.h"
+#include "DragFiles.h"
 #include "EGLDisplayWarmUp.h"
 #include "ExportCommand.h"
 #include "FirstFrameWatcher.h"
@@ -129,6 +130,8 @@ int main(int argc, char** argv) {
     board->setPixelScale(fitted.pixelScale());
     QObject::connect(&application, &QCoreApplication::aboutToQuit, &fitted,
                      [&fitted, &settings] { fitted.saveGeometryTo(settings); });
+    // The pictures dragged out were for the drops of this run only.
+    QObject::connect(&application, &QCoreApplication::aboutToQuit, &DragFiles::removeAll);
     QWidget* shown = &fitted;
     addApplicationShortcuts(*controller, shown, settings, sounds);
     QObject::connect(instance.get(), &SingleInstance::showRequested, shown,

@@ -2,6 +2,7 @@
 
 #include "ExportDialog.h"
 #include "ExportProgressBar.h"
+#include "DrawingFiles.h"
 #include "ExportRunner.h"
 #include "PictureCopy.h"
 #include "PictureRenderJob.h"
@@ -101,6 +102,31 @@ void ExportController::endPrint(QPrinter& printer, const QImage& picture,
                                 PicturePrint::Background background) {
     if (const std::optional<QString> why = PicturePrint::printPage(printer, picture, background))
         showFailure(*why, tr("Not Printed"));
+}
+
+std::optional<DrawingSnapshot> ExportController::keptDrawing(const std::filesystem::path& folder) {
+    StrokeRecord record;
+    DrawingFiles([folder] { return std::optional(folder); })
+        .loadDrawingFromFile(record, DrawingFiles::kDrawingFileName);
+    if (!record.newPathArray) {
+        showFailure(tr("This drawing cannot be read."), tr("Not Shared"));
+        return std::nullopt;
+    }
+    return DrawingSnapshot(record);
+}
+
+void ExportController::printFolder(const std::filesystem::path& folder, const QString& name) {
+    if (folder.empty())
+        return print();
+    if (std::optional<DrawingSnapshot> drawing = keptDrawing(folder))
+        printDrawing(std::move(*drawing), name);
+}
+
+void ExportController::copyFolder(const std::filesystem::path& folder) {
+    if (folder.empty())
+        return copyPicture();
+    if (std::optional<DrawingSnapshot> drawing = keptDrawing(folder))
+        copyDrawing(std::move(*drawing));
 }
 
 void ExportController::copyPicture() {

@@ -21,6 +21,8 @@
 #include <QPointer>
 #include <QUrl>
 #include <cstdint>
+#include <filesystem>
+#include <optional>
 #include <functional>
 #include <memory>
 
@@ -77,6 +79,10 @@ public:
     // The board's picture, or another drawing's, onto the clipboard; ignored while a copy runs.
     void copyPicture();
     void copyDrawing(DrawingSnapshot drawing);
+    // The same for a kept drawing's folder; an empty folder is the board's drawing. A drawing
+    // that cannot be read is told.
+    void printFolder(const std::filesystem::path& folder, const QString& name);
+    void copyFolder(const std::filesystem::path& folder);
     PictureCopy* pictureCopy() const { return copy_; }
     // The name the board's drawing is printed under.
     static QString boardDrawingName();
@@ -95,6 +101,7 @@ private:
     // The drawing the exports, the print and the copy take from the board.
     DrawingSnapshot boardDrawing() const;
     std::int32_t startPen() const;
+    std::optional<DrawingSnapshot> keptDrawing(const std::filesystem::path& folder);
     void openDialog(ExportRequest::Kind kind);
     // Runs a job on the worker with the progress bar; whenDone is called on success.
     void run(std::unique_ptr<ExportJob> job, const QString& label,

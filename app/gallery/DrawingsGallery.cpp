@@ -3,7 +3,12 @@
 #include "DrawingKeeper.h"
 #include "GalleryGrid.h"
 #include "GalleryView.h"
+#include "TileDrag.h"
 #include "TransitionView.h"
+
+#include <QDrag>
+#include <QMimeData>
+#include <QPixmap>
 
 #include <utility>
 
@@ -24,6 +29,10 @@ void DrawingsGallery::show() {
     connect(view, &GalleryView::openRequested, this, &DrawingsGallery::open);
     connect(view, &GalleryView::removeRequested, this, &DrawingsGallery::remove);
     connect(view, &GalleryView::backRequested, this, &DrawingsGallery::back);
+    connect(view, &GalleryView::printRequested, this, &DrawingsGallery::print);
+    connect(view, &GalleryView::copyRequested, this, &DrawingsGallery::copy);
+    connect(view, &GalleryView::dragRequested, this, &DrawingsGallery::drag);
+    view->grid()->setCopying(copying_);
     view_ = view;
     replaceWithFade(nullptr, view);
     view->grid()->setFocus();
@@ -74,6 +83,57 @@ std::vector<GalleryTile> DrawingsGallery::tiles() const {
         tiles.emplace_back(GalleryTile::Kind::Kept,
                            GalleryTile::labelFor(QString::fromStdString(entry.name)), entry.folder);
     return tiles;
+}
+
+const GalleryTile* DrawingsGallery::drawingTile(int index) const {
+    if (!view_ || index < 0 || index >= static_cast<int>(view_->grid()->tiles().size()))
+        return nullptr;
+    const GalleryTile& tile = view_->grid()->tiles()[static_cast<std::size_t>(index)];
+    return tile.kind() == GalleryTile::Kind::NewDrawing ? nullptr : &tile;
+}
+
+void DrawingsGallery::print(int index) {
+    const GalleryTile* tile = drawingTile(index);
+    if (!tile || !board_.print)
+        return;
+    board_.print(tile->kind() == GalleryTile::Kind::Current ? std::filesystem::path()
+                                                            : tile->folder(),
+                 tile->label());
+}
+
+void DrawingsGallery::copy(int index) {
+    const GalleryTile* tile = drawingTile(index);
+    if (!tile || !board_.copy)
+        return;
+    board_.copy(tile->kind() == GalleryTile::Kind::Current ? std::filesystem::path()
+                                                           : tile->folder());
+}
+
+void DrawingsGallery::setCopying(bool copying) {
+    copying_ = copying;
+    if (view_)
+        view_->grid()->setCopying(copying);
+}
+
+void DrawingsGallery::drag(int index) {
+    const GalleryTile* tile = drawingTile(index);
+    if (!tile)
+        return;
+    // The board's drawing is in its files since the gallery opened; the thumbnail maker draws
+    // the glow picture of any folder at any size.
+    const std::atomic<bool> wanted{true};
+    const QImage picture =
+        maker_->thumbnail(tile->folder(), QSize(TileDrag::kWidth, TileDrag::kHeight), wanted);
+    std::unique_ptr<QMimeData> data = TileDrag::mimeData(picture, tile->label());
+    if (!data)
+        return;
+    auto* drag = new QDrag(view_->grid());
+    drag->setMimeData(data.release());
+    drag->setPixmap(QPixmap::fromImage(picture.scaled(GalleryGrid::kTileWidth,
+                                                      GalleryGrid::kTileHeight,
+                                                      Qt::KeepAspectRatio,
+                                                      Qt::SmoothTransformation)));
+    drag->exec(Qt::CopyAction);
 }
 
 void DrawingsGallery::open(int index) {

@@ -38,6 +38,9 @@ public:
         std::function<qreal()> pixelScale;        // device pixels per scene unit
         std::function<void(const QString&)> tell; // shows a problem to the user
         std::function<QString(const FileError&)> describe; // words a failed save
+        // Print or copy a tile's drawing, named as its tile; an empty folder is the board's.
+        std::function<void(const std::filesystem::path&, const QString&)> print;
+        std::function<void(const std::filesystem::path&)> copy;
     };
 
     DrawingsGallery(TransitionView& container, RunLoop& runLoop, DrawingLibrary library,
@@ -54,11 +57,20 @@ public:
 
     // A tile chosen in the gallery: a new drawing, the board's drawing, or a kept one.
     void open(int index);
+    // Drags a tile's drawing out as its picture (TileDrag); returns when the drop is done.
+    void drag(int index);
+    // Print and copy of a tile's drawing, through the board's commands.
+    void print(int index);
+    void copy(int index);
+    // While a copy is made, the tiles' menus say so.
+    void setCopying(bool copying);
     // Moves a tile's drawing to the trash; the board's drawing is kept there and the board
     // starts anew.
     void remove(int index);
 
 private:
+    // The tile at index that stands for a drawing; null for none or the new drawing.
+    const GalleryTile* drawingTile(int index) const;
     std::vector<GalleryTile> tiles() const;
     void startNew();
     bool saveBoard();
@@ -75,6 +87,7 @@ private:
     std::shared_ptr<const ThumbnailMaker> maker_;
     Board board_;
     QPointer<GalleryView> view_;
+    bool copying_ = false;
     // The view last taken out, kept until the next one goes, as it may still be in one of its
     // own event handlers when it is taken out.
     std::unique_ptr<GalleryView> retired_;

@@ -1,5 +1,6 @@
 #include "GalleryGrid.h"
 
+#include <QApplication>
 #include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QMenu>
@@ -109,10 +110,23 @@ void GalleryGrid::offerRemoval(int index, QPoint globalPosition) {
         menu_->close();
     auto* menu = new QMenu(this);
     menu->setAttribute(Qt::WA_DeleteOnClose);
+    QAction* print = menu->addAction(tr("Print…"));
+    connect(print, &QAction::triggered, this, [this, index] { emit printChosen(index); });
+    copyAction_ = menu->addAction(QString());
+    connect(copyAction_, &QAction::triggered, this, [this, index] { emit copyChosen(index); });
     QAction* trash = menu->addAction(tr("Move to Trash"));
     connect(trash, &QAction::triggered, this, [this, index] { emit removalChosen(index); });
     menu_ = menu;
+    setCopying(copying_);
     menu->popup(globalPosition);
+}
+
+void GalleryGrid::setCopying(bool copying) {
+    copying_ = copying;
+    if (!copyAction_)
+        return;
+    copyAction_->setText(copying ? tr("Copying…") : tr("Copy picture"));
+    copyAction_->setEnabled(!copying);
 }
 
 bool GalleryGrid::event(QEvent* event) {
@@ -142,21 +156,31 @@ void GalleryGrid::mousePressEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton || index < 0)
         return;
     pressed_ = index;
+    if (tiles_[static_cast<std::size_t>(index)].kind() != GalleryTile::Kind::NewDrawing)
+        dragCandidate_ = index;
     pressPosition_ = event->position().toPoint();
     const QPoint global = event->globalPosition().toPoint();
     runLoop_.performAfterDelay(this, kLongPressSeconds, [this, index, global] {
         longPressed_ = true;
+        dragCandidate_ = -1;
         offerRemoval(index, global);
     });
 }
 
 void GalleryGrid::mouseMoveEvent(QMouseEvent* event) {
-    if (pressed_ >= 0 &&
-        (event->position().toPoint() - pressPosition_).manhattanLength() > kTapSlop)
+    const int moved = (event->position().toPoint() - pressPosition_).manhattanLength();
+    if (pressed_ >= 0 && moved > kTapSlop)
         cancelPress();
+    if (dragCandidate_ >= 0 && (event->buttons() & Qt::LeftButton) &&
+        moved >= QApplication::startDragDistance()) {
+        const int dragged = dragCandidate_;
+        dragCandidate_ = -1;
+        emit dragStarted(dragged);
+    }
 }
 
 void GalleryGrid::mouseReleaseEvent(QMouseEvent* event) {
+    dragCandidate_ = -1;
     const int pressed = pressed_;
     const bool wasLong = longPressed_;
     cancelPress();

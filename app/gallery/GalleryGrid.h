@@ -41,14 +41,20 @@ public:
     // The tiles that meet rect.
     std::vector<int> tilesIn(const QRect& rect) const;
 
-    // Shows the "Move to Trash" menu for a tile at a place on the screen.
+    // Shows a tile's menu ("Print…", "Copy picture", "Move to Trash") at a place on the screen.
     void offerRemoval(int index, QPoint globalPosition);
+    // While a copy is made, the menu's copy item says so and cannot be chosen.
+    void setCopying(bool copying);
     // The menu on show; null when none is.
     QMenu* removalMenu() const { return menu_; }
 
 signals:
     void tileActivated(int index);
     void removalChosen(int index);
+    void printChosen(int index);
+    void copyChosen(int index);
+    // A press on a tile moved beyond the drag distance: the tile is to be dragged out.
+    void dragStarted(int index);
     void backRequested();
     void focusMoved(int index);
 
@@ -75,5 +81,9 @@ private:
     int pressed_ = -1;
     QPoint pressPosition_;
     bool longPressed_ = false;
+    // The tile a press may still drag; a long press, a release or a drag ends it.
+    int dragCandidate_ = -1;
+    bool copying_ = false;
     QPointer<QMenu> menu_;
+    QPointer<QAction> copyAction_;
 };

@@ -54,6 +54,9 @@ GalleryView::GalleryView(RunLoop& runLoop, std::shared_ptr<const ThumbnailMaker>
             [this] { requestThumbnails(); });
     connect(grid_, &GalleryGrid::tileActivated, this, &GalleryView::openRequested);
     connect(grid_, &GalleryGrid::removalChosen, this, &GalleryView::removeRequested);
+    connect(grid_, &GalleryGrid::printChosen, this, &GalleryView::printRequested);
+    connect(grid_, &GalleryGrid::copyChosen, this, &GalleryView::copyRequested);
+    connect(grid_, &GalleryGrid::dragStarted, this, &GalleryView::dragRequested);
     connect(grid_, &GalleryGrid::backRequested, this, &GalleryView::backRequested);
     connect(grid_, &GalleryGrid::focusMoved, this, &GalleryView::ensureVisible);
     connect(queue_, &ThumbnailQueue::thumbnailMade, this, &GalleryView::showThumbnail);

@@ -45,6 +45,9 @@ public:
 signals:
     void openRequested(int index);
     void removeRequested(int index);
+    void printRequested(int index);
+    void copyRequested(int index);
+    void dragRequested(int index);
     void backRequested();
 
 private:
