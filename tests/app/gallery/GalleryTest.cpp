@@ -239,8 +239,11 @@ TEST_F(Gallery, TheTrashMenuMovesAKeptDrawingAndNeverANewOne) {
     key(view, Qt::Key_Delete);
     QMenu* menu = view->grid()->removalMenu();
     ASSERT_TRUE(menu);
-    ASSERT_EQ(menu->actions().size(), 1);
-    menu->actions().front()->trigger();
+    QStringList texts;
+    for (const QAction* action : menu->actions())
+        texts.append(action->text());
+    ASSERT_EQ(texts, (QStringList{"Print…", "Copy picture", "Move to Trash"}));
+    menu->actions().back()->trigger();
     EXPECT_TRUE(fs::exists(trashFiles() / "newer" / "drawing0File"));
     EXPECT_FALSE(fs::exists(newer));
     ASSERT_EQ(view->grid()->tiles().size(), 3u);
@@ -257,7 +260,7 @@ TEST_F(Gallery, ALongPressOffersTheTrashAndTrashingTheBoardsDrawingStartsAnew) {
     QMenu* menu = view->grid()->removalMenu();
     ASSERT_TRUE(menu);
     EXPECT_TRUE(controller->drawingsGallery()->isShown()); // the release opened nothing
-    menu->actions().front()->trigger();
+    menu->actions().back()->trigger();
     finishTransition();
     EXPECT_FALSE(controller->drawingsGallery()->isShown());
     EXPECT_EQ(boardStrokes(), 0);
