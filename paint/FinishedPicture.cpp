@@ -22,10 +22,6 @@ FinishedPicture::Result failed(std::string error, bool isSentence = false) {
     return {FinishedPicture::Outcome::Failed, {}, std::move(error), isSentence};
 }
 
-std::string translated(const char* text) {
-    return QCoreApplication::translate("PictureExport", text).toStdString();
-}
-
 } // namespace
 
 FinishedPicture::Result FinishedPicture::render(const DrawingSnapshot& snapshot, QSize pixels,
@@ -39,9 +35,13 @@ FinishedPicture::Result FinishedPicture::render(const DrawingSnapshot& snapshot,
         return {Outcome::Cancelled, {}, {}, false};
     // A stroke left out would make a picture that is not the drawing's.
     if (renderer->strokesDrawn() != renderer->strokeCount())
-        return failed(translated("the drawing could not be drawn whole"));
+        return failed(
+            QCoreApplication::translate("PictureExport", "the drawing could not be drawn whole")
+                .toStdString());
     QImage picture = renderer->picture();
     if (picture.isNull())
-        return failed(translated("the finished picture could not be read back"));
+        return failed(QCoreApplication::translate("PictureExport",
+                                                  "the finished picture could not be read back")
+                          .toStdString());
     return {Outcome::Drawn, std::move(picture), {}, false};
 }

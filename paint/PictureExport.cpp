@@ -102,11 +102,12 @@ PictureExport::Result PictureExport::write(const DrawingSnapshot& snapshot,
     drawing.progress = options.progress;
     drawing.cancel = options.cancel;
     // The renderer is gone once this returns: its framebuffer is not needed for the encoding.
-    FinishedPicture::Result drawn = FinishedPicture::render(snapshot, options.size, bundle, drawing);
+    FinishedPicture::Result drawn =
+        FinishedPicture::render(snapshot, options.size, bundle, drawing);
     if (drawn.outcome == FinishedPicture::Outcome::Cancelled)
         return {Outcome::Cancelled, {}};
     if (drawn.outcome == FinishedPicture::Outcome::Failed)
         return drawn.errorIsSentence ? cannotSaveBecause(target, drawn.error)
-                   : cannotSave(target, QString::fromStdString(drawn.error));
+                                     : cannotSave(target, QString::fromStdString(drawn.error));
     return store(*file, drawn.picture, options.existing);
 }

@@ -1,18 +1,18 @@
 #include "ExportController.h"
 
+#include "DrawingFiles.h"
 #include "ExportDialog.h"
 #include "ExportProgressBar.h"
-#include "DrawingFiles.h"
 #include "ExportRunner.h"
 #include "PictureCopy.h"
 #include "PictureRenderJob.h"
 #include "SaveButtonMenu.h"
 
 #include <QAction>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QPushButton>
 
 ExportController::ExportController(Parts parts, QObject* parent)
@@ -71,9 +71,10 @@ void ExportController::printDrawing(DrawingSnapshot drawing, const QString& name
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     printDialog_ = dialog;
     // The printer lives as long as the dialog that points at it, and the print after it.
-    connect(dialog, &QDialog::accepted, this, [this, dialog, printer, drawing = std::move(drawing)] {
-        startPrint(printer, drawing, PicturePrint::chosenBackground(*dialog));
-    });
+    connect(dialog, &QDialog::accepted, this,
+            [this, dialog, printer, drawing = std::move(drawing)] {
+                startPrint(printer, drawing, PicturePrint::chosenBackground(*dialog));
+            });
     dialog->open();
 }
 
@@ -106,8 +107,9 @@ void ExportController::endPrint(QPrinter& printer, const QImage& picture,
 
 std::optional<DrawingSnapshot> ExportController::keptDrawing(const std::filesystem::path& folder) {
     StrokeRecord record;
-    DrawingFiles([folder] { return std::optional(folder); })
-        .loadDrawingFromFile(record, DrawingFiles::kDrawingFileName);
+    DrawingFiles([folder] {
+        return std::optional(folder);
+    }).loadDrawingFromFile(record, DrawingFiles::kDrawingFileName);
     if (!record.newPathArray) {
         showFailure(tr("This drawing cannot be read."), tr("Not Shared"));
         return std::nullopt;

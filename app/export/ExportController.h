@@ -22,9 +22,9 @@
 #include <QUrl>
 #include <cstdint>
 #include <filesystem>
-#include <optional>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class ExportRunner;
 class PictureCopy;

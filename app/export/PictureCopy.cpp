@@ -21,8 +21,8 @@ void PictureCopy::copy(DrawingSnapshot drawing, std::int32_t startPen) {
     if (isCopying())
         return;
     picture_ = std::make_shared<QImage>();
-    runner_ = std::make_unique<ExportRunner>(std::make_unique<PictureRenderJob>(
-        std::move(drawing), kSize, startPen, bundle_, picture_));
+    runner_ = std::make_unique<ExportRunner>(
+        std::make_unique<PictureRenderJob>(std::move(drawing), kSize, startPen, bundle_, picture_));
     connect(runner_.get(), &ExportRunner::finished, this, &PictureCopy::finish);
     runner_->start();
     emit copyingChanged(true);

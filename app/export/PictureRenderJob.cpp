@@ -28,9 +28,9 @@ ExportJob::Outcome PictureRenderJob::run(const Progress& progress,
         break;
     }
     const QString why = QString::fromStdString(result.error);
-    return Outcome::failed(result.errorIsSentence
-                               ? why
-                               : QCoreApplication::translate("PictureRenderJob",
-                                                             "The picture cannot be made: %1.")
-                                     .arg(why));
+    return Outcome::failed(
+        result.errorIsSentence
+            ? why
+            : QCoreApplication::translate("PictureRenderJob", "The picture cannot be made: %1.")
+                  .arg(why));
 }

@@ -9,7 +9,6 @@
 #include <QDrag>
 #include <QMimeData>
 #include <QPixmap>
-
 #include <utility>
 
 DrawingsGallery::DrawingsGallery(TransitionView& container, RunLoop& runLoop,
@@ -129,10 +128,9 @@ void DrawingsGallery::drag(int index) {
         return;
     auto* drag = new QDrag(view_->grid());
     drag->setMimeData(data.release());
-    drag->setPixmap(QPixmap::fromImage(picture.scaled(GalleryGrid::kTileWidth,
-                                                      GalleryGrid::kTileHeight,
-                                                      Qt::KeepAspectRatio,
-                                                      Qt::SmoothTransformation)));
+    drag->setPixmap(
+        QPixmap::fromImage(picture.scaled(GalleryGrid::kTileWidth, GalleryGrid::kTileHeight,
+                                          Qt::KeepAspectRatio, Qt::SmoothTransformation)));
     drag->exec(Qt::CopyAction);
 }
 

@@ -150,6 +150,14 @@
         <source>Options:</source>
         <translation>Optionen:</translation>
     </message>
+    <message>
+        <source>Prints the glowing picture, or makes a PDF of it.</source>
+        <translation>Druckt das leuchtende Bild oder macht ein PDF daraus.</translation>
+    </message>
+    <message>
+        <source>Copies the glowing picture to the clipboard.</source>
+        <translation>Kopiert das leuchtende Bild in die Zwischenablage.</translation>
+    </message>
 </context>
 <context>
     <name>DrawingsGallery</name>
@@ -259,6 +267,38 @@
         <source>Not Exported</source>
         <translation>Nicht exportiert</translation>
     </message>
+    <message>
+        <source>Not Copied</source>
+        <translation>Nicht kopiert</translation>
+    </message>
+    <message>
+        <source>Murvale drawing</source>
+        <translation>Murvale-Zeichnung</translation>
+    </message>
+    <message>
+        <source>Not Printed</source>
+        <translation>Nicht gedruckt</translation>
+    </message>
+    <message>
+        <source>Printing the drawing…</source>
+        <translation>Die Zeichnung wird gedruckt…</translation>
+    </message>
+    <message>
+        <source>This drawing cannot be read.</source>
+        <translation>Diese Zeichnung kann nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>Not Shared</source>
+        <translation>Nicht geteilt</translation>
+    </message>
+    <message>
+        <source>Copying…</source>
+        <translation>Wird kopiert…</translation>
+    </message>
+    <message>
+        <source>Copy picture</source>
+        <translation>Bild kopieren</translation>
+    </message>
 </context>
 <context>
     <name>ExportDialog</name>
@@ -329,6 +369,18 @@
     <message>
         <source>Move to Trash</source>
         <translation>In den Papierkorb verschieben</translation>
+    </message>
+    <message>
+        <source>Print…</source>
+        <translation>Drucken…</translation>
+    </message>
+    <message>
+        <source>Copying…</source>
+        <translation>Wird kopiert…</translation>
+    </message>
+    <message>
+        <source>Copy picture</source>
+        <translation>Bild kopieren</translation>
     </message>
 </context>
 <context>
@@ -607,16 +659,54 @@
         <translation>Eine Datei mit diesem Namen gibt es schon</translation>
     </message>
     <message>
-        <source>the finished picture could not be read back</source>
-        <translation>Das fertige Bild konnte nicht zurückgelesen werden</translation>
-    </message>
-    <message>
         <source>it could not be encoded as PNG</source>
         <translation>Es konnte nicht ins PNG-Format umgewandelt werden</translation>
     </message>
     <message>
         <source>the drawing could not be drawn whole</source>
         <translation>Die Zeichnung konnte nicht vollständig gezeichnet werden</translation>
+    </message>
+    <message>
+        <source>the finished picture could not be read back</source>
+        <translation>Das fertige Bild konnte nicht zurückgelesen werden</translation>
+    </message>
+</context>
+<context>
+    <name>PicturePrint</name>
+    <message>
+        <source>Print the drawing</source>
+        <translation>Die Zeichnung drucken</translation>
+    </message>
+    <message>
+        <source>Picture</source>
+        <translation>Bild</translation>
+    </message>
+    <message>
+        <source>Save ink: white background</source>
+        <translation>Tinte sparen: weißer Hintergrund</translation>
+    </message>
+    <message>
+        <source>No printer is set up here; choose Print to File to make a PDF.</source>
+        <translation>Hier ist kein Drucker eingerichtet; wähle „In Datei drucken“, um ein PDF zu machen.</translation>
+    </message>
+    <message>
+        <source>The printer %1 is stopped or cannot be reached; the drawing was not printed.</source>
+        <translation>Der Drucker %1 ist angehalten oder nicht erreichbar; die Zeichnung wurde nicht gedruckt.</translation>
+    </message>
+    <message>
+        <source>The print job could not be started; the drawing was not printed.</source>
+        <translation>Der Druckauftrag konnte nicht begonnen werden; die Zeichnung wurde nicht gedruckt.</translation>
+    </message>
+    <message>
+        <source>The printer did not take the job; the drawing was not printed.</source>
+        <translation>Der Drucker hat den Auftrag nicht angenommen; die Zeichnung wurde nicht gedruckt.</translation>
+    </message>
+</context>
+<context>
+    <name>PictureRenderJob</name>
+    <message>
+        <source>The picture cannot be made: %1.</source>
+        <translation>Das Bild kann nicht gemacht werden: %1.</translation>
     </message>
 </context>
 <context>
@@ -671,6 +761,14 @@
     <message>
         <source>Export replay video…</source>
         <translation>Wiedergabevideo exportieren…</translation>
+    </message>
+    <message>
+        <source>Print…</source>
+        <translation>Drucken…</translation>
+    </message>
+    <message>
+        <source>Copy picture</source>
+        <translation>Bild kopieren</translation>
     </message>
 </context>
 </TS>

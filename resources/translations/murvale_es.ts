@@ -150,6 +150,14 @@
         <source>Options:</source>
         <translation>Opciones:</translation>
     </message>
+    <message>
+        <source>Prints the glowing picture, or makes a PDF of it.</source>
+        <translation>Imprime la imagen brillante o hace un PDF de ella.</translation>
+    </message>
+    <message>
+        <source>Copies the glowing picture to the clipboard.</source>
+        <translation>Copia la imagen brillante al portapapeles.</translation>
+    </message>
 </context>
 <context>
     <name>DrawingsGallery</name>
@@ -259,6 +267,38 @@
         <source>Not Exported</source>
         <translation>No exportado</translation>
     </message>
+    <message>
+        <source>Not Copied</source>
+        <translation>No copiado</translation>
+    </message>
+    <message>
+        <source>Murvale drawing</source>
+        <translation>Dibujo de Murvale</translation>
+    </message>
+    <message>
+        <source>Not Printed</source>
+        <translation>No impreso</translation>
+    </message>
+    <message>
+        <source>Printing the drawing…</source>
+        <translation>Imprimiendo el dibujo…</translation>
+    </message>
+    <message>
+        <source>This drawing cannot be read.</source>
+        <translation>Este dibujo no se puede leer.</translation>
+    </message>
+    <message>
+        <source>Not Shared</source>
+        <translation>No compartido</translation>
+    </message>
+    <message>
+        <source>Copying…</source>
+        <translation>Copiando…</translation>
+    </message>
+    <message>
+        <source>Copy picture</source>
+        <translation>Copiar imagen</translation>
+    </message>
 </context>
 <context>
     <name>ExportDialog</name>
@@ -329,6 +369,18 @@
     <message>
         <source>Move to Trash</source>
         <translation>Mover a la papelera</translation>
+    </message>
+    <message>
+        <source>Print…</source>
+        <translation>Imprimir…</translation>
+    </message>
+    <message>
+        <source>Copying…</source>
+        <translation>Copiando…</translation>
+    </message>
+    <message>
+        <source>Copy picture</source>
+        <translation>Copiar imagen</translation>
     </message>
 </context>
 <context>
@@ -607,16 +659,54 @@
         <translation>ya existe un archivo con ese nombre</translation>
     </message>
     <message>
-        <source>the finished picture could not be read back</source>
-        <translation>no se ha podido volver a leer la imagen terminada</translation>
-    </message>
-    <message>
         <source>it could not be encoded as PNG</source>
         <translation>no se ha podido convertir a PNG</translation>
     </message>
     <message>
         <source>the drawing could not be drawn whole</source>
         <translation>el dibujo no se ha podido trazar entero</translation>
+    </message>
+    <message>
+        <source>the finished picture could not be read back</source>
+        <translation>no se ha podido volver a leer la imagen terminada</translation>
+    </message>
+</context>
+<context>
+    <name>PicturePrint</name>
+    <message>
+        <source>Print the drawing</source>
+        <translation>Imprimir el dibujo</translation>
+    </message>
+    <message>
+        <source>Picture</source>
+        <translation>Imagen</translation>
+    </message>
+    <message>
+        <source>Save ink: white background</source>
+        <translation>Ahorrar tinta: fondo blanco</translation>
+    </message>
+    <message>
+        <source>No printer is set up here; choose Print to File to make a PDF.</source>
+        <translation>Aquí no hay ninguna impresora configurada; elige «Imprimir a archivo» para hacer un PDF.</translation>
+    </message>
+    <message>
+        <source>The printer %1 is stopped or cannot be reached; the drawing was not printed.</source>
+        <translation>La impresora %1 está detenida o no se puede alcanzar; el dibujo no se imprimió.</translation>
+    </message>
+    <message>
+        <source>The print job could not be started; the drawing was not printed.</source>
+        <translation>No se pudo iniciar el trabajo de impresión; el dibujo no se imprimió.</translation>
+    </message>
+    <message>
+        <source>The printer did not take the job; the drawing was not printed.</source>
+        <translation>La impresora no aceptó el trabajo; el dibujo no se imprimió.</translation>
+    </message>
+</context>
+<context>
+    <name>PictureRenderJob</name>
+    <message>
+        <source>The picture cannot be made: %1.</source>
+        <translation>No se puede hacer la imagen: %1.</translation>
     </message>
 </context>
 <context>
@@ -671,6 +761,14 @@
     <message>
         <source>Export replay video…</source>
         <translation>Exportar vídeo de reproducción…</translation>
+    </message>
+    <message>
+        <source>Print…</source>
+        <translation>Imprimir…</translation>
+    </message>
+    <message>
+        <source>Copy picture</source>
+        <translation>Copiar imagen</translation>
     </message>
 </context>
 </TS>

@@ -148,7 +148,15 @@
     </message>
     <message>
         <source>Options:</source>
-        <translation>Options :</translation>
+        <translation>Options&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Prints the glowing picture, or makes a PDF of it.</source>
+        <translation>Imprime l’image lumineuse, ou en fait un PDF.</translation>
+    </message>
+    <message>
+        <source>Copies the glowing picture to the clipboard.</source>
+        <translation>Copie l’image lumineuse dans le presse-papiers.</translation>
     </message>
 </context>
 <context>
@@ -259,6 +267,38 @@
         <source>Not Exported</source>
         <translation>Non exporté</translation>
     </message>
+    <message>
+        <source>Not Copied</source>
+        <translation>Non copié</translation>
+    </message>
+    <message>
+        <source>Murvale drawing</source>
+        <translation>Dessin Murvale</translation>
+    </message>
+    <message>
+        <source>Not Printed</source>
+        <translation>Non imprimé</translation>
+    </message>
+    <message>
+        <source>Printing the drawing…</source>
+        <translation>Impression du dessin…</translation>
+    </message>
+    <message>
+        <source>This drawing cannot be read.</source>
+        <translation>Ce dessin ne peut pas être lu.</translation>
+    </message>
+    <message>
+        <source>Not Shared</source>
+        <translation>Non partagé</translation>
+    </message>
+    <message>
+        <source>Copying…</source>
+        <translation>Copie…</translation>
+    </message>
+    <message>
+        <source>Copy picture</source>
+        <translation>Copier l’image</translation>
+    </message>
 </context>
 <context>
     <name>ExportDialog</name>
@@ -329,6 +369,18 @@
     <message>
         <source>Move to Trash</source>
         <translation>Mettre à la corbeille</translation>
+    </message>
+    <message>
+        <source>Print…</source>
+        <translation>Imprimer…</translation>
+    </message>
+    <message>
+        <source>Copying…</source>
+        <translation>Copie…</translation>
+    </message>
+    <message>
+        <source>Copy picture</source>
+        <translation>Copier l’image</translation>
     </message>
 </context>
 <context>
@@ -607,16 +659,54 @@
         <translation>un fichier de ce nom existe déjà</translation>
     </message>
     <message>
-        <source>the finished picture could not be read back</source>
-        <translation>l’image terminée n’a pas pu être relue</translation>
-    </message>
-    <message>
         <source>it could not be encoded as PNG</source>
         <translation>elle n’a pas pu être convertie en PNG</translation>
     </message>
     <message>
         <source>the drawing could not be drawn whole</source>
         <translation>le dessin n’a pas pu être tracé en entier</translation>
+    </message>
+    <message>
+        <source>the finished picture could not be read back</source>
+        <translation>l’image terminée n’a pas pu être relue</translation>
+    </message>
+</context>
+<context>
+    <name>PicturePrint</name>
+    <message>
+        <source>Print the drawing</source>
+        <translation>Imprimer le dessin</translation>
+    </message>
+    <message>
+        <source>Picture</source>
+        <translation>Image</translation>
+    </message>
+    <message>
+        <source>Save ink: white background</source>
+        <translation>Économiser l’encre : fond blanc</translation>
+    </message>
+    <message>
+        <source>No printer is set up here; choose Print to File to make a PDF.</source>
+        <translation>Aucune imprimante n’est configurée ici ; choisis « Imprimer dans un fichier » pour faire un PDF.</translation>
+    </message>
+    <message>
+        <source>The printer %1 is stopped or cannot be reached; the drawing was not printed.</source>
+        <translation>L’imprimante %1 est arrêtée ou injoignable ; le dessin n’a pas été imprimé.</translation>
+    </message>
+    <message>
+        <source>The print job could not be started; the drawing was not printed.</source>
+        <translation>La tâche d’impression n’a pas pu démarrer ; le dessin n’a pas été imprimé.</translation>
+    </message>
+    <message>
+        <source>The printer did not take the job; the drawing was not printed.</source>
+        <translation>L’imprimante n’a pas accepté la tâche ; le dessin n’a pas été imprimé.</translation>
+    </message>
+</context>
+<context>
+    <name>PictureRenderJob</name>
+    <message>
+        <source>The picture cannot be made: %1.</source>
+        <translation>L’image ne peut pas être faite : %1.</translation>
     </message>
 </context>
 <context>
@@ -671,6 +761,14 @@
     <message>
         <source>Export replay video…</source>
         <translation>Exporter la vidéo de relecture…</translation>
+    </message>
+    <message>
+        <source>Print…</source>
+        <translation>Imprimer…</translation>
+    </message>
+    <message>
+        <source>Copy picture</source>
+        <translation>Copier l’image</translation>
     </message>
 </context>
 </TS>

@@ -150,6 +150,14 @@
         <source>Options:</source>
         <translation>Opzioni:</translation>
     </message>
+    <message>
+        <source>Prints the glowing picture, or makes a PDF of it.</source>
+        <translation>Stampa l’immagine luminosa, o ne fa un PDF.</translation>
+    </message>
+    <message>
+        <source>Copies the glowing picture to the clipboard.</source>
+        <translation>Copia l’immagine luminosa negli appunti.</translation>
+    </message>
 </context>
 <context>
     <name>DrawingsGallery</name>
@@ -259,6 +267,38 @@
         <source>Not Exported</source>
         <translation>Non esportato</translation>
     </message>
+    <message>
+        <source>Not Copied</source>
+        <translation>Non copiato</translation>
+    </message>
+    <message>
+        <source>Murvale drawing</source>
+        <translation>Disegno di Murvale</translation>
+    </message>
+    <message>
+        <source>Not Printed</source>
+        <translation>Non stampato</translation>
+    </message>
+    <message>
+        <source>Printing the drawing…</source>
+        <translation>Stampa del disegno…</translation>
+    </message>
+    <message>
+        <source>This drawing cannot be read.</source>
+        <translation>Questo disegno non può essere letto.</translation>
+    </message>
+    <message>
+        <source>Not Shared</source>
+        <translation>Non condiviso</translation>
+    </message>
+    <message>
+        <source>Copying…</source>
+        <translation>Copia in corso…</translation>
+    </message>
+    <message>
+        <source>Copy picture</source>
+        <translation>Copia immagine</translation>
+    </message>
 </context>
 <context>
     <name>ExportDialog</name>
@@ -329,6 +369,18 @@
     <message>
         <source>Move to Trash</source>
         <translation>Sposta nel cestino</translation>
+    </message>
+    <message>
+        <source>Print…</source>
+        <translation>Stampa…</translation>
+    </message>
+    <message>
+        <source>Copying…</source>
+        <translation>Copia in corso…</translation>
+    </message>
+    <message>
+        <source>Copy picture</source>
+        <translation>Copia immagine</translation>
     </message>
 </context>
 <context>
@@ -607,16 +659,54 @@
         <translation>esiste già un file con questo nome</translation>
     </message>
     <message>
-        <source>the finished picture could not be read back</source>
-        <translation>non è stato possibile rileggere l’immagine finita</translation>
-    </message>
-    <message>
         <source>it could not be encoded as PNG</source>
         <translation>non è stato possibile convertirla in PNG</translation>
     </message>
     <message>
         <source>the drawing could not be drawn whole</source>
         <translation>non è stato possibile tracciare tutto il disegno</translation>
+    </message>
+    <message>
+        <source>the finished picture could not be read back</source>
+        <translation>non è stato possibile rileggere l’immagine finita</translation>
+    </message>
+</context>
+<context>
+    <name>PicturePrint</name>
+    <message>
+        <source>Print the drawing</source>
+        <translation>Stampa il disegno</translation>
+    </message>
+    <message>
+        <source>Picture</source>
+        <translation>Immagine</translation>
+    </message>
+    <message>
+        <source>Save ink: white background</source>
+        <translation>Risparmia inchiostro: sfondo bianco</translation>
+    </message>
+    <message>
+        <source>No printer is set up here; choose Print to File to make a PDF.</source>
+        <translation>Qui non è configurata nessuna stampante; scegli «Stampa su file» per fare un PDF.</translation>
+    </message>
+    <message>
+        <source>The printer %1 is stopped or cannot be reached; the drawing was not printed.</source>
+        <translation>La stampante %1 è ferma o non raggiungibile; il disegno non è stato stampato.</translation>
+    </message>
+    <message>
+        <source>The print job could not be started; the drawing was not printed.</source>
+        <translation>Non è stato possibile avviare la stampa; il disegno non è stato stampato.</translation>
+    </message>
+    <message>
+        <source>The printer did not take the job; the drawing was not printed.</source>
+        <translation>La stampante non ha accettato il lavoro; il disegno non è stato stampato.</translation>
+    </message>
+</context>
+<context>
+    <name>PictureRenderJob</name>
+    <message>
+        <source>The picture cannot be made: %1.</source>
+        <translation>Non è possibile fare l’immagine: %1.</translation>
     </message>
 </context>
 <context>
@@ -671,6 +761,14 @@
     <message>
         <source>Export replay video…</source>
         <translation>Esporta video di riproduzione…</translation>
+    </message>
+    <message>
+        <source>Print…</source>
+        <translation>Stampa…</translation>
+    </message>
+    <message>
+        <source>Copy picture</source>
+        <translation>Copia immagine</translation>
     </message>
 </context>
 </TS>

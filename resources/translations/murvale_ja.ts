@@ -150,6 +150,14 @@
         <source>Options:</source>
         <translation>オプション：</translation>
     </message>
+    <message>
+        <source>Prints the glowing picture, or makes a PDF of it.</source>
+        <translation>光る絵を印刷するか、PDF にします。</translation>
+    </message>
+    <message>
+        <source>Copies the glowing picture to the clipboard.</source>
+        <translation>光る絵をクリップボードにコピーします。</translation>
+    </message>
 </context>
 <context>
     <name>DrawingsGallery</name>
@@ -259,6 +267,38 @@
         <source>Not Exported</source>
         <translation>書き出しできませんでした</translation>
     </message>
+    <message>
+        <source>Not Copied</source>
+        <translation>コピーできませんでした</translation>
+    </message>
+    <message>
+        <source>Murvale drawing</source>
+        <translation>Murvale の絵</translation>
+    </message>
+    <message>
+        <source>Not Printed</source>
+        <translation>印刷できませんでした</translation>
+    </message>
+    <message>
+        <source>Printing the drawing…</source>
+        <translation>絵を印刷しています…</translation>
+    </message>
+    <message>
+        <source>This drawing cannot be read.</source>
+        <translation>この絵は読み込めません。</translation>
+    </message>
+    <message>
+        <source>Not Shared</source>
+        <translation>共有できませんでした</translation>
+    </message>
+    <message>
+        <source>Copying…</source>
+        <translation>コピーしています…</translation>
+    </message>
+    <message>
+        <source>Copy picture</source>
+        <translation>絵をコピー</translation>
+    </message>
 </context>
 <context>
     <name>ExportDialog</name>
@@ -329,6 +369,18 @@
     <message>
         <source>Move to Trash</source>
         <translation>ゴミ箱に移動</translation>
+    </message>
+    <message>
+        <source>Print…</source>
+        <translation>印刷…</translation>
+    </message>
+    <message>
+        <source>Copying…</source>
+        <translation>コピーしています…</translation>
+    </message>
+    <message>
+        <source>Copy picture</source>
+        <translation>絵をコピー</translation>
     </message>
 </context>
 <context>
@@ -607,16 +659,54 @@
         <translation>同じ名前のファイルがすでにあります</translation>
     </message>
     <message>
-        <source>the finished picture could not be read back</source>
-        <translation>完成した絵を読み込み直せませんでした</translation>
-    </message>
-    <message>
         <source>it could not be encoded as PNG</source>
         <translation>PNG に変換できませんでした</translation>
     </message>
     <message>
         <source>the drawing could not be drawn whole</source>
         <translation>絵を最後まで描けませんでした</translation>
+    </message>
+    <message>
+        <source>the finished picture could not be read back</source>
+        <translation>完成した絵を読み込み直せませんでした</translation>
+    </message>
+</context>
+<context>
+    <name>PicturePrint</name>
+    <message>
+        <source>Print the drawing</source>
+        <translation>絵を印刷</translation>
+    </message>
+    <message>
+        <source>Picture</source>
+        <translation>絵</translation>
+    </message>
+    <message>
+        <source>Save ink: white background</source>
+        <translation>インクを節約：白い背景</translation>
+    </message>
+    <message>
+        <source>No printer is set up here; choose Print to File to make a PDF.</source>
+        <translation>ここにはプリンターが設定されていません。PDF にするには「ファイルに出力」を選んでください。</translation>
+    </message>
+    <message>
+        <source>The printer %1 is stopped or cannot be reached; the drawing was not printed.</source>
+        <translation>プリンター %1 は停止しているか、つながりません。絵は印刷されませんでした。</translation>
+    </message>
+    <message>
+        <source>The print job could not be started; the drawing was not printed.</source>
+        <translation>印刷ジョブを開始できませんでした。絵は印刷されませんでした。</translation>
+    </message>
+    <message>
+        <source>The printer did not take the job; the drawing was not printed.</source>
+        <translation>プリンターがジョブを受け付けませんでした。絵は印刷されませんでした。</translation>
+    </message>
+</context>
+<context>
+    <name>PictureRenderJob</name>
+    <message>
+        <source>The picture cannot be made: %1.</source>
+        <translation>絵を作れません：%1。</translation>
     </message>
 </context>
 <context>
@@ -671,6 +761,14 @@
     <message>
         <source>Export replay video…</source>
         <translation>再生動画を書き出す…</translation>
+    </message>
+    <message>
+        <source>Print…</source>
+        <translation>印刷…</translation>
+    </message>
+    <message>
+        <source>Copy picture</source>
+        <translation>絵をコピー</translation>
     </message>
 </context>
 </TS>

@@ -150,6 +150,14 @@
         <source>Options:</source>
         <translation>Opties:</translation>
     </message>
+    <message>
+        <source>Prints the glowing picture, or makes a PDF of it.</source>
+        <translation>Drukt de gloeiende afbeelding af, of maakt er een pdf van.</translation>
+    </message>
+    <message>
+        <source>Copies the glowing picture to the clipboard.</source>
+        <translation>Kopieert de gloeiende afbeelding naar het klembord.</translation>
+    </message>
 </context>
 <context>
     <name>DrawingsGallery</name>
@@ -259,6 +267,38 @@
         <source>Not Exported</source>
         <translation>Niet geëxporteerd</translation>
     </message>
+    <message>
+        <source>Not Copied</source>
+        <translation>Niet gekopieerd</translation>
+    </message>
+    <message>
+        <source>Murvale drawing</source>
+        <translation>Murvale-tekening</translation>
+    </message>
+    <message>
+        <source>Not Printed</source>
+        <translation>Niet afgedrukt</translation>
+    </message>
+    <message>
+        <source>Printing the drawing…</source>
+        <translation>De tekening wordt afgedrukt…</translation>
+    </message>
+    <message>
+        <source>This drawing cannot be read.</source>
+        <translation>Deze tekening kan niet worden gelezen.</translation>
+    </message>
+    <message>
+        <source>Not Shared</source>
+        <translation>Niet gedeeld</translation>
+    </message>
+    <message>
+        <source>Copying…</source>
+        <translation>Bezig met kopiëren…</translation>
+    </message>
+    <message>
+        <source>Copy picture</source>
+        <translation>Afbeelding kopiëren</translation>
+    </message>
 </context>
 <context>
     <name>ExportDialog</name>
@@ -329,6 +369,18 @@
     <message>
         <source>Move to Trash</source>
         <translation>Naar de prullenbak verplaatsen</translation>
+    </message>
+    <message>
+        <source>Print…</source>
+        <translation>Afdrukken…</translation>
+    </message>
+    <message>
+        <source>Copying…</source>
+        <translation>Bezig met kopiëren…</translation>
+    </message>
+    <message>
+        <source>Copy picture</source>
+        <translation>Afbeelding kopiëren</translation>
     </message>
 </context>
 <context>
@@ -607,16 +659,54 @@
         <translation>er bestaat al een bestand met die naam</translation>
     </message>
     <message>
-        <source>the finished picture could not be read back</source>
-        <translation>de afgemaakte afbeelding kon niet worden teruggelezen</translation>
-    </message>
-    <message>
         <source>it could not be encoded as PNG</source>
         <translation>ze kon niet naar PNG worden omgezet</translation>
     </message>
     <message>
         <source>the drawing could not be drawn whole</source>
         <translation>de tekening kon niet helemaal worden getekend</translation>
+    </message>
+    <message>
+        <source>the finished picture could not be read back</source>
+        <translation>de afgemaakte afbeelding kon niet worden teruggelezen</translation>
+    </message>
+</context>
+<context>
+    <name>PicturePrint</name>
+    <message>
+        <source>Print the drawing</source>
+        <translation>De tekening afdrukken</translation>
+    </message>
+    <message>
+        <source>Picture</source>
+        <translation>Afbeelding</translation>
+    </message>
+    <message>
+        <source>Save ink: white background</source>
+        <translation>Inkt besparen: witte achtergrond</translation>
+    </message>
+    <message>
+        <source>No printer is set up here; choose Print to File to make a PDF.</source>
+        <translation>Hier is geen printer ingesteld; kies Afdrukken naar bestand om een pdf te maken.</translation>
+    </message>
+    <message>
+        <source>The printer %1 is stopped or cannot be reached; the drawing was not printed.</source>
+        <translation>De printer %1 is gestopt of niet bereikbaar; de tekening is niet afgedrukt.</translation>
+    </message>
+    <message>
+        <source>The print job could not be started; the drawing was not printed.</source>
+        <translation>De afdruktaak kon niet worden gestart; de tekening is niet afgedrukt.</translation>
+    </message>
+    <message>
+        <source>The printer did not take the job; the drawing was not printed.</source>
+        <translation>De printer heeft de taak niet aangenomen; de tekening is niet afgedrukt.</translation>
+    </message>
+</context>
+<context>
+    <name>PictureRenderJob</name>
+    <message>
+        <source>The picture cannot be made: %1.</source>
+        <translation>De afbeelding kan niet worden gemaakt: %1.</translation>
     </message>
 </context>
 <context>
@@ -671,6 +761,14 @@
     <message>
         <source>Export replay video…</source>
         <translation>Herhalingsvideo exporteren…</translation>
+    </message>
+    <message>
+        <source>Print…</source>
+        <translation>Afdrukken…</translation>
+    </message>
+    <message>
+        <source>Copy picture</source>
+        <translation>Afbeelding kopiëren</translation>
     </message>
 </context>
 </TS>

@@ -150,6 +150,14 @@
         <source>Options:</source>
         <translation>Opcje:</translation>
     </message>
+    <message>
+        <source>Prints the glowing picture, or makes a PDF of it.</source>
+        <translation>Drukuje świecący obraz albo robi z niego PDF.</translation>
+    </message>
+    <message>
+        <source>Copies the glowing picture to the clipboard.</source>
+        <translation>Kopiuje świecący obraz do schowka.</translation>
+    </message>
 </context>
 <context>
     <name>DrawingsGallery</name>
@@ -259,6 +267,38 @@
         <source>Not Exported</source>
         <translation>Nie wyeksportowano</translation>
     </message>
+    <message>
+        <source>Not Copied</source>
+        <translation>Nie skopiowano</translation>
+    </message>
+    <message>
+        <source>Murvale drawing</source>
+        <translation>Rysunek Murvale</translation>
+    </message>
+    <message>
+        <source>Not Printed</source>
+        <translation>Nie wydrukowano</translation>
+    </message>
+    <message>
+        <source>Printing the drawing…</source>
+        <translation>Drukowanie rysunku…</translation>
+    </message>
+    <message>
+        <source>This drawing cannot be read.</source>
+        <translation>Nie można odczytać tego rysunku.</translation>
+    </message>
+    <message>
+        <source>Not Shared</source>
+        <translation>Nie udostępniono</translation>
+    </message>
+    <message>
+        <source>Copying…</source>
+        <translation>Kopiowanie…</translation>
+    </message>
+    <message>
+        <source>Copy picture</source>
+        <translation>Kopiuj obraz</translation>
+    </message>
 </context>
 <context>
     <name>ExportDialog</name>
@@ -329,6 +369,18 @@
     <message>
         <source>Move to Trash</source>
         <translation>Przenieś do kosza</translation>
+    </message>
+    <message>
+        <source>Print…</source>
+        <translation>Drukuj…</translation>
+    </message>
+    <message>
+        <source>Copying…</source>
+        <translation>Kopiowanie…</translation>
+    </message>
+    <message>
+        <source>Copy picture</source>
+        <translation>Kopiuj obraz</translation>
     </message>
 </context>
 <context>
@@ -607,16 +659,54 @@
         <translation>plik o tej nazwie już istnieje</translation>
     </message>
     <message>
-        <source>the finished picture could not be read back</source>
-        <translation>nie udało się ponownie odczytać gotowego obrazka</translation>
-    </message>
-    <message>
         <source>it could not be encoded as PNG</source>
         <translation>nie udało się go zapisać w formacie PNG</translation>
     </message>
     <message>
         <source>the drawing could not be drawn whole</source>
         <translation>nie udało się narysować całego rysunku</translation>
+    </message>
+    <message>
+        <source>the finished picture could not be read back</source>
+        <translation>nie udało się ponownie odczytać gotowego obrazka</translation>
+    </message>
+</context>
+<context>
+    <name>PicturePrint</name>
+    <message>
+        <source>Print the drawing</source>
+        <translation>Drukuj rysunek</translation>
+    </message>
+    <message>
+        <source>Picture</source>
+        <translation>Obraz</translation>
+    </message>
+    <message>
+        <source>Save ink: white background</source>
+        <translation>Oszczędzaj tusz: białe tło</translation>
+    </message>
+    <message>
+        <source>No printer is set up here; choose Print to File to make a PDF.</source>
+        <translation>Nie skonfigurowano tu żadnej drukarki; wybierz Drukuj do pliku, aby zrobić PDF.</translation>
+    </message>
+    <message>
+        <source>The printer %1 is stopped or cannot be reached; the drawing was not printed.</source>
+        <translation>Drukarka %1 jest zatrzymana lub nieosiągalna; rysunek nie został wydrukowany.</translation>
+    </message>
+    <message>
+        <source>The print job could not be started; the drawing was not printed.</source>
+        <translation>Nie udało się rozpocząć zadania drukowania; rysunek nie został wydrukowany.</translation>
+    </message>
+    <message>
+        <source>The printer did not take the job; the drawing was not printed.</source>
+        <translation>Drukarka nie przyjęła zadania; rysunek nie został wydrukowany.</translation>
+    </message>
+</context>
+<context>
+    <name>PictureRenderJob</name>
+    <message>
+        <source>The picture cannot be made: %1.</source>
+        <translation>Nie można zrobić obrazu: %1.</translation>
     </message>
 </context>
 <context>
@@ -671,6 +761,14 @@
     <message>
         <source>Export replay video…</source>
         <translation>Eksportuj film z odtworzeniem…</translation>
+    </message>
+    <message>
+        <source>Print…</source>
+        <translation>Drukuj…</translation>
+    </message>
+    <message>
+        <source>Copy picture</source>
+        <translation>Kopiuj obraz</translation>
     </message>
 </context>
 </TS>

@@ -150,6 +150,14 @@
         <source>Options:</source>
         <translation>Opções:</translation>
     </message>
+    <message>
+        <source>Prints the glowing picture, or makes a PDF of it.</source>
+        <translation>Imprime a imagem brilhante, ou faz um PDF dela.</translation>
+    </message>
+    <message>
+        <source>Copies the glowing picture to the clipboard.</source>
+        <translation>Copia a imagem brilhante para a área de transferência.</translation>
+    </message>
 </context>
 <context>
     <name>DrawingsGallery</name>
@@ -259,6 +267,38 @@
         <source>Not Exported</source>
         <translation>Não exportado</translation>
     </message>
+    <message>
+        <source>Not Copied</source>
+        <translation>Não copiado</translation>
+    </message>
+    <message>
+        <source>Murvale drawing</source>
+        <translation>Desenho do Murvale</translation>
+    </message>
+    <message>
+        <source>Not Printed</source>
+        <translation>Não impresso</translation>
+    </message>
+    <message>
+        <source>Printing the drawing…</source>
+        <translation>Imprimindo o desenho…</translation>
+    </message>
+    <message>
+        <source>This drawing cannot be read.</source>
+        <translation>Este desenho não pode ser lido.</translation>
+    </message>
+    <message>
+        <source>Not Shared</source>
+        <translation>Não compartilhado</translation>
+    </message>
+    <message>
+        <source>Copying…</source>
+        <translation>Copiando…</translation>
+    </message>
+    <message>
+        <source>Copy picture</source>
+        <translation>Copiar imagem</translation>
+    </message>
 </context>
 <context>
     <name>ExportDialog</name>
@@ -329,6 +369,18 @@
     <message>
         <source>Move to Trash</source>
         <translation>Mover para a lixeira</translation>
+    </message>
+    <message>
+        <source>Print…</source>
+        <translation>Imprimir…</translation>
+    </message>
+    <message>
+        <source>Copying…</source>
+        <translation>Copiando…</translation>
+    </message>
+    <message>
+        <source>Copy picture</source>
+        <translation>Copiar imagem</translation>
     </message>
 </context>
 <context>
@@ -607,16 +659,54 @@
         <translation>já existe um arquivo com esse nome</translation>
     </message>
     <message>
-        <source>the finished picture could not be read back</source>
-        <translation>não foi possível ler de novo a imagem pronta</translation>
-    </message>
-    <message>
         <source>it could not be encoded as PNG</source>
         <translation>não foi possível convertê-la para PNG</translation>
     </message>
     <message>
         <source>the drawing could not be drawn whole</source>
         <translation>não foi possível traçar o desenho inteiro</translation>
+    </message>
+    <message>
+        <source>the finished picture could not be read back</source>
+        <translation>não foi possível ler de novo a imagem pronta</translation>
+    </message>
+</context>
+<context>
+    <name>PicturePrint</name>
+    <message>
+        <source>Print the drawing</source>
+        <translation>Imprimir o desenho</translation>
+    </message>
+    <message>
+        <source>Picture</source>
+        <translation>Imagem</translation>
+    </message>
+    <message>
+        <source>Save ink: white background</source>
+        <translation>Economizar tinta: fundo branco</translation>
+    </message>
+    <message>
+        <source>No printer is set up here; choose Print to File to make a PDF.</source>
+        <translation>Nenhuma impressora está configurada aqui; escolha Imprimir em arquivo para fazer um PDF.</translation>
+    </message>
+    <message>
+        <source>The printer %1 is stopped or cannot be reached; the drawing was not printed.</source>
+        <translation>A impressora %1 está parada ou não pode ser alcançada; o desenho não foi impresso.</translation>
+    </message>
+    <message>
+        <source>The print job could not be started; the drawing was not printed.</source>
+        <translation>O trabalho de impressão não pôde ser iniciado; o desenho não foi impresso.</translation>
+    </message>
+    <message>
+        <source>The printer did not take the job; the drawing was not printed.</source>
+        <translation>A impressora não aceitou o trabalho; o desenho não foi impresso.</translation>
+    </message>
+</context>
+<context>
+    <name>PictureRenderJob</name>
+    <message>
+        <source>The picture cannot be made: %1.</source>
+        <translation>A imagem não pode ser feita: %1.</translation>
     </message>
 </context>
 <context>
@@ -671,6 +761,14 @@
     <message>
         <source>Export replay video…</source>
         <translation>Exportar vídeo de reprodução…</translation>
+    </message>
+    <message>
+        <source>Print…</source>
+        <translation>Imprimir…</translation>
+    </message>
+    <message>
+        <source>Copy picture</source>
+        <translation>Copiar imagem</translation>
     </message>
 </context>
 </TS>

@@ -69,13 +69,13 @@ protected:
 
     // The finished picture as the picture export writes it, at the copy's size.
     QImage exportedPicture() {
-        const std::filesystem::path file = std::filesystem::path(folder.path().toStdString()) /
-                                           "exported.png";
+        const std::filesystem::path file =
+            std::filesystem::path(folder.path().toStdString()) / "exported.png";
         PictureExport::Options options;
         options.size = PictureCopy::kSize;
         options.startPen = controller->userPenIndex();
-        const PictureExport::Result result = PictureExport::write(
-            board->drawingSnapshot(), file, Bundle::mainBundle(), options);
+        const PictureExport::Result result =
+            PictureExport::write(board->drawingSnapshot(), file, Bundle::mainBundle(), options);
         EXPECT_EQ(result.outcome, PictureExport::Outcome::Written) << result.error;
         return QImage(QString::fromStdString(file.string()));
     }
@@ -165,7 +165,8 @@ TEST_P(SharePrint, ThePageHoldsThePictureAtThePrintersResolutionCentredInTheMarg
 
     // One page, with one picture at the printer's pixels, not the screen's.
     EXPECT_TRUE(run("pdfinfo", {pdf}).value_or("").contains(QRegularExpression("Pages:\\s+1\\n")));
-    const QStringList images = run("pdfimages", {"-list", pdf}).value_or("").split('\n', Qt::SkipEmptyParts);
+    const QStringList images =
+        run("pdfimages", {"-list", pdf}).value_or("").split('\n', Qt::SkipEmptyParts);
     ASSERT_EQ(images.size(), 3) << images.join('\n').toStdString();
     const QStringList fields = images[2].split(' ', Qt::SkipEmptyParts);
     EXPECT_EQ(fields[3].toInt(), picture.width());
@@ -195,20 +196,20 @@ TEST_P(SharePrint, ThePageHoldsThePictureAtThePrintersResolutionCentredInTheMarg
     EXPECT_LE(std::abs(placed.center().x() - area.center().x()), 1) << "centred";
     EXPECT_LE(std::abs(placed.center().y() - area.center().y()), 1) << "centred";
     // The red stroke's halo across the middle keeps its colour on either background.
-    const QColor halo =
-        page.pixelColor(placed.center() - QPoint(0, placed.height() * 18 / 960));
+    const QColor halo = page.pixelColor(placed.center() - QPoint(0, placed.height() * 18 / 960));
     EXPECT_GT(halo.red(), 150);
     EXPECT_LT(halo.blue(), 60);
     EXPECT_LT(halo.green(), 60);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Backgrounds, SharePrint,
-    testing::Values(PrintRow{"board", PicturePrint::Background::Board, qRgb(255, 255, 255),
-                             qRgb(0, 0, 0)},
-                    PrintRow{"saveInk", PicturePrint::Background::White, qRgb(255, 255, 255),
-                             qRgb(255, 255, 255)}),
-    [](const testing::TestParamInfo<PrintRow>& row) { return std::string(row.param.name); });
+INSTANTIATE_TEST_SUITE_P(Backgrounds, SharePrint,
+                         testing::Values(PrintRow{"board", PicturePrint::Background::Board,
+                                                  qRgb(255, 255, 255), qRgb(0, 0, 0)},
+                                         PrintRow{"saveInk", PicturePrint::Background::White,
+                                                  qRgb(255, 255, 255), qRgb(255, 255, 255)}),
+                         [](const testing::TestParamInfo<PrintRow>& row) {
+                             return std::string(row.param.name);
+                         });
 
 TEST_F(SharePicture, APrinterThatIsNotThereIsToldInOneSentenceAndNothingIsDrawn) {
     auto printer = std::make_shared<QPrinter>(QPrinter::HighResolution);

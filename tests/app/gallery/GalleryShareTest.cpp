@@ -59,8 +59,9 @@ protected:
         settleLaunch();
         kept = documents() / "drawings" / "2026-12-01 10.00.00";
         fs::create_directories(kept);
-        DrawingFiles([this] { return std::optional(kept); })
-            .saveDrawingToFile(greenLines(), DrawingFiles::kDrawingFileName);
+        DrawingFiles([this] {
+            return std::optional(kept);
+        }).saveDrawingToFile(greenLines(), DrawingFiles::kDrawingFileName);
         controller->drawingsButton();
         finishTransition();
         view = controller->drawingsGallery()->view();
@@ -155,8 +156,8 @@ TEST_F(GalleryShare, APressMovedBeyondTheDragDistanceStartsADrag) {
                 grid->removalMenu()->close();
         }
         QMouseEvent move(QEvent::MouseMove, QPointF(start + QPoint(row.moveBy, 0)),
-                         grid->mapToGlobal(QPointF(start + QPoint(row.moveBy, 0))),
-                         Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+                         grid->mapToGlobal(QPointF(start + QPoint(row.moveBy, 0))), Qt::NoButton,
+                         Qt::LeftButton, Qt::NoModifier);
         QCoreApplication::sendEvent(grid, &move);
         QTest::mouseRelease(grid, Qt::LeftButton, {}, start + QPoint(row.moveBy, 0));
         ASSERT_EQ(drags.count(), row.drags ? 1 : 0);
@@ -188,8 +189,8 @@ TEST_F(GalleryShare, TheDragCarriesThePictureAsAFileNamedAfterTheDrawingAndAsPng
 }
 
 TEST_F(GalleryShare, ANameThatWouldLeaveTheDragFolderStaysInIt) {
-    for (const QString& name : {QString("../../evil"), QString(".hidden"), QString("a/b\nc"),
-                                QString("")}) {
+    for (const QString& name :
+         {QString("../../evil"), QString(".hidden"), QString("a/b\nc"), QString("")}) {
         SCOPED_TRACE(name.toStdString());
         const QString file = DragFiles::fileName(name);
         EXPECT_FALSE(file.contains('/'));
