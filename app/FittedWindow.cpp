@@ -1,10 +1,10 @@
 #include "FittedWindow.h"
 
-#include "CommandLine.h"
 #include "Settings.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QScreen>
 #include <QShortcut>
 #include <QTouchEvent>
@@ -12,9 +12,6 @@
 #include <cmath>
 
 namespace {
-
-constexpr qreal kFirstStartStep = 0.5;
-constexpr qreal kFirstStartScreenShare = 0.85;
 
 int pixels(qreal length) {
     return static_cast<int>(std::lround(length));
@@ -56,10 +53,8 @@ qreal FittedWindow::fitFactor(QSizeF windowSize) {
     return std::min(windowSize.width() / kSceneWidth, windowSize.height() / kSceneHeight);
 }
 
-qreal FittedWindow::firstStartFactor(int availableHeight) {
-    const qreal room = availableHeight * kFirstStartScreenShare;
-    const qreal steps = std::floor(room / kSceneHeight / kFirstStartStep);
-    return std::clamp(steps * kFirstStartStep, 1.0, CommandLine::kMaximumScale);
+qreal FittedWindow::firstStartFactor(QSize available) {
+    return WindowPlacement::firstStartFactor(available);
 }
 
 qreal FittedWindow::pixelScale() const {
@@ -83,10 +78,33 @@ void FittedWindow::placeAtStart(const Settings& settings, std::optional<qreal> r
         resizeToFactor(*requestedFactor);
         return;
     }
-    if (restoreGeometryFrom(settings))
+    if (restoreGeometryFrom(settings)) {
+        keepOnScreens();
         return;
+    }
     const QScreen* shown = screen();
-    resizeToFactor(firstStartFactor(shown ? shown->availableGeometry().height() : 0));
+    resizeToFactor(firstStartFactor(shown ? shown->availableGeometry().size() : QSize()));
+}
+
+// A remembered place from another machine, an unplugged monitor or a hostile file opens on a
+// screen at a size that fits it; a maximised or fullscreen window gets its normal place mended.
+void FittedWindow::keepOnScreens() {
+    QList<QRect> areas;
+    for (const QScreen* each : QGuiApplication::screens())
+        areas.append(each->availableGeometry());
+    const Qt::WindowStates states = windowState();
+    const bool stretched = states & (Qt::WindowMaximized | Qt::WindowFullScreen);
+    const QPoint place = stretched ? normalGeometry().topLeft() : pos();
+    const QSize normalSize = stretched ? normalGeometry().size() : size();
+    const QRect fitted = WindowPlacement::fitOnScreens(place, normalSize, areas);
+    if (fitted.topLeft() == place && fitted.size() == normalSize)
+        return;
+    if (stretched)
+        setWindowState(Qt::WindowNoState);
+    move(fitted.topLeft());
+    resize(fitted.size());
+    if (stretched)
+        setWindowState(states);
 }
 
 bool FittedWindow::restoreGeometryFrom(const Settings& settings) {
