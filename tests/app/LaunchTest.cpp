@@ -73,6 +73,26 @@ TEST_F(Launch, TimeLineFadesTheLaunchViewThenHintsThatThePanelScrolls) {
     EXPECT_EQ(runLoop.pendingCallCount(), 0u);
 }
 
+TEST(ScrollIndicatorOverAShownArea, ShowsAndPaintsWhenFlashed) {
+    QScrollArea area;
+    QPalette dark;
+    dark.setColor(QPalette::Window, Qt::black);
+    area.setPalette(dark);
+    auto* content = new QWidget;
+    content->setAutoFillBackground(true);
+    content->setFixedSize(60, 600);
+    area.setWidget(content);
+    area.resize(60, 480);
+    area.show(); // as the panel is when the fitted window already holds it
+    ScrollIndicator indicator(&area);
+    indicator.flash();
+    EXPECT_TRUE(indicator.isVisible());
+    const QImage shown = area.grab().toImage();
+    const QPoint middle = indicator.indicatorRect().center();
+    EXPECT_GT(qGray(shown.pixel(middle)), 150) << "the indicator's light bar";
+    EXPECT_LT(qGray(shown.pixel(middle - QPoint(20, 0))), 50) << "the dark panel beside it";
+}
+
 TEST_F(Launch, PanelSlidesByItsOwnWidthAndBack) {
     settleLaunch();
     for (const int width : {60, 100}) {
