@@ -8,6 +8,7 @@
 #include <QScreen>
 #include <QShortcut>
 #include <QTouchEvent>
+#include <QWindowStateChangeEvent>
 #include <algorithm>
 #include <cmath>
 
@@ -99,12 +100,14 @@ void FittedWindow::keepOnScreens() {
     const QRect fitted = WindowPlacement::fitOnScreens(place, normalSize, areas);
     if (fitted.topLeft() == place && fitted.size() == normalSize)
         return;
+    const bool maximisedUnder = maximisedUnderFullScreen_;
     if (stretched)
         setWindowState(Qt::WindowNoState);
     move(fitted.topLeft());
     resize(fitted.size());
     if (stretched)
         setWindowState(states);
+    maximisedUnderFullScreen_ = maximisedUnder;
 }
 
 bool FittedWindow::restoreGeometryFrom(const Settings& settings) {
@@ -113,7 +116,12 @@ bool FittedWindow::restoreGeometryFrom(const Settings& settings) {
 }
 
 void FittedWindow::saveGeometryTo(Settings& settings) const {
-    settings.setDataForKey(saveGeometry(), kGeometryKey);
+    QByteArray geometry = saveGeometry();
+    // Qt keeps only the states the window system reports, and a window manager may report a
+    // fullscreen window without its maximised state underneath.
+    if (isFullScreen() && maximisedUnderFullScreen_)
+        WindowPlacement::markMaximised(geometry);
+    settings.setDataForKey(geometry, kGeometryKey);
 }
 
 void FittedWindow::toggleFullScreen() {
@@ -152,9 +160,38 @@ void FittedWindow::resizeEvent(QResizeEvent* event) {
 }
 
 void FittedWindow::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::WindowStateChange)
+    if (event->type() == QEvent::WindowStateChange) {
         leaveFullScreen_->setEnabled(isFullScreen());
+        followFullScreen(static_cast<QWindowStateChangeEvent*>(event)->oldState());
+    }
     QGraphicsView::changeEvent(event);
+}
+
+// Fullscreen entered from a maximised window leaves back into a maximised one, although the
+// window manager may drop the maximised state while fullscreen (openbox does), and Qt with it.
+void FittedWindow::followFullScreen(Qt::WindowStates old) {
+    const Qt::WindowStates now = windowState();
+    if (now & Qt::WindowFullScreen) {
+        const bool entered = !(old & Qt::WindowFullScreen);
+        if ((now & Qt::WindowMaximized) || (entered && (old & Qt::WindowMaximized)))
+            maximisedUnderFullScreen_ = true;
+        else if (entered)
+            maximisedUnderFullScreen_ = false;
+        return;
+    }
+    if (!(old & Qt::WindowFullScreen))
+        return;
+    const bool remaximise = maximisedUnderFullScreen_ && !(now & Qt::WindowMaximized);
+    maximisedUnderFullScreen_ = false;
+    // Not while the start puts a remembered window in place: it is not shown yet.
+    if (remaximise && isVisible())
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                if (!isFullScreen())
+                    setWindowState(windowState() | Qt::WindowMaximized);
+            },
+            Qt::QueuedConnection);
 }
 
 bool FittedWindow::event(QEvent* event) {

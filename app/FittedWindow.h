@@ -74,6 +74,7 @@ protected:
 private:
     void fitScene();
     void keepOnScreens();
+    void followFullScreen(Qt::WindowStates old);
     void addShortcuts();
     void centreOverScene(QWidget* window) const;
     void cancelTouches(const QTouchEvent& event);
@@ -85,4 +86,5 @@ private:
     QShortcut* leaveFullScreen_ = nullptr;
     qreal factor_ = 1;
     qreal pixelScale_ = 0;
+    bool maximisedUnderFullScreen_ = false;
 };

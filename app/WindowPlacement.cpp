@@ -66,3 +66,14 @@ QRect WindowPlacement::fitOnScreens(QPoint topLeft, QSize size, const QList<QRec
                    inside(window.top, best->top, best->height, opens.height())),
             opens};
 }
+
+// QWidget::saveGeometry's layout 3.0 (Qt 5.12 onwards): a magic number, the major and minor
+// version, the frame and normal rectangles, the screen's number, then the maximised byte.
+void WindowPlacement::markMaximised(QByteArray& geometry) {
+    constexpr char kLayout[] = {'\x01', '\xd9', '\xd0', '\xcb', '\0', '\x03'};
+    constexpr qsizetype kMaximisedByte = 4 + 2 + 2 + 16 + 16 + 4;
+    if (geometry.size() <= kMaximisedByte ||
+        !geometry.startsWith(QByteArray(kLayout, sizeof kLayout)))
+        return;
+    geometry[kMaximisedByte] = static_cast<char>(Qt::WindowMaximized);
+}

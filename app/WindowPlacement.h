@@ -6,6 +6,7 @@
 
 #include "CommandLine.h"
 
+#include <QByteArray>
 #include <QList>
 #include <QRect>
 #include <QSize>
@@ -31,6 +32,9 @@ public:
     // at its size when that fits there and at the first start's size when not, moved inside. No
     // screens: the first start's size at the origin. Any ints are taken, INT_MAX included.
     static QRect fitOnScreens(QPoint topLeft, QSize size, const QList<QRect>& screens);
+    // Marks geometry saved by QWidget::saveGeometry as maximised (under fullscreen, when it is
+    // that too); geometry of another layout is left alone.
+    static void markMaximised(QByteArray& geometry);
 
 private:
     struct Span; // a window's or screen's rectangle in 64-bit edges, so that no sum overflows

@@ -459,6 +459,46 @@ TEST_F(FittedWindowSettingsTest, RemembersFullScreen) {
     EXPECT_TRUE(second.isFullScreen());
 }
 
+TEST_F(FittedWindowSettingsTest, FullScreenFromMaximisedLeavesIntoMaximised) {
+    const struct {
+        const char* name;
+        bool restart; // the settings carry the state into a second start
+        int key;
+    } rows[] = {
+        {"F11 in one session", false, Qt::Key_F11},
+        {"Escape in one session", false, Qt::Key_Escape},
+        {"Escape after a restart into fullscreen", true, Qt::Key_Escape},
+        {"F11 after a restart into fullscreen", true, Qt::Key_F11},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        Settings settings;
+        Content first;
+        Content second;
+        auto window = std::make_unique<FittedWindow>(&first);
+        showAt(*window, first, {320, 480});
+        window->showMaximized();
+        window->toggleFullScreen();
+        // As openbox reports a fullscreen window: without the maximised state beneath it.
+        window->setWindowState(Qt::WindowFullScreen);
+        if (row.restart) {
+            window->saveGeometryTo(settings);
+            window.reset();
+            window = std::make_unique<FittedWindow>(&second);
+            window->placeAtStart(Settings(), std::nullopt);
+            second.show();
+            window->show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+            ASSERT_TRUE(window->isFullScreen());
+            window->setWindowState(Qt::WindowFullScreen);
+        }
+        QTest::keyClick(window.get(), Qt::Key(row.key));
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(window->isFullScreen());
+        EXPECT_TRUE(window->isMaximized());
+    }
+}
+
 TEST_F(FittedWindowSettingsTest, AFirstStartOpensAtTheFactorForItsScreen) {
     FittedWindow window(&content);
     window.placeAtStart(Settings(), std::nullopt);
