@@ -334,9 +334,8 @@ def _maximised_after_fullscreen(key):
                 "the second start did not come back fullscreen")
         time.sleep(1)
         desk.key(key)
-        states = poll(lambda: (lambda s: s if "FULLSCREEN" not in s else None)(
-            desk.window_states(again.window)))
-        require(states is not None, f"{key} did not leave fullscreen")
+        require(poll(lambda: "FULLSCREEN" not in desk.window_states(again.window)),
+                f"{key} did not leave fullscreen")
         time.sleep(1)
         states = desk.window_states(again.window)
         require("MAXIMIZED_VERT" in states and "MAXIMIZED_HORZ" in states,
