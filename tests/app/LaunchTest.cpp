@@ -123,7 +123,7 @@ TEST_F(Launch, PanelPicturesAreDrawnFromTheTwinFromAPixelScaleOfOneAndAHalf) {
         PanelPicture picture;
         picture.resize(40, 40);
         const QString name = QString(row.drawn).remove("@2x");
-        picture.setImage(images, name);
+        picture.setImage(parts.images(), name);
         const QSize pixels(qRound(40 * row.scale), qRound(40 * row.scale));
         QImage shown(pixels, QImage::Format_RGBA8888_Premultiplied);
         shown.fill(Qt::transparent);
@@ -132,8 +132,8 @@ TEST_F(Launch, PanelPicturesAreDrawnFromTheTwinFromAPixelScaleOfOneAndAHalf) {
         picture.render(&painter, {}, {}, QWidget::DrawChildren);
         painter.end();
         const auto scaled = [&](const char* file) {
-            return images.imageForView(file).scaled(pixels, Qt::IgnoreAspectRatio,
-                                                    Qt::SmoothTransformation);
+            return parts.images().imageForView(file).scaled(pixels, Qt::IgnoreAspectRatio,
+                                                            Qt::SmoothTransformation);
         };
         EXPECT_LT(meanDifference(shown, scaled(row.drawn)),
                   meanDifference(shown, scaled(row.notDrawn)));

@@ -4,8 +4,6 @@
 // back onto the screens, whatever a settings file says. Pure arithmetic on rectangles, so that
 // hostile values (huge sizes, INT_MAX places) are handled without a window.
 
-#include "CommandLine.h"
-
 #include <QByteArray>
 #include <QList>
 #include <QRect>
@@ -17,7 +15,8 @@ public:
     static constexpr double kSceneHeight = 480;
     // The window never gets smaller than this factor of the scene.
     static constexpr double kMinimumFactor = 0.5;
-    static constexpr double kMaximumFactor = CommandLine::kMaximumScale;
+    // The largest factor a start asks for, a first start's or --scale's.
+    static constexpr double kMaximumFactor = 4.0;
     static constexpr double kStep = 0.5;
     // The share of the screen's height a first start takes at most, so it never looks crowded.
     static constexpr double kScreenShare = 0.85;

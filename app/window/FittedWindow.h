@@ -29,6 +29,8 @@ public:
     static constexpr qreal kSceneWidth = 320;
     static constexpr qreal kSceneHeight = 480;
     static constexpr qreal kMinimumFactor = WindowPlacement::kMinimumFactor;
+    // The largest factor a start asks for, a first start's or --scale's.
+    static constexpr qreal kMaximumFactor = WindowPlacement::kMaximumFactor;
     static constexpr const char* kGeometryKey = "windowGeometry";
 
     explicit FittedWindow(QWidget* content);
