@@ -22,68 +22,38 @@ def _stroke_shown(scene):
     return lambda shot: desktop_checks.is_pen_colour(shot.at(*scene.point(200, 200)), 120)
 
 
-def _settled_scene(desk, program, factor):
-    """The scene once the window shows it at that factor (within a pixel of the window's size)."""
-    def fitted():
-        scene = Scene(program)
-        return scene if abs(scene.factor - factor) < 0.02 else None
+def _at_factor(factor):
+    """The scene once the window shows it at that factor (within 2 %)."""
+    def settle(desk, program):
+        def fitted():
+            scene = Scene(program)
+            return scene if abs(scene.factor - factor) < 0.02 else None
 
-    return require(poll(fitted), f"the window did not reach the factor {factor}: "
-                                 f"{program.geometry()}")
+        scene = require(poll(fitted), f"the window did not reach the factor {factor}: "
+                                      f"{program.geometry()}")
+        time.sleep(0.5)  # the configure events and repaints of the change settle
+        return scene
+    return settle
 
 
-def _resize_keeps_strokes(change, start_factor, end_factor):
+def _filling_the_screen(desk, program):
+    """The scene once the window has grown to fill the screen (its factor measured)."""
+    require(poll(lambda: Scene(program).factor > 1.5), "the window did not grow")
+    time.sleep(1)
+    return Scene(program)
+
+
+def _keeps_strokes(start_factor, change, settle):
+    """A stroke, a change of the window's factor, then the next mark (a tap below the stroke):
+    the stroke is still on the screen."""
     def run(desk):
         program = desk.start("--scale", str(start_factor))
         scene = launched(desk, program)
         desk.key("y")
         desk.drag(scene.line(*STROKE, 16))
         desk.wait_for_screen(_stroke_shown(scene), what="the stroke before the change")
-        change(desk, program, end_factor)
-        scene = _settled_scene(desk, program, end_factor)
-        time.sleep(0.5)  # the configure events and repaints of the change settle
-        desk.click(*scene.point(200, 350))  # the next mark: a tap below the stroke
-        desk.wait_for_screen(
-            lambda shot: max(shot.at(*scene.point(200, 350))) > 40, what="the tap's mark")
-        shot = desk.screenshot()
-        for x in (140, 200, 260):
-            require(desktop_checks.is_pen_colour(shot.at(*scene.point(x, 200)), 120),
-                    f"the stroke drawn before the change is gone at unit {x} after the next "
-                    f"mark: {shot.at(*scene.point(x, 200))}")
-        require(program.quit() == 0, "murvale did not end with status 0")
-    return run
-
-
-def _by_resizing(desk, program, factor):
-    desk.resize_window(program.window, BOARD_WIDTH * factor, BOARD_HEIGHT * factor)
-
-
-def _by_maximising(desk, program, factor):
-    desk.set_window_state(program.window, True, "MAXIMIZED_VERT", "MAXIMIZED_HORZ")
-
-
-def _by_f11(desk, program, factor):
-    desk.key("F11")
-
-
-def _change_to_screen(change):
-    """A change whose end factor is whatever fills the screen: measured, not assumed."""
-    def run_change(desk, program, _factor):
-        change(desk, program, None)
-        require(poll(lambda: Scene(program).factor > 1.5), "the window did not grow")
-        time.sleep(1)
-    return run_change
-
-
-def _fill_keeps_strokes(change):
-    def run(desk):
-        program = desk.start("--scale", "1")
-        scene = launched(desk, program)
-        desk.key("y")
-        desk.drag(scene.line(*STROKE, 16))
-        desk.wait_for_screen(_stroke_shown(scene), what="the stroke before the change")
-        _change_to_screen(change)(desk, program, None)
-        scene = Scene(program)
+        change(desk, program)
+        scene = settle(desk, program)
         desk.click(*scene.point(200, 350))
         desk.wait_for_screen(
             lambda shot: max(shot.at(*scene.point(200, 350))) > 40, what="the tap's mark")
@@ -94,6 +64,19 @@ def _fill_keeps_strokes(change):
                     f"mark (factor {scene.factor:.2f}): {shot.at(*scene.point(x, 200))}")
         require(program.quit() == 0, "murvale did not end with status 0")
     return run
+
+
+def _resized_to(factor):
+    return lambda desk, program: desk.resize_window(program.window, BOARD_WIDTH * factor,
+                                                    BOARD_HEIGHT * factor)
+
+
+def _maximised(desk, program):
+    desk.set_window_state(program.window, True, "MAXIMIZED_VERT", "MAXIMIZED_HORZ")
+
+
+def _f11(desk, program):
+    desk.key("F11")
 
 
 # ---- the panel's scroll indicator ---------------------------------------------------------------
@@ -322,7 +305,7 @@ def _maximised_after_fullscreen(key):
     def run(desk):
         program = desk.start("--scale", "1")
         launched(desk, program)
-        desk.set_window_state(program.window, True, "MAXIMIZED_VERT", "MAXIMIZED_HORZ")
+        _maximised(desk, program)
         require(poll(lambda: "MAXIMIZED_VERT" in desk.window_states(program.window)),
                 "openbox did not maximise the window")
         desk.key("F11")
@@ -347,12 +330,13 @@ def _maximised_after_fullscreen(key):
 
 ROWS = [
     Row("a resize from 1 to 1.5 keeps the strokes through the next mark, with openbox",
-        _resize_keeps_strokes(_by_resizing, 1, 1.5)),
+        _keeps_strokes(1, _resized_to(1.5), _at_factor(1.5))),
     Row("a resize from 2 to 1 keeps the strokes through the next mark, without a window manager",
-        _resize_keeps_strokes(_by_resizing, 2, 1), window_manager=False),
+        _keeps_strokes(2, _resized_to(1), _at_factor(1)), window_manager=False),
     Row("maximising keeps the strokes through the next mark",
-        _fill_keeps_strokes(_by_maximising)),
-    Row("F11 keeps the strokes through the next mark", _fill_keeps_strokes(_by_f11)),
+        _keeps_strokes(1, _maximised, _filling_the_screen)),
+    Row("F11 keeps the strokes through the next mark",
+        _keeps_strokes(1, _f11, _filling_the_screen)),
     Row("the scroll indicator shows at the launch, at 1", _indicator_shows(1)),
     Row("the scroll indicator shows at the launch, at 2", _indicator_shows(2)),
     Row("a first start on a 720 × 1440 screen fits it, with openbox",
