@@ -1,0 +1,381 @@
+// Redo and the undo of a clear through the real keys, the undo button and the mouse on the board,
+// on the manual run loop: what comes back into the record (each stroke with its pen), what the
+// board shows then (pixel for pixel, read back from GL, against a fresh board that was drawn to
+// the same state), and what reaches the files through the autosave.
+
+#include "AppFixture.h"
+#include "Autosave.h"
+#include "DrawingFiles.h"
+#include "DrawingsGallery.h"
+#include "GLReadBack.h"
+#include "GalleryGrid.h"
+
+#include <QDir>
+#include <QPushButton>
+#include <QTest>
+#include <filesystem>
+
+namespace {
+
+struct Stroke {
+    Qt::Key pen;  // the pen's key
+    int penIndex; // and its number in the colour list
+    std::vector<QPoint> points;
+};
+
+// Three strokes that cross one another, so that each undo's eraser runs over the others.
+const Stroke kA{Qt::Key_R, 3, {{70, 150}, {130, 160}, {190, 150}, {250, 160}}};
+const Stroke kB{Qt::Key_G, 6, {{80, 80}, {140, 140}, {200, 200}, {260, 260}}};
+const Stroke kC{Qt::Key_P, 7, {{160, 60}, {165, 150}, {160, 240}, {165, 330}}};
+const Stroke kD{Qt::Key_O, 8, {{90, 400}, {160, 380}, {230, 400}}};
+
+StrokeBytes recorded(const Stroke& stroke) {
+    std::vector<Point> board;
+    for (const QPoint& point : stroke.points)
+        board.push_back({static_cast<float>(point.x()), 480.0f - static_cast<float>(point.y())});
+    return StrokeBytes::fromPoints(board);
+}
+
+// The strokes a record must hold, oldest first; absent: no path list at all.
+using Drawing = std::optional<std::vector<Stroke>>;
+
+class Redo : public AppFixture {
+public:
+    using AppFixture::controller;
+    using AppFixture::finishTransition;
+    using AppFixture::runLoop;
+    using AppFixture::runReplayToEnd;
+
+    void SetUp() override { relaunch(); }
+
+    // A fresh program on a drawing folder of its own.
+    void relaunch() {
+        controller.reset();
+        std::filesystem::remove_all(documents());
+        launch();
+        settleLaunch();
+    }
+
+    void key(int code, Qt::KeyboardModifiers modifiers = {}) {
+        QTest::keyClick(controller->window(), static_cast<Qt::Key>(code), modifiers);
+    }
+    void undo() { key(Qt::Key_Z, Qt::ControlModifier); }
+    void redo() { key(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier); }
+    void redoWithY() { key(Qt::Key_Y, Qt::ControlModifier); }
+    void clear() { key(Qt::Key_Delete); }
+    void replay() { key(Qt::Key_Space); }
+
+    void draw(const Stroke& stroke) {
+        key(stroke.pen);
+        QTest::mousePress(board, Qt::LeftButton, {}, stroke.points.front());
+        for (std::size_t i = 1; i < stroke.points.size(); ++i)
+            QTest::mouseMove(board, stroke.points[i]);
+        QTest::mouseRelease(board, Qt::LeftButton, {}, stroke.points.back());
+    }
+    void draw(std::initializer_list<Stroke> strokes) {
+        for (const Stroke& stroke : strokes)
+            draw(stroke);
+    }
+
+    QPushButton* undoButton() const {
+        return controller->window()->findChild<QPushButton*>("eraserButton");
+    }
+    // Holds the undo button down for its long press, then lets go.
+    void holdUndo() {
+        QTest::mousePress(undoButton(), Qt::LeftButton);
+        runLoop.advanceBy(MurvaleAppDelegate::kLongPressSeconds);
+        QTest::mouseRelease(undoButton(), Qt::LeftButton);
+    }
+
+    // Lets replays end and the autosave write.
+    void settle() {
+        runReplayToEnd();
+        runLoop.advanceBy(Autosave::kDelaySeconds);
+        controller->autosave()->waitForWrites();
+        QCoreApplication::processEvents();
+    }
+
+    std::vector<Rgba> boardPixels() {
+        board->setCurrentContext();
+        return readFramebuffer(board->drawableSize().width(), board->drawableSize().height());
+    }
+
+    StrokeRecord filesRecord() const {
+        StrokeRecord reread;
+        DrawingFiles(&DocumentsDirectory::lookup).loadDrawingFromFile(reread, "drawing0File");
+        return reread;
+    }
+
+    std::size_t keptDrawings() const {
+        const auto folder = documents() / "drawings";
+        if (!std::filesystem::exists(folder))
+            return 0;
+        return static_cast<std::size_t>(std::distance(std::filesystem::directory_iterator(folder),
+                                                      std::filesystem::directory_iterator()));
+    }
+
+    // Each stroke with the pen it was drawn with, newest first in both lists.
+    static void expectRecord(const StrokeRecord& record, const Drawing& expected) {
+        ASSERT_EQ(record.newPathArray.has_value(), expected.has_value());
+        if (!expected)
+            return;
+        PathList strokes;
+        ColorList pens;
+        for (const Stroke& stroke : *expected) {
+            strokes.push_front(recorded(stroke));
+            pens.push_front(stroke.penIndex);
+        }
+        EXPECT_EQ(*record.newPathArray, strokes);
+        if (pens.empty())
+            return;
+        ASSERT_TRUE(record.newPathColorArray);
+        ASSERT_GE(record.newPathColorArray->size(), pens.size());
+        EXPECT_EQ(ColorList(record.newPathColorArray->begin(),
+                            record.newPathColorArray->begin() +
+                                static_cast<std::ptrdiff_t>(pens.size())),
+                  pens);
+    }
+};
+
+std::size_t differingPixels(const std::vector<Rgba>& a, const std::vector<Rgba>& b) {
+    if (a.size() != b.size())
+        return std::max(a.size(), b.size());
+    std::size_t differing = 0;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        differing += a[i] == b[i] ? 0 : 1;
+    return differing;
+}
+
+struct RedoRow {
+    const char* name;
+    void (*act)(Redo&);
+    Drawing record;
+    // Brings a fresh program's board to the picture the row must end on; none: not compared.
+    void (*picture)(Redo&);
+};
+
+void PrintTo(const RedoRow& row, std::ostream* out) {
+    *out << row.name;
+}
+
+class RedoCase : public Redo, public testing::WithParamInterface<RedoRow> {};
+
+const RedoRow kRows[] = {
+    {"RedoAfterTwoUndosBringsBackTheStrokeAsItWasDrawn",
+     [](Redo& t) {
+         t.draw({kA, kB, kC});
+         t.undo();
+         t.undo();
+         t.redo();
+     },
+     std::vector{kA, kB},
+     [](Redo& t) {
+         t.draw({kA, kB, kC});
+         t.undo();
+     }},
+    {"CtrlYRedoesEveryUndoneStrokeNewestFirst",
+     [](Redo& t) {
+         t.draw({kA, kB, kC});
+         t.undo();
+         t.undo();
+         t.redoWithY();
+         t.redoWithY();
+     },
+     std::vector{kA, kB, kC},
+     [](Redo& t) { t.draw({kA, kB, kC}); }},
+    {"RedoPastTheEndDoesNothing",
+     [](Redo& t) {
+         t.draw({kA, kB, kC});
+         t.undo();
+         t.redo();
+         t.redo();
+         t.redo();
+     },
+     std::vector{kA, kB, kC},
+     [](Redo& t) { t.draw({kA, kB, kC}); }},
+    {"RedoWithNothingUndoneDoesNothing",
+     [](Redo& t) {
+         t.draw({kA, kB});
+         t.redo();
+     },
+     std::vector{kA, kB},
+     [](Redo& t) { t.draw({kA, kB}); }},
+    {"HoldingUndoRedoesAndItsReleaseUndoesNothing",
+     [](Redo& t) {
+         t.draw({kA, kB, kC});
+         t.undo();
+         t.undo();
+         t.holdUndo();
+     },
+     std::vector{kA, kB},
+     [](Redo& t) {
+         t.draw({kA, kB, kC});
+         t.undo();
+     }},
+    {"ANewStrokeEmptiesTheRedoList",
+     [](Redo& t) {
+         t.draw({kA, kB, kC});
+         t.undo();
+         t.draw(kD);
+         t.redo();
+     },
+     std::vector{kA, kB, kD},
+     [](Redo& t) {
+         t.draw({kA, kB, kC});
+         t.undo();
+         t.draw(kD);
+     }},
+    {"UndoDuringAReplayThenRedoReplaysWithTheStrokeBack",
+     [](Redo& t) {
+         t.draw({kA, kB, kC});
+         t.replay();
+         t.runLoop.advanceBy(0.2);
+         t.undo();
+         t.runLoop.advanceBy(0.2);
+         t.redo();
+     },
+     std::vector{kA, kB, kC},
+     [](Redo& t) {
+         t.draw({kA, kB, kC});
+         t.replay();
+     }},
+    {"ReplayingTheSameDrawingKeepsTheUndoneStrokeToRedraw",
+     [](Redo& t) {
+         t.draw({kA, kB, kC});
+         t.undo();
+         t.replay();
+         t.runReplayToEnd();
+         t.redo();
+     },
+     std::vector{kA, kB, kC},
+     nullptr},
+    {"TheRedoneStrokeReachesTheFilesThroughTheAutosave",
+     [](Redo& t) {
+         t.draw({kA, kB, kC});
+         t.undo();
+         t.settle();
+         Redo::expectRecord(t.filesRecord(), std::vector{kA, kB});
+         t.redo();
+     },
+     std::vector{kA, kB, kC},
+     nullptr},
+    {"ClearThenUndoBringsTheDrawingBackWithTheGlowReplay",
+     [](Redo& t) {
+         t.draw({kA, kB});
+         t.clear();
+         t.undo();
+     },
+     std::vector{kA, kB},
+     [](Redo& t) {
+         t.draw({kA, kB});
+         t.replay();
+     }},
+    {"ASecondClearAndUndoWorksTheSame",
+     [](Redo& t) {
+         t.draw({kA, kB});
+         t.clear();
+         t.undo();
+         t.runReplayToEnd();
+         t.clear();
+         t.clear();
+         t.undo();
+     },
+     std::vector{kA, kB},
+     [](Redo& t) {
+         t.draw({kA, kB});
+         t.replay();
+     }},
+    {"AStrokeAfterAClearMakesItFinal",
+     [](Redo& t) {
+         t.draw({kA, kB});
+         t.clear();
+         t.draw(kD);
+         t.undo();
+         t.undo();
+     },
+     std::vector<Stroke>{},
+     nullptr},
+    {"AClearEmptiesTheRedoList",
+     [](Redo& t) {
+         t.draw({kA, kB, kC});
+         t.undo();
+         t.clear();
+         t.redo();
+     },
+     std::nullopt,
+     [](Redo& t) {
+         t.draw({kA, kB});
+         t.clear();
+     }},
+    {"ANewDrawingFromTheGalleryForgetsTheUndoneAndTheCleared",
+     [](Redo& t) {
+         t.draw({kA, kB, kC});
+         t.undo();
+         t.controller->drawingsButton();
+         t.finishTransition();
+         t.controller->drawingsGallery()->open(0);
+         t.finishTransition();
+         t.redo();
+         t.undo();
+     },
+     std::nullopt,
+     nullptr},
+};
+
+INSTANTIATE_TEST_SUITE_P(Commands, RedoCase, testing::ValuesIn(kRows),
+                         [](const testing::TestParamInfo<RedoRow>& row) {
+                             return std::string(row.param.name);
+                         });
+
+} // namespace
+
+TEST_P(RedoCase, EndsOnTheRecordThePicturesAndTheFilesItShould) {
+    const RedoRow& row = GetParam();
+    row.act(*this);
+    runReplayToEnd();
+    expectRecord(board->record(), row.record);
+    EXPECT_FALSE(board->record().isStrokeOpen());
+    const std::vector<Rgba> shown = boardPixels();
+    settle();
+    expectRecord(board->record(), row.record);
+    // The files hold what the board holds (without a path list, whatever they held before).
+    if (row.record)
+        expectRecord(filesRecord(), row.record);
+    if (!row.picture)
+        return;
+    relaunch();
+    row.picture(*this);
+    runReplayToEnd();
+    EXPECT_EQ(differingPixels(shown, boardPixels()), 0u);
+}
+
+TEST_F(Redo, AClearUndoneIsNotKeptTwiceWhileAClearMadeFinalIsKept) {
+    draw({kA, kB});
+    settle();
+    clear();
+    undo();
+    settle();
+    draw(kD);
+    settle();
+    EXPECT_EQ(keptDrawings(), 0u) << "the drawing came back to the board, so it is not kept";
+    expectRecord(filesRecord(), std::vector{kA, kB, kD});
+
+    clear();
+    draw(kC);
+    settle();
+    EXPECT_EQ(keptDrawings(), 1u) << "the cleared drawing is kept as before";
+    expectRecord(filesRecord(), std::vector{kC});
+}
+
+TEST_F(Redo, TheGalleryTakesNeitherUndoNorRedo) {
+    draw({kA, kB});
+    undo();
+    controller->drawingsButton();
+    finishTransition();
+    GalleryView* view = controller->drawingsGallery()->view();
+    ASSERT_TRUE(view);
+    for (const QKeyCombination keys : {Qt::CTRL | Qt::Key_Y, Qt::CTRL | Qt::SHIFT | Qt::Key_Z})
+        QTest::keyClick(view->grid(), keys.key(), keys.keyboardModifiers());
+    expectRecord(board->record(), std::vector{kA});
+    EXPECT_EQ(board->redoList().size(), 1u);
+}
