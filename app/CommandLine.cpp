@@ -108,7 +108,8 @@ const KeyHelp kKeys[] = {
      QT_TRANSLATE_NOOP("CommandLine", "Turns fullscreen on or off; Escape leaves it.")},
     {{Qt::CTRL | Qt::Key_Q}, QT_TRANSLATE_NOOP("CommandLine", "Quits.")},
 };
-constexpr int kKeyColumnWidth = 18;
+// The keys' column is at least this wide, and two wider than its widest names.
+constexpr qsizetype kKeyColumnWidth = 18;
 
 QString keyNames(const std::vector<QKeyCombination>& keys) {
     QStringList names;
@@ -118,9 +119,12 @@ QString keyNames(const std::vector<QKeyCombination>& keys) {
 }
 
 QString keysText() {
+    qsizetype width = kKeyColumnWidth;
+    for (const KeyHelp& row : kKeys)
+        width = std::max(width, keyNames(row.keys).size() + 2);
     QString text = "\n" + QCoreApplication::translate("CommandLine", "Keys:") + "\n";
     for (const KeyHelp& row : kKeys)
-        text += "  " + keyNames(row.keys).leftJustified(kKeyColumnWidth) +
+        text += "  " + keyNames(row.keys).leftJustified(width) +
                 QCoreApplication::translate("CommandLine", row.meaning) + "\n";
     return text;
 }

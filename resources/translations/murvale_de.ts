@@ -31,10 +31,6 @@
         <translation>Startet den Farbwechsel, so wie langes Drücken auf den weißen Stift.</translation>
     </message>
     <message>
-        <source>Undoes the newest stroke.</source>
-        <translation>Nimmt den letzten Strich zurück.</translation>
-    </message>
-    <message>
         <source>Clears the board.</source>
         <translation>Wischt die Tafel ab.</translation>
     </message>
@@ -145,6 +141,14 @@
     <message>
         <source>Invalid scale &apos;%1&apos;: give a number from 0.5 to 4.</source>
         <translation>Ungültiger Maßstab „%1“: Gib eine Zahl von 0.5 bis 4 an.</translation>
+    </message>
+    <message>
+        <source>Undoes the newest stroke, or a clear right after it.</source>
+        <translation>Nimmt den letzten Strich zurück, direkt nach dem Abwischen auch das Abwischen.</translation>
+    </message>
+    <message>
+        <source>Redoes the stroke undone last, as holding the undo button does.</source>
+        <translation>Stellt den zuletzt zurückgenommenen Strich wieder her, so wie langes Drücken auf Rückgängig.</translation>
     </message>
 </context>
 <context>
@@ -455,10 +459,6 @@
         <translation>Oranger Stift</translation>
     </message>
     <message>
-        <source>Undo the last stroke (Ctrl+Z)</source>
-        <translation>Letzten Strich zurücknehmen (Strg+Z)</translation>
-    </message>
-    <message>
         <source>Undo the last stroke</source>
         <translation>Letzten Strich zurücknehmen</translation>
     </message>
@@ -505,6 +505,10 @@
     <message>
         <source>My drawings</source>
         <translation>Meine Zeichnungen</translation>
+    </message>
+    <message>
+        <source>Undo (Ctrl+Z) — hold to redo</source>
+        <translation>Rückgängig (Strg+Z) — lange drücken zum Wiederherstellen</translation>
     </message>
 </context>
 <context>

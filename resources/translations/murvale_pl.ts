@@ -31,10 +31,6 @@
         <translation>Uruchamia zmianę kolorów, tak jak przytrzymanie białego pisaka.</translation>
     </message>
     <message>
-        <source>Undoes the newest stroke.</source>
-        <translation>Cofa ostatnią kreskę.</translation>
-    </message>
-    <message>
         <source>Clears the board.</source>
         <translation>Czyści tablicę.</translation>
     </message>
@@ -145,6 +141,14 @@
     <message>
         <source>Invalid scale &apos;%1&apos;: give a number from 0.5 to 4.</source>
         <translation>Nieprawidłowa skala „%1”: podaj liczbę od 0.5 do 4.</translation>
+    </message>
+    <message>
+        <source>Undoes the newest stroke, or a clear right after it.</source>
+        <translation>Cofa ostatnią kreskę, a tuż po wyczyszczeniu – czyszczenie.</translation>
+    </message>
+    <message>
+        <source>Redoes the stroke undone last, as holding the undo button does.</source>
+        <translation>Przywraca ostatnio cofniętą kreskę, tak jak przytrzymanie przycisku cofania.</translation>
     </message>
 </context>
 <context>
@@ -455,10 +459,6 @@
         <translation>Pomarańczowy pisak</translation>
     </message>
     <message>
-        <source>Undo the last stroke (Ctrl+Z)</source>
-        <translation>Cofnij ostatnią kreskę (Ctrl+Z)</translation>
-    </message>
-    <message>
         <source>Undo the last stroke</source>
         <translation>Cofnij ostatnią kreskę</translation>
     </message>
@@ -505,6 +505,10 @@
     <message>
         <source>My drawings</source>
         <translation>Moje rysunki</translation>
+    </message>
+    <message>
+        <source>Undo (Ctrl+Z) — hold to redo</source>
+        <translation>Cofnij (Ctrl+Z) — przytrzymaj, aby przywrócić</translation>
     </message>
 </context>
 <context>

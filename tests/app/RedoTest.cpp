@@ -239,7 +239,8 @@ const RedoRow kRows[] = {
          t.draw({kA, kB, kC});
          t.replay();
      }},
-    {"ReplayingTheSameDrawingKeepsTheUndoneStrokeToRedraw",
+    // The pixels under the eraser's trail are gone with the replay: the stroke is drawn again.
+    {"AfterAReplayOfTheSameDrawingTheRedoneStrokeIsDrawnOverTheGlow",
      [](Redo& t) {
          t.draw({kA, kB, kC});
          t.undo();
@@ -248,7 +249,12 @@ const RedoRow kRows[] = {
          t.redo();
      },
      std::vector{kA, kB, kC},
-     nullptr},
+     [](Redo& t) {
+         t.draw({kA, kB});
+         t.replay();
+         t.runReplayToEnd();
+         t.draw(kC);
+     }},
     {"TheRedoneStrokeReachesTheFilesThroughTheAutosave",
      [](Redo& t) {
          t.draw({kA, kB, kC});
