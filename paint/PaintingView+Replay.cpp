@@ -105,9 +105,9 @@ void PaintingView::undoLastStroke() {
 void PaintingView::eraseNewestStroke() {
     const StrokeBytes stroke = record_.newPathArray->front();
     // What the eraser paints over is read first, so that a redo can show it again.
-    UndoneStroke undone{stroke, BoardPainter::penOfStroke(record_.newPathColorArray, 0),
-                        ErasedPixels::read(eraserArea(stroke), drawableSize(),
-                                           painter_.maxTextureSize())};
+    UndoneStroke undone{
+        stroke, BoardPainter::penOfStroke(record_.newPathColorArray, 0),
+        ErasedPixels::read(eraserArea(stroke), drawableSize(), painter_.maxTextureSize())};
     setPen(kEraserPen);
     std::size_t budget = kMaxSpritesPerStrokePass;
     const std::size_t count = stroke.pointCount();

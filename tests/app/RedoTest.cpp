@@ -130,10 +130,10 @@ public:
             return;
         ASSERT_TRUE(record.newPathColorArray);
         ASSERT_GE(record.newPathColorArray->size(), pens.size());
-        EXPECT_EQ(ColorList(record.newPathColorArray->begin(),
-                            record.newPathColorArray->begin() +
-                                static_cast<std::ptrdiff_t>(pens.size())),
-                  pens);
+        EXPECT_EQ(
+            ColorList(record.newPathColorArray->begin(),
+                      record.newPathColorArray->begin() + static_cast<std::ptrdiff_t>(pens.size())),
+            pens);
     }
 };
 
@@ -182,7 +182,9 @@ const RedoRow kRows[] = {
          t.redoWithY();
      },
      std::vector{kA, kB, kC},
-     [](Redo& t) { t.draw({kA, kB, kC}); }},
+     [](Redo& t) {
+         t.draw({kA, kB, kC});
+     }},
     {"RedoPastTheEndDoesNothing",
      [](Redo& t) {
          t.draw({kA, kB, kC});
@@ -192,14 +194,18 @@ const RedoRow kRows[] = {
          t.redo();
      },
      std::vector{kA, kB, kC},
-     [](Redo& t) { t.draw({kA, kB, kC}); }},
+     [](Redo& t) {
+         t.draw({kA, kB, kC});
+     }},
     {"RedoWithNothingUndoneDoesNothing",
      [](Redo& t) {
          t.draw({kA, kB});
          t.redo();
      },
      std::vector{kA, kB},
-     [](Redo& t) { t.draw({kA, kB}); }},
+     [](Redo& t) {
+         t.draw({kA, kB});
+     }},
     {"HoldingUndoRedoesAndItsReleaseUndoesNothing",
      [](Redo& t) {
          t.draw({kA, kB, kC});
@@ -263,8 +269,7 @@ const RedoRow kRows[] = {
          Redo::expectRecord(t.filesRecord(), std::vector{kA, kB});
          t.redo();
      },
-     std::vector{kA, kB, kC},
-     nullptr},
+     std::vector{kA, kB, kC}, nullptr},
     {"ClearThenUndoBringsTheDrawingBackWithTheGlowReplay",
      [](Redo& t) {
          t.draw({kA, kB});
@@ -299,8 +304,7 @@ const RedoRow kRows[] = {
          t.undo();
          t.undo();
      },
-     std::vector<Stroke>{},
-     nullptr},
+     std::vector<Stroke>{}, nullptr},
     {"AClearEmptiesTheRedoList",
      [](Redo& t) {
          t.draw({kA, kB, kC});
@@ -324,8 +328,7 @@ const RedoRow kRows[] = {
          t.redo();
          t.undo();
      },
-     std::nullopt,
-     nullptr},
+     std::nullopt, nullptr},
 };
 
 INSTANTIATE_TEST_SUITE_P(Commands, RedoCase, testing::ValuesIn(kRows),
