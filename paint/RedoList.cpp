@@ -7,7 +7,7 @@ void RedoList::push(UndoneStroke undone) {
     strokes_.push_front(std::move(undone));
     // The strokes redone last give up their pixels first, so that every redo that still puts
     // pixels back comes before any that draws.
-    for (auto oldest = strokes_.rbegin(); pixelBytes_ > kMaxPixelBytes && oldest != strokes_.rend();
+    for (auto oldest = strokes_.rbegin(); pixelBytes_ > maxPixelBytes_ && oldest != strokes_.rend();
          ++oldest) {
         pixelBytes_ -= oldest->pixels.byteCount();
         oldest->pixels = ErasedPixels();

@@ -23,6 +23,8 @@ class RedoList {
 public:
     static constexpr std::size_t kMaxPixelBytes = std::size_t{32} << 20;
 
+    explicit RedoList(std::size_t maxPixelBytes = kMaxPixelBytes) : maxPixelBytes_(maxPixelBytes) {}
+
     void push(UndoneStroke undone);
     // The stroke undone last, taken off the list; nothing when it is empty.
     std::optional<UndoneStroke> takeNewest();
@@ -37,6 +39,7 @@ public:
     std::size_t pixelBytes() const { return pixelBytes_; }
 
 private:
+    std::size_t maxPixelBytes_;
     std::deque<UndoneStroke> strokes_;
     std::size_t pixelBytes_ = 0;
 };
