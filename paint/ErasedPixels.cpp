@@ -1,5 +1,7 @@
 #include "ErasedPixels.h"
 
+#include "GLStateSaver.h"
+
 #include <GLES/glext.h>
 #include <algorithm>
 #include <array>
@@ -25,41 +27,6 @@ GLint powerOfTwoAbove(int side) {
         power *= 2;
     return power;
 }
-
-// Saves and restores the GL state drawing the pixels back changes.
-class SavedState {
-public:
-    SavedState() {
-        glGetFloatv(GL_CURRENT_COLOR, colour_.data());
-        glGetIntegerv(GL_TEXTURE_BINDING_2D, &texture_);
-        blend_ = glIsEnabled(GL_BLEND);
-        sprites_ = glIsEnabled(GL_POINT_SPRITE_OES);
-        texturing_ = glIsEnabled(GL_TEXTURE_2D);
-    }
-    ~SavedState() {
-        glColor4f(colour_[0], colour_[1], colour_[2], colour_[3]);
-        glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(texture_));
-        setEnabled(GL_BLEND, blend_);
-        setEnabled(GL_POINT_SPRITE_OES, sprites_);
-        setEnabled(GL_TEXTURE_2D, texturing_);
-    }
-    SavedState(const SavedState&) = delete;
-    SavedState& operator=(const SavedState&) = delete;
-
-private:
-    static void setEnabled(GLenum capability, GLboolean enabled) {
-        if (enabled)
-            glEnable(capability);
-        else
-            glDisable(capability);
-    }
-
-    std::array<GLfloat, 4> colour_{};
-    GLint texture_ = 0;
-    GLboolean blend_ = GL_FALSE;
-    GLboolean sprites_ = GL_FALSE;
-    GLboolean texturing_ = GL_FALSE;
-};
 
 } // namespace
 
@@ -93,28 +60,39 @@ ErasedPixels ErasedPixels::read(const Rect& area, QSize drawablePixels, GLint ma
 Rect ErasedPixels::put() const {
     if (isEmpty())
         return {};
-    const SavedState saved;
-    const GLint textureWidth = powerOfTwoAbove(rect_.width());
-    const GLint textureHeight = powerOfTwoAbove(rect_.height());
-    GLuint texture = 0;
-    glGenTextures(1, &texture);
-    glBindTexture(GL_TEXTURE_2D, texture);
-    // One texel a pixel, taken as it is: nearest, white modulation, no blending.
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, textureWidth, textureHeight, 0, GL_RGBA,
-                 GL_UNSIGNED_BYTE, nullptr);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, rect_.width(), rect_.height(), GL_RGBA,
-                    GL_UNSIGNED_BYTE, pixels_.data());
+    const GLStateSaver saved;
+    const GLboolean sprites = glIsEnabled(GL_POINT_SPRITE_OES);
+    const QSize textureSize(powerOfTwoAbove(rect_.width()), powerOfTwoAbove(rect_.height()));
+    const GLuint texture = upload(textureSize);
+    glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_REPLACE);
     glEnable(GL_TEXTURE_2D);
     glDisable(GL_BLEND);
     // Mesa replaces every primitive's texture coordinates while point sprites are on.
     glDisable(GL_POINT_SPRITE_OES);
-    glColor4f(1.0f, 1.0f, 1.0f, 1.0f);
+    const Rect area = drawQuad(textureSize);
+    glDeleteTextures(1, &texture);
+    if (sprites)
+        glEnable(GL_POINT_SPRITE_OES);
+    return area;
+}
 
+// A texture of textureSize, bound, with the pixels in its bottom-left corner, one texel a pixel.
+GLuint ErasedPixels::upload(QSize textureSize) const {
+    GLuint texture = 0;
+    glGenTextures(1, &texture);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, textureSize.width(), textureSize.height(), 0, GL_RGBA,
+                 GL_UNSIGNED_BYTE, nullptr);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, rect_.width(), rect_.height(), GL_RGBA,
+                    GL_UNSIGNED_BYTE, pixels_.data());
+    return texture;
+}
+
+// The bound texture's pixels over the rectangle they were read from, in the board's units.
+Rect ErasedPixels::drawQuad(QSize textureSize) const {
     const auto unitsX = [this](int pixel) {
         return static_cast<float>(pixel * kBoardWidth / drawable_.width());
     };
@@ -126,14 +104,14 @@ Rect ErasedPixels::put() const {
     const float bottom = unitsY(rect_.y());
     const float top = unitsY(rect_.y() + rect_.height());
     const std::array<GLfloat, 8> vertices{left, bottom, right, bottom, left, top, right, top};
-    const GLfloat s = static_cast<GLfloat>(rect_.width()) / static_cast<GLfloat>(textureWidth);
-    const GLfloat t = static_cast<GLfloat>(rect_.height()) / static_cast<GLfloat>(textureHeight);
+    const GLfloat s =
+        static_cast<GLfloat>(rect_.width()) / static_cast<GLfloat>(textureSize.width());
+    const GLfloat t =
+        static_cast<GLfloat>(rect_.height()) / static_cast<GLfloat>(textureSize.height());
     const std::array<GLfloat, 8> texCoords{0.0f, 0.0f, s, 0.0f, 0.0f, t, s, t};
     glEnableClientState(GL_TEXTURE_COORD_ARRAY);
     glVertexPointer(2, GL_FLOAT, 0, vertices.data());
     glTexCoordPointer(2, GL_FLOAT, 0, texCoords.data());
     glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
-    glDisableClientState(GL_TEXTURE_COORD_ARRAY);
-    glDeleteTextures(1, &texture);
     return {left, bottom, right - left, top - bottom};
 }

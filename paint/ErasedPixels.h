@@ -28,10 +28,13 @@ public:
     bool fits(QSize drawablePixels) const { return drawable_ == drawablePixels; }
 
     // Draws them back where they were read and returns that area in board units; the GL state
-    // it touches (blending, point sprites, colour, texture, arrays) is left as it found it.
+    // it touches (blending, point sprites, texture, arrays) is left as it found it.
     Rect put() const;
 
 private:
+    GLuint upload(QSize textureSize) const;
+    Rect drawQuad(QSize textureSize) const;
+
     QRect rect_; // in GL's pixels, bottom row first
     QSize drawable_;
     std::vector<std::uint8_t> pixels_; // RGBA, rows bottom-up as GL reads them

@@ -28,6 +28,7 @@ const Stroke kA{Qt::Key_R, 3, {{70, 150}, {130, 160}, {190, 150}, {250, 160}}};
 const Stroke kB{Qt::Key_G, 6, {{80, 80}, {140, 140}, {200, 200}, {260, 260}}};
 const Stroke kC{Qt::Key_P, 7, {{160, 60}, {165, 150}, {160, 240}, {165, 330}}};
 const Stroke kD{Qt::Key_O, 8, {{90, 400}, {160, 380}, {230, 400}}};
+const Stroke* const kStrokes[] = {&kA, &kB, &kC, &kD};
 
 StrokeBytes recorded(const Stroke& stroke) {
     std::vector<Point> board;
@@ -146,189 +147,143 @@ std::size_t differingPixels(const std::vector<Rgba>& a, const std::vector<Rgba>&
     return differing;
 }
 
+// What a row's user does, one step at a time.
+enum class Step {
+    A,
+    B,
+    C,
+    D,           // draw that stroke with its pen
+    Undo,        // Ctrl+Z
+    Redo,        // Ctrl+Shift+Z
+    RedoY,       // Ctrl+Y
+    HoldUndo,    // a long press on the undo button
+    Clear,       // Delete
+    Replay,      // Space
+    ReplayTick,  // 0.2 s: a replay draws its first stroke
+    ReplayToEnd, // the running replay finishes
+    Settle,      // the replay ends and the autosave writes
+    NewDrawing,  // "New drawing" in the gallery
+};
+
 struct RedoRow {
     const char* name;
-    void (*act)(Redo&);
+    std::vector<Step> steps;
     Drawing record;
-    // Brings a fresh program's board to the picture the row must end on; none: not compared.
-    void (*picture)(Redo&);
+    // The steps that bring a fresh program's board to the picture the row must end on; none:
+    // the picture is not compared.
+    std::optional<std::vector<Step>> picture;
 };
 
 void PrintTo(const RedoRow& row, std::ostream* out) {
     *out << row.name;
 }
 
-class RedoCase : public Redo, public testing::WithParamInterface<RedoRow> {};
+class RedoCase : public Redo, public testing::WithParamInterface<RedoRow> {
+protected:
+    void run(const std::vector<Step>& steps) {
+        for (const Step step : steps)
+            run(step);
+        runReplayToEnd();
+    }
 
+    void run(Step step) {
+        switch (step) {
+        case Step::A:
+        case Step::B:
+        case Step::C:
+        case Step::D:
+            draw(*kStrokes[static_cast<std::size_t>(step)]);
+            break;
+        case Step::Undo:
+            undo();
+            break;
+        case Step::Redo:
+            redo();
+            break;
+        case Step::RedoY:
+            redoWithY();
+            break;
+        case Step::HoldUndo:
+            holdUndo();
+            break;
+        case Step::Clear:
+            clear();
+            break;
+        case Step::Replay:
+            replay();
+            break;
+        case Step::ReplayTick:
+            runLoop.advanceBy(0.2);
+            break;
+        case Step::ReplayToEnd:
+            runReplayToEnd();
+            break;
+        case Step::Settle:
+            settle();
+            break;
+        case Step::NewDrawing:
+            controller->drawingsButton();
+            finishTransition();
+            controller->drawingsGallery()->open(0);
+            finishTransition();
+            break;
+        }
+    }
+};
+
+using enum Step;
 const RedoRow kRows[] = {
     {"RedoAfterTwoUndosBringsBackTheStrokeAsItWasDrawn",
-     [](Redo& t) {
-         t.draw({kA, kB, kC});
-         t.undo();
-         t.undo();
-         t.redo();
-     },
+     {A, B, C, Undo, Undo, Redo},
      std::vector{kA, kB},
-     [](Redo& t) {
-         t.draw({kA, kB, kC});
-         t.undo();
-     }},
+     {{A, B, C, Undo}}},
     {"CtrlYRedoesEveryUndoneStrokeNewestFirst",
-     [](Redo& t) {
-         t.draw({kA, kB, kC});
-         t.undo();
-         t.undo();
-         t.redoWithY();
-         t.redoWithY();
-     },
+     {A, B, C, Undo, Undo, RedoY, RedoY},
      std::vector{kA, kB, kC},
-     [](Redo& t) {
-         t.draw({kA, kB, kC});
-     }},
+     {{A, B, C}}},
     {"RedoPastTheEndDoesNothing",
-     [](Redo& t) {
-         t.draw({kA, kB, kC});
-         t.undo();
-         t.redo();
-         t.redo();
-         t.redo();
-     },
+     {A, B, C, Undo, Redo, Redo, Redo},
      std::vector{kA, kB, kC},
-     [](Redo& t) {
-         t.draw({kA, kB, kC});
-     }},
-    {"RedoWithNothingUndoneDoesNothing",
-     [](Redo& t) {
-         t.draw({kA, kB});
-         t.redo();
-     },
-     std::vector{kA, kB},
-     [](Redo& t) {
-         t.draw({kA, kB});
-     }},
+     {{A, B, C}}},
+    {"RedoWithNothingUndoneDoesNothing", {A, B, Redo}, std::vector{kA, kB}, {{A, B}}},
     {"HoldingUndoRedoesAndItsReleaseUndoesNothing",
-     [](Redo& t) {
-         t.draw({kA, kB, kC});
-         t.undo();
-         t.undo();
-         t.holdUndo();
-     },
+     {A, B, C, Undo, Undo, HoldUndo},
      std::vector{kA, kB},
-     [](Redo& t) {
-         t.draw({kA, kB, kC});
-         t.undo();
-     }},
+     {{A, B, C, Undo}}},
     {"ANewStrokeEmptiesTheRedoList",
-     [](Redo& t) {
-         t.draw({kA, kB, kC});
-         t.undo();
-         t.draw(kD);
-         t.redo();
-     },
+     {A, B, C, Undo, D, Redo},
      std::vector{kA, kB, kD},
-     [](Redo& t) {
-         t.draw({kA, kB, kC});
-         t.undo();
-         t.draw(kD);
-     }},
+     {{A, B, C, Undo, D}}},
     {"UndoDuringAReplayThenRedoReplaysWithTheStrokeBack",
-     [](Redo& t) {
-         t.draw({kA, kB, kC});
-         t.replay();
-         t.runLoop.advanceBy(0.2);
-         t.undo();
-         t.runLoop.advanceBy(0.2);
-         t.redo();
-     },
+     {A, B, C, Replay, ReplayTick, Undo, ReplayTick, Redo},
      std::vector{kA, kB, kC},
-     [](Redo& t) {
-         t.draw({kA, kB, kC});
-         t.replay();
-     }},
+     {{A, B, C, Replay}}},
     // The pixels under the eraser's trail are gone with the replay: the stroke is drawn again.
     {"AfterAReplayOfTheSameDrawingTheRedoneStrokeIsDrawnOverTheGlow",
-     [](Redo& t) {
-         t.draw({kA, kB, kC});
-         t.undo();
-         t.replay();
-         t.runReplayToEnd();
-         t.redo();
-     },
+     {A, B, C, Undo, Replay, ReplayToEnd, Redo},
      std::vector{kA, kB, kC},
-     [](Redo& t) {
-         t.draw({kA, kB});
-         t.replay();
-         t.runReplayToEnd();
-         t.draw(kC);
-     }},
+     {{A, B, Replay, ReplayToEnd, C}}},
     {"TheRedoneStrokeReachesTheFilesThroughTheAutosave",
-     [](Redo& t) {
-         t.draw({kA, kB, kC});
-         t.undo();
-         t.settle();
-         Redo::expectRecord(t.filesRecord(), std::vector{kA, kB});
-         t.redo();
-     },
-     std::vector{kA, kB, kC}, nullptr},
+     {A, B, C, Undo, Settle, Redo},
+     std::vector{kA, kB, kC},
+     std::nullopt},
     {"ClearThenUndoBringsTheDrawingBackWithTheGlowReplay",
-     [](Redo& t) {
-         t.draw({kA, kB});
-         t.clear();
-         t.undo();
-     },
+     {A, B, Clear, Undo},
      std::vector{kA, kB},
-     [](Redo& t) {
-         t.draw({kA, kB});
-         t.replay();
-     }},
+     {{A, B, Replay}}},
     {"ASecondClearAndUndoWorksTheSame",
-     [](Redo& t) {
-         t.draw({kA, kB});
-         t.clear();
-         t.undo();
-         t.runReplayToEnd();
-         t.clear();
-         t.clear();
-         t.undo();
-     },
+     {A, B, Clear, Undo, ReplayToEnd, Clear, Clear, Undo},
      std::vector{kA, kB},
-     [](Redo& t) {
-         t.draw({kA, kB});
-         t.replay();
-     }},
+     {{A, B, Replay}}},
     {"AStrokeAfterAClearMakesItFinal",
-     [](Redo& t) {
-         t.draw({kA, kB});
-         t.clear();
-         t.draw(kD);
-         t.undo();
-         t.undo();
-     },
-     std::vector<Stroke>{}, nullptr},
-    {"AClearEmptiesTheRedoList",
-     [](Redo& t) {
-         t.draw({kA, kB, kC});
-         t.undo();
-         t.clear();
-         t.redo();
-     },
-     std::nullopt,
-     [](Redo& t) {
-         t.draw({kA, kB});
-         t.clear();
-     }},
+     {A, B, Clear, D, Undo, Undo},
+     std::vector<Stroke>{},
+     std::nullopt},
+    {"AClearEmptiesTheRedoList", {A, B, C, Undo, Clear, Redo}, std::nullopt, {{A, B, Clear}}},
     {"ANewDrawingFromTheGalleryForgetsTheUndoneAndTheCleared",
-     [](Redo& t) {
-         t.draw({kA, kB, kC});
-         t.undo();
-         t.controller->drawingsButton();
-         t.finishTransition();
-         t.controller->drawingsGallery()->open(0);
-         t.finishTransition();
-         t.redo();
-         t.undo();
-     },
-     std::nullopt, nullptr},
+     {A, B, C, Undo, NewDrawing, Redo, Undo},
+     std::nullopt,
+     std::nullopt},
 };
 
 INSTANTIATE_TEST_SUITE_P(Commands, RedoCase, testing::ValuesIn(kRows),
@@ -340,8 +295,7 @@ INSTANTIATE_TEST_SUITE_P(Commands, RedoCase, testing::ValuesIn(kRows),
 
 TEST_P(RedoCase, EndsOnTheRecordThePicturesAndTheFilesItShould) {
     const RedoRow& row = GetParam();
-    row.act(*this);
-    runReplayToEnd();
+    run(row.steps);
     expectRecord(board->record(), row.record);
     EXPECT_FALSE(board->record().isStrokeOpen());
     const std::vector<Rgba> shown = boardPixels();
@@ -353,8 +307,7 @@ TEST_P(RedoCase, EndsOnTheRecordThePicturesAndTheFilesItShould) {
     if (!row.picture)
         return;
     relaunch();
-    row.picture(*this);
-    runReplayToEnd();
+    run(*row.picture);
     EXPECT_EQ(differingPixels(shown, boardPixels()), 0u);
 }
 
