@@ -22,9 +22,9 @@ void PaintingView::redoLastUndo() {
         return;
     }
     showRedoneStroke(*redone);
-    setPen(storedPenIndex_);
 }
 
+// Putting pixels back leaves the pen's GL state as it was, so a running colour cycle goes on.
 void PaintingView::showRedoneStroke(const UndoneStroke& redone) {
     if (!redone.pixels.isEmpty() && redone.pixels.fits(drawableSize())) {
         addChangedRect(redone.pixels.put());
@@ -36,6 +36,7 @@ void PaintingView::showRedoneStroke(const UndoneStroke& redone) {
     setPen(redone.pen.value_or(storedPenIndex_));
     painter_.drawStrokeSegments(redone.stroke, renderSketchLineBuffer_);
     swapBuffers();
+    setPen(storedPenIndex_);
 }
 
 void PaintingView::clearDrawing() {

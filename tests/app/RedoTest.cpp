@@ -341,3 +341,14 @@ TEST_F(Redo, TheGalleryTakesNeitherUndoNorRedo) {
     expectRecord(board->record(), std::vector{kA});
     EXPECT_EQ(board->redoList().size(), 1u);
 }
+
+TEST_F(Redo, PuttingAStrokeBackLeavesTheColourCycleRunning) {
+    draw({kA, kB});
+    undo();
+    key(Qt::Key_W, Qt::ShiftModifier);
+    ASSERT_TRUE(board->isColorFantasyRunning());
+    redo();
+    EXPECT_TRUE(board->isColorFantasyRunning());
+    EXPECT_EQ(board->penIndex(), kB.penIndex);
+    expectRecord(board->record(), std::vector{kA, kB});
+}
