@@ -232,7 +232,7 @@ void MurvaleAppDelegate::setUpLongPresses() {
 }
 
 void MurvaleAppDelegate::whenHeld(QPushButton* button, std::function<void()> action) {
-    connect(button, &QPushButton::pressed, this, [this, button, action] {
+    connect(button, &QPushButton::pressed, this, [this, button, action = std::move(action)] {
         services_.runLoop->performAfterDelay(button, kLongPressSeconds, action);
     });
     connect(button, &QPushButton::released, this,
