@@ -42,4 +42,6 @@ private:
     std::size_t maxPixelBytes_;
     std::deque<UndoneStroke> strokes_;
     std::size_t pixelBytes_ = 0;
+    // How many of the oldest have given their pixels up: none of them is looked at again.
+    std::size_t withoutPixels_ = 0;
 };

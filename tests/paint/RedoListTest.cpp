@@ -93,6 +93,19 @@ TEST_F(RedoListTest, GivesBackTheNewestFirstAndTheOldestGiveUpTheirPixelsFirst) 
     EXPECT_FALSE(list.takeNewest());
 }
 
+TEST_F(RedoListTest, ALongListKeepsOnlyTheNewestPixelsWithinItsBudget) {
+    const ErasedPixels sample = readUnder({0, 0, 40, 40});
+    RedoList list(sample.byteCount() * 3);
+    for (int i = 0; i < 2000; ++i) {
+        list.push({strokeAt(100.0f), 2, readUnder({0, 0, 40, 40})});
+        if (i % 7 == 0)
+            list.takeNewest();
+    }
+    EXPECT_EQ(list.pixelBytes(), sample.byteCount() * 3);
+    for (std::size_t i = 0; i < list.size(); ++i)
+        EXPECT_EQ(list.strokes()[i].pixels.isEmpty(), i >= 3) << i;
+}
+
 TEST_F(RedoListTest, AStrokeWhosePointsAreNotNumbersIsUndoneAndRedoneWholeBoard) {
     const Point points[] = {{60, 100}, {kNaN, 200}, {200, 100}};
     board->record().newPathArray = PathList{StrokeBytes::fromPoints(points)};
