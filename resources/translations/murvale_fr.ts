@@ -143,6 +143,10 @@
         <translation>Échelle «&#xa0;%1&#xa0;» invalide&#xa0;: donne un nombre de 0.5 à 4.</translation>
     </message>
     <message>
+        <source>Options:</source>
+        <translation>Options&#xa0;:</translation>
+    </message>
+    <message>
         <source>Undoes the newest stroke, or a clear right after it.</source>
         <translation>Annule le dernier trait, ou l’effacement juste après celui-ci.</translation>
     </message>
@@ -185,6 +189,14 @@
         <source>it is no longer there</source>
         <translation>il n’est plus là</translation>
     </message>
+    <message>
+        <source>%1 is a link, which Murvale does not follow: no kept drawings are shown.</source>
+        <translation>%1 est un lien, que Murvale ne suit pas : aucun dessin conservé n’est affiché.</translation>
+    </message>
+    <message>
+        <source>%1 is not a folder: no kept drawings are shown.</source>
+        <translation>%1 n’est pas un dossier : aucun dessin conservé n’est affiché.</translation>
+    </message>
 </context>
 <context>
     <name>ExportCommand</name>
@@ -215,6 +227,10 @@
     <message>
         <source>murvale: exporting, %1 of %2 done</source>
         <translation>murvale : export en cours, %1 sur %2 faits</translation>
+    </message>
+    <message>
+        <source>%1 is a link, folder, pipe or device, not a drawing file; Murvale does not follow or open it.</source>
+        <translation>%1 est un lien, un dossier, un tube ou un périphérique, pas un fichier de dessin ; Murvale ne le suit pas et ne l’ouvre pas.</translation>
     </message>
 </context>
 <context>

@@ -143,6 +143,10 @@
         <translation>倍率「%1」は使えません。0.5 から 4 までの数を指定してください。</translation>
     </message>
     <message>
+        <source>Options:</source>
+        <translation>オプション：</translation>
+    </message>
+    <message>
         <source>Undoes the newest stroke, or a clear right after it.</source>
         <translation>最後に描いた線を取り消します。消去の直後なら消去を取り消します。</translation>
     </message>
@@ -185,6 +189,14 @@
         <source>it is no longer there</source>
         <translation>その絵はもうありません</translation>
     </message>
+    <message>
+        <source>%1 is a link, which Murvale does not follow: no kept drawings are shown.</source>
+        <translation>%1 はリンクです。Murvale はリンクをたどらないため、保存された絵は表示されません。</translation>
+    </message>
+    <message>
+        <source>%1 is not a folder: no kept drawings are shown.</source>
+        <translation>%1 はフォルダではありません。保存された絵は表示されません。</translation>
+    </message>
 </context>
 <context>
     <name>ExportCommand</name>
@@ -215,6 +227,10 @@
     <message>
         <source>murvale: exporting, %1 of %2 done</source>
         <translation>murvale: 書き出し中、%2 件中 %1 件完了</translation>
+    </message>
+    <message>
+        <source>%1 is a link, folder, pipe or device, not a drawing file; Murvale does not follow or open it.</source>
+        <translation>%1 はリンク、フォルダ、パイプまたはデバイスで、絵のファイルではありません。Murvale はたどったり開いたりしません。</translation>
     </message>
 </context>
 <context>

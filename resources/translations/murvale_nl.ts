@@ -143,6 +143,10 @@
         <translation>Ongeldige schaal ‘%1’: geef een getal van 0.5 tot 4.</translation>
     </message>
     <message>
+        <source>Options:</source>
+        <translation>Opties:</translation>
+    </message>
+    <message>
         <source>Undoes the newest stroke, or a clear right after it.</source>
         <translation>Maakt de laatste streep ongedaan, of het wissen direct erna.</translation>
     </message>
@@ -185,6 +189,14 @@
         <source>it is no longer there</source>
         <translation>ze is er niet meer</translation>
     </message>
+    <message>
+        <source>%1 is a link, which Murvale does not follow: no kept drawings are shown.</source>
+        <translation>%1 is een koppeling, die Murvale niet volgt: er worden geen bewaarde tekeningen getoond.</translation>
+    </message>
+    <message>
+        <source>%1 is not a folder: no kept drawings are shown.</source>
+        <translation>%1 is geen map: er worden geen bewaarde tekeningen getoond.</translation>
+    </message>
 </context>
 <context>
     <name>ExportCommand</name>
@@ -215,6 +227,10 @@
     <message>
         <source>murvale: exporting, %1 of %2 done</source>
         <translation>murvale: bezig met exporteren, %1 van %2 klaar</translation>
+    </message>
+    <message>
+        <source>%1 is a link, folder, pipe or device, not a drawing file; Murvale does not follow or open it.</source>
+        <translation>%1 is een koppeling, map, pipe of apparaat, geen tekeningbestand; Murvale volgt of opent het niet.</translation>
     </message>
 </context>
 <context>

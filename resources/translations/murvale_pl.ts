@@ -143,6 +143,10 @@
         <translation>Nieprawidłowa skala „%1”: podaj liczbę od 0.5 do 4.</translation>
     </message>
     <message>
+        <source>Options:</source>
+        <translation>Opcje:</translation>
+    </message>
+    <message>
         <source>Undoes the newest stroke, or a clear right after it.</source>
         <translation>Cofa ostatnią kreskę, a tuż po wyczyszczeniu – czyszczenie.</translation>
     </message>
@@ -185,6 +189,14 @@
         <source>it is no longer there</source>
         <translation>już go nie ma</translation>
     </message>
+    <message>
+        <source>%1 is a link, which Murvale does not follow: no kept drawings are shown.</source>
+        <translation>%1 jest dowiązaniem, za którym Murvale nie podąża: nie są pokazywane żadne zachowane rysunki.</translation>
+    </message>
+    <message>
+        <source>%1 is not a folder: no kept drawings are shown.</source>
+        <translation>%1 nie jest folderem: nie są pokazywane żadne zachowane rysunki.</translation>
+    </message>
 </context>
 <context>
     <name>ExportCommand</name>
@@ -215,6 +227,10 @@
     <message>
         <source>murvale: exporting, %1 of %2 done</source>
         <translation>murvale: eksport, gotowe %1 z %2</translation>
+    </message>
+    <message>
+        <source>%1 is a link, folder, pipe or device, not a drawing file; Murvale does not follow or open it.</source>
+        <translation>%1 jest dowiązaniem, folderem, potokiem lub urządzeniem, a nie plikiem rysunku; Murvale za nim nie podąża i go nie otwiera.</translation>
     </message>
 </context>
 <context>
