@@ -1,7 +1,8 @@
 #pragma once
 
 // The board: a GL surface on which touches become live marks and recorded strokes. It owns the
-// stroke record, the brush and pen state, the glow replay, undo, the colour cycle and its sounds.
+// stroke record, the brush and pen state, the glow replay, undo and redo, the colour cycle and its
+// sounds.
 
 #include "BoardHost.h"
 #include "BoardPainter.h"
