@@ -31,10 +31,6 @@
         <translation>Lance le défilement des couleurs, comme un appui long sur le crayon blanc.</translation>
     </message>
     <message>
-        <source>Undoes the newest stroke.</source>
-        <translation>Annule le dernier trait.</translation>
-    </message>
-    <message>
         <source>Clears the board.</source>
         <translation>Efface le tableau.</translation>
     </message>
@@ -148,7 +144,15 @@
     </message>
     <message>
         <source>Options:</source>
-        <translation>Options :</translation>
+        <translation>Options&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Undoes the newest stroke, or a clear right after it.</source>
+        <translation>Annule le dernier trait, ou l’effacement juste après celui-ci.</translation>
+    </message>
+    <message>
+        <source>Redoes the stroke undone last, as holding the undo button does.</source>
+        <translation>Rétablit le dernier trait annulé, comme un appui long sur le bouton Annuler.</translation>
     </message>
 </context>
 <context>
@@ -471,10 +475,6 @@
         <translation>Crayon orange</translation>
     </message>
     <message>
-        <source>Undo the last stroke (Ctrl+Z)</source>
-        <translation>Annuler le dernier trait (Ctrl+Z)</translation>
-    </message>
-    <message>
         <source>Undo the last stroke</source>
         <translation>Annuler le dernier trait</translation>
     </message>
@@ -521,6 +521,10 @@
     <message>
         <source>My drawings</source>
         <translation>Mes dessins</translation>
+    </message>
+    <message>
+        <source>Undo (Ctrl+Z) — hold to redo</source>
+        <translation>Annuler (Ctrl+Z) — maintiens appuyé pour rétablir</translation>
     </message>
 </context>
 <context>
