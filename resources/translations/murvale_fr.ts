@@ -31,10 +31,6 @@
         <translation>Lance le défilement des couleurs, comme un appui long sur le crayon blanc.</translation>
     </message>
     <message>
-        <source>Undoes the newest stroke.</source>
-        <translation>Annule le dernier trait.</translation>
-    </message>
-    <message>
         <source>Clears the board.</source>
         <translation>Efface le tableau.</translation>
     </message>
@@ -149,6 +145,14 @@
     <message>
         <source>Options:</source>
         <translation>Options&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Undoes the newest stroke, or a clear right after it.</source>
+        <translation>Annule le dernier trait, ou l’effacement juste après celui-ci.</translation>
+    </message>
+    <message>
+        <source>Redoes the stroke undone last, as holding the undo button does.</source>
+        <translation>Rétablit le dernier trait annulé, comme un appui long sur le bouton Annuler.</translation>
     </message>
     <message>
         <source>Prints the glowing picture, or makes a PDF of it.</source>
@@ -523,10 +527,6 @@
         <translation>Crayon orange</translation>
     </message>
     <message>
-        <source>Undo the last stroke (Ctrl+Z)</source>
-        <translation>Annuler le dernier trait (Ctrl+Z)</translation>
-    </message>
-    <message>
         <source>Undo the last stroke</source>
         <translation>Annuler le dernier trait</translation>
     </message>
@@ -573,6 +573,10 @@
     <message>
         <source>My drawings</source>
         <translation>Mes dessins</translation>
+    </message>
+    <message>
+        <source>Undo (Ctrl+Z) — hold to redo</source>
+        <translation>Annuler (Ctrl+Z) — maintiens appuyé pour rétablir</translation>
     </message>
 </context>
 <context>
@@ -659,16 +663,16 @@
         <translation>un fichier de ce nom existe déjà</translation>
     </message>
     <message>
+        <source>the finished picture could not be read back</source>
+        <translation>l’image terminée n’a pas pu être relue</translation>
+    </message>
+    <message>
         <source>it could not be encoded as PNG</source>
         <translation>elle n’a pas pu être convertie en PNG</translation>
     </message>
     <message>
         <source>the drawing could not be drawn whole</source>
         <translation>le dessin n’a pas pu être tracé en entier</translation>
-    </message>
-    <message>
-        <source>the finished picture could not be read back</source>
-        <translation>l’image terminée n’a pas pu être relue</translation>
     </message>
 </context>
 <context>

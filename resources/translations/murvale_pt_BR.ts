@@ -31,10 +31,6 @@
         <translation>Começa a troca de cores, como quando você segura a caneta branca.</translation>
     </message>
     <message>
-        <source>Undoes the newest stroke.</source>
-        <translation>Desfaz o último traço.</translation>
-    </message>
-    <message>
         <source>Clears the board.</source>
         <translation>Limpa o quadro.</translation>
     </message>
@@ -149,6 +145,14 @@
     <message>
         <source>Options:</source>
         <translation>Opções:</translation>
+    </message>
+    <message>
+        <source>Undoes the newest stroke, or a clear right after it.</source>
+        <translation>Desfaz o último traço, ou a limpeza logo depois de feita.</translation>
+    </message>
+    <message>
+        <source>Redoes the stroke undone last, as holding the undo button does.</source>
+        <translation>Refaz o último traço desfeito, como quando você segura o botão de desfazer.</translation>
     </message>
     <message>
         <source>Prints the glowing picture, or makes a PDF of it.</source>
@@ -523,10 +527,6 @@
         <translation>Caneta laranja</translation>
     </message>
     <message>
-        <source>Undo the last stroke (Ctrl+Z)</source>
-        <translation>Desfazer o último traço (Ctrl+Z)</translation>
-    </message>
-    <message>
         <source>Undo the last stroke</source>
         <translation>Desfazer o último traço</translation>
     </message>
@@ -573,6 +573,10 @@
     <message>
         <source>My drawings</source>
         <translation>Meus desenhos</translation>
+    </message>
+    <message>
+        <source>Undo (Ctrl+Z) — hold to redo</source>
+        <translation>Desfazer (Ctrl+Z) — segure para refazer</translation>
     </message>
 </context>
 <context>
@@ -659,16 +663,16 @@
         <translation>já existe um arquivo com esse nome</translation>
     </message>
     <message>
+        <source>the finished picture could not be read back</source>
+        <translation>não foi possível ler de novo a imagem pronta</translation>
+    </message>
+    <message>
         <source>it could not be encoded as PNG</source>
         <translation>não foi possível convertê-la para PNG</translation>
     </message>
     <message>
         <source>the drawing could not be drawn whole</source>
         <translation>não foi possível traçar o desenho inteiro</translation>
-    </message>
-    <message>
-        <source>the finished picture could not be read back</source>
-        <translation>não foi possível ler de novo a imagem pronta</translation>
     </message>
 </context>
 <context>
