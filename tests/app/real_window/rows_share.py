@@ -1,7 +1,10 @@
 """Rows for sharing the picture: Ctrl+C puts the finished glow picture on the X clipboard, where
 another program (xclip) finds image/png among the targets and reads a PNG equal to the 640 × 960
-picture export of the same drawing; the copy's item says "Copying…" no longer once it is there."""
+picture export of the same drawing. Ctrl+P opens the print dialog, whose Return (Print to File,
+as no printer is set up) writes one page named after the drawing, holding the picture at the
+printer's pixels."""
 
+import re
 import subprocess
 import time
 
@@ -69,3 +72,37 @@ ROWS = [
     Row("Ctrl+C puts the export's picture on the clipboard, with openbox",
         needs_xclip(ctrl_c_copies_the_export_picture)),
 ]
+
+
+def ctrl_p_prints_to_a_pdf_through_the_dialog(desk):
+    program = desk.start("--scale", "1")
+    scene = launched(desk, program)
+    time.sleep(1.5)
+    desk.key("r")
+    desk.drag(scene.line((80, 240), (260, 240), 16))
+    desk.key("ctrl+p")
+    time.sleep(3.0)  # the print dialog maps; without printers it offers Print to File (PDF)
+    desk.key("Return")
+    pdfs = []
+
+    def printed():
+        pdfs[:] = [path for folder in (desk.work, desk.home)
+                   for path in folder.glob("*.pdf") if path.stat().st_size > 0]
+        return bool(pdfs)
+
+    require(poll(printed, 120), "the print dialog's Return made no PDF:\n" + program.stderr())
+    time.sleep(1.0)  # the page is written whole before the painter lets go of the file
+    info = desk.run_tool("pdfinfo", str(pdfs[0])).stdout
+    require(re.search(r"^Pages:\s+1$", info, re.M), f"the PDF is not one page:\n{info}")
+    require(re.search(r"^Title:\s+Murvale drawing$", info, re.M),
+            f"the job is not named after the drawing:\n{info}")
+    images = desk.run_tool("pdfimages", "-list", str(pdfs[0])).stdout.splitlines()[2:]
+    require(len(images) == 1, f"the page holds {len(images)} pictures, not one")
+    width, height = (int(value) for value in images[0].split()[3:5])
+    require(width * 3 == height * 2 and width > 640,
+            f"the picture is {width} × {height}: not the board's shape at a printer's pixels")
+    require(program.quit() == 0, "murvale did not end with status 0")
+
+
+ROWS.append(Row("Ctrl+P and Return print the picture to a PDF, with openbox",
+                ctrl_p_prints_to_a_pdf_through_the_dialog))
