@@ -6,6 +6,7 @@
 
 #include <QString>
 #include <atomic>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 
@@ -23,6 +24,13 @@ public:
         static Outcome cancelled() { return {Kind::Cancelled, {}}; }
         static Outcome failed(QString why) { return {Kind::Failed, std::move(why)}; }
     };
+
+    // A report of strokes drawn of strokes in all, as a job's progress.
+    static std::function<void(std::size_t, std::size_t)> strokeProgress(const Progress& progress) {
+        return [&progress](std::size_t done, std::size_t total) {
+            progress(static_cast<std::int64_t>(done), static_cast<std::int64_t>(total));
+        };
+    }
 
     virtual ~ExportJob() = default;
     virtual Outcome run(const Progress& progress, const std::atomic<bool>& cancelled) = 0;

@@ -9,9 +9,7 @@ ExportJob::Outcome PictureExportJob::run(const Progress& progress,
                                          const std::atomic<bool>& cancelled) {
     PictureExport::Options options = options_;
     options.cancel = &cancelled;
-    options.progress = [&progress](std::size_t done, std::size_t total) {
-        progress(static_cast<std::int64_t>(done), static_cast<std::int64_t>(total));
-    };
+    options.progress = strokeProgress(progress);
     const PictureExport::Result result = PictureExport::write(drawing_, target_, bundle_, options);
     switch (result.outcome) {
     case PictureExport::Outcome::Written:

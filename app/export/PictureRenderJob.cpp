@@ -14,9 +14,7 @@ ExportJob::Outcome PictureRenderJob::run(const Progress& progress,
     FinishedPicture::Options options;
     options.startPen = startPen_;
     options.cancel = &cancelled;
-    options.progress = [&progress](std::size_t done, std::size_t total) {
-        progress(static_cast<std::int64_t>(done), static_cast<std::int64_t>(total));
-    };
+    options.progress = strokeProgress(progress);
     FinishedPicture::Result result = FinishedPicture::render(drawing_, pixels_, bundle_, options);
     switch (result.outcome) {
     case FinishedPicture::Outcome::Drawn:
