@@ -1,8 +1,8 @@
 #pragma once
 
 // The application controller: builds the window from the interface layout, runs the launch
-// sequence, slides the tool panel, shows progress, and carries out the pen and board commands
-// and the photo save.
+// sequence, slides the tool panel, shows progress, and carries out the pen and board commands;
+// the photo save, the alerts and the quit policy are classes of their own it forwards to.
 
 #include "BoardHost.h"
 #include "ExportJobs.h"
@@ -21,6 +21,7 @@
 #include <optional>
 #include <vector>
 
+class Alerts;
 class Autosave;
 class Bundle;
 class DrawingsGallery;
@@ -28,9 +29,11 @@ class ExportController;
 class ImageCache;
 class NoticeLine;
 class PhotoAlbum;
+class PhotoSaver;
 class QAbstractButton;
 class QLabel;
 class QPropertyAnimation;
+class QuitPolicy;
 class QScrollArea;
 class QWidget;
 class ScrollIndicator;
@@ -109,7 +112,7 @@ public:
 
     void saveViewToPhotoLibrary();
     // What the photo save captures: the scene as displayed; a grab of the window until set.
-    void setScreenCapture(std::function<QImage()> capture) { screenCapture_ = std::move(capture); }
+    void setScreenCapture(std::function<QImage()> capture);
     // The stored file, when there is one, is named in the alert.
     void imageDidFinishSavingWithErrorContextInfo(const QImage& image,
                                                   const std::optional<QString>& error,
@@ -152,12 +155,12 @@ public:
     QPropertyAnimation* panelAnimation() const { return panelAnimation_; }
     QPropertyAnimation* scrollAnimation() const { return scrollAnimation_; }
     ScrollIndicator* scrollIndicator() const { return scrollIndicator_; }
-    QMessageBox* currentAlert() const { return alert_; }
+    QMessageBox* currentAlert() const;
     Autosave* autosave() const { return autosave_; }
     NoticeLine* noticeLine() const { return noticeLine_; }
     DrawingsGallery* drawingsGallery() const { return drawingsGallery_; }
     // The question a close asks when the drawing could not be saved; null when none is open.
-    QMessageBox* quitQuestion() const { return quitQuestion_; }
+    QMessageBox* quitQuestion() const;
     // The save button's menu and the exports it starts.
     ExportController* exportController() const { return exportController_.get(); }
 
@@ -165,9 +168,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    struct PenButton;
-
     bool makeBoard();
+    void nameThePens();
     void connectActions();
     void addShortcuts();
     void selectPen(std::int32_t pen, bool pickSound);
@@ -179,11 +181,10 @@ private:
     void setUpAutosave();
     void setUpExports();
     void setUpDrawingsGallery();
+    void setUpPhotoSaver();
+    void setUpQuitPolicy();
     // Reads the drawing the files hold into the board and runs the glow replay.
     void loadAndReplay();
-    bool mayClose();
-    void askWhetherToQuit(const QString& reason);
-    void showFolder(const QString& folder);
 
     AppServices services_;
     TransitionView* murvaleContainerView_ = nullptr;
@@ -214,20 +215,16 @@ private:
     QPropertyAnimation* panelAnimation_ = nullptr;
     QPropertyAnimation* scrollAnimation_ = nullptr;
     ScrollIndicator* scrollIndicator_ = nullptr;
-    QPointer<QMessageBox> alert_;
     // The progress view is shown while the replay or any photo save needs it; each hides only
     // its own share.
     bool replayShowsProgress_ = false;
-    int photoSavesShowingProgress_ = 0;
-    // Photo captures that wait for the running replay's end, so they show its finished picture.
-    int capturesAfterReplay_ = 0;
     Autosave* autosave_ = nullptr;
     NoticeLine* noticeLine_ = nullptr;
     DrawingsGallery* drawingsGallery_ = nullptr;
-    QPointer<QMessageBox> quitQuestion_;
-    // The user chose to quit although the drawing could not be saved.
-    bool quitAnyway_ = false;
-    std::function<QImage()> screenCapture_;
+    // After the window, so they go first.
+    std::unique_ptr<Alerts> alerts_;
+    std::unique_ptr<PhotoSaver> photoSaver_;
+    std::unique_ptr<QuitPolicy> quitPolicy_;
     // After the window, so it goes first: a running export is stopped before the views go.
     std::unique_ptr<ExportController> exportController_;
 };
