@@ -102,13 +102,6 @@ MurvaleAppDelegate::MurvaleAppDelegate(AppServices services)
       window_(std::make_unique<QWidget>()) {
     WindowBuilder::build(*ui_, window_.get(), services_.images);
     murvaleContainerView_ = ui_->murvaleContainerView;
-    toolImageView1_ = ui_->toolImageView1;
-    toolImageView2_ = ui_->toolImageView2;
-    toolImageView3_ = ui_->toolImageView3;
-    toolImageView4_ = ui_->toolImageView4;
-    toolImageView6_ = ui_->toolImageView6;
-    toolImageView7_ = ui_->toolImageView7;
-    toolImageView8_ = ui_->toolImageView8;
     scrollView1_ = ui_->scrollView1;
     subViewForScrollView1_ = ui_->subViewForScrollView1;
     GLContainerView_ = ui_->GLContainerView;
@@ -562,12 +555,4 @@ void MurvaleAppDelegate::showCustomAlertWithTitleWithText(const QString& title, 
 void MurvaleAppDelegate::alertViewClickedButtonAtIndex(QMessageBox* alert,
                                                        std::int32_t buttonIndex) {
     Alerts::clicked(alert, buttonIndex);
-}
-
-QMessageBox* MurvaleAppDelegate::currentAlert() const {
-    return alerts_->current();
-}
-
-QMessageBox* MurvaleAppDelegate::quitQuestion() const {
-    return quitPolicy_ ? quitPolicy_->question() : nullptr;
 }

@@ -130,38 +130,15 @@ public:
     QWidget* window() const { return window_.get(); }
     PaintingView* drawingView() const { return _drawingView; }
 
-    // Views of the layout, as the controller refers to them.
-    TransitionView* murvaleContainerView() const { return murvaleContainerView_; }
-    QLabel* toolImageView1() const { return toolImageView1_; }
-    QLabel* toolImageView2() const { return toolImageView2_; }
-    QLabel* toolImageView3() const { return toolImageView3_; }
-    QLabel* toolImageView4() const { return toolImageView4_; }
-    QLabel* toolImageView6() const { return toolImageView6_; }
-    QLabel* toolImageView7() const { return toolImageView7_; }
-    QLabel* toolImageView8() const { return toolImageView8_; }
-    QScrollArea* scrollView1() const { return scrollView1_; }
-    QWidget* subViewForScrollView1() const { return subViewForScrollView1_; }
-    QWidget* GLContainerView() const { return GLContainerView_; }
-    QWidget* mainToolView() const { return mainToolView_; }
-    QWidget* progressView() const { return progressView_; }
-    QWidget* launchView() const { return launchView_; }
+    // The form the window is built from, its views by their names: what the tests look at.
+    const Ui::MurvaleWindow& form() const { return *ui_; }
 
     std::int32_t selectedFileIndex() const { return selectedFileIndex_; }
-    std::int32_t userPenIndex() const { return userPenIndex_; }
     std::int32_t boardColorIndex() const { return boardColorIndex_; }
     // What a platform without a status bar keeps of the requested orientation.
     int statusBarOrientation() const { return statusBarOrientation_; }
     bool scrollCancelsContentTouches() const { return scrollCancelsContentTouches_; }
-    QPropertyAnimation* panelAnimation() const { return panelAnimation_; }
-    QPropertyAnimation* scrollAnimation() const { return scrollAnimation_; }
-    ScrollIndicator* scrollIndicator() const { return scrollIndicator_; }
-    QMessageBox* currentAlert() const;
-    Autosave* autosave() const { return autosave_; }
-    NoticeLine* noticeLine() const { return noticeLine_; }
-    DrawingsGallery* drawingsGallery() const { return drawingsGallery_; }
-    // The question a close asks when the drawing could not be saved; null when none is open.
-    QMessageBox* quitQuestion() const;
-    // The save button's menu and the exports it starts.
+    // The save button's menu and the exports it starts, for the export family's tests.
     ExportController* exportController() const { return exportController_.get(); }
 
 protected:
@@ -188,13 +165,6 @@ private:
 
     AppServices services_;
     TransitionView* murvaleContainerView_ = nullptr;
-    QLabel* toolImageView1_ = nullptr;
-    QLabel* toolImageView2_ = nullptr;
-    QLabel* toolImageView3_ = nullptr;
-    QLabel* toolImageView4_ = nullptr;
-    QLabel* toolImageView6_ = nullptr;
-    QLabel* toolImageView7_ = nullptr;
-    QLabel* toolImageView8_ = nullptr;
     QScrollArea* scrollView1_ = nullptr;
     QWidget* subViewForScrollView1_ = nullptr;
     QWidget* GLContainerView_ = nullptr;
