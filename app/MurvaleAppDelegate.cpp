@@ -12,6 +12,7 @@
 #include "Log.h"
 #include "NoticeLine.h"
 #include "PanelButtonKeys.h"
+#include "PanelPen.h"
 #include "PhotoAlbum.h"
 #include "PhotoSaver.h"
 #include "QuitPolicy.h"
@@ -41,45 +42,6 @@ constexpr int kPanelSlideMilliseconds = 500;
 constexpr int kScrollMilliseconds = 300;
 constexpr double kFadeSeconds = 0.8;
 constexpr int kLandscapeRight = 3;
-
-// The seven pens, as the panel shows them and the keys choose them: the key, the button and its
-// indicator in the form, the indicator's image (the selected one adds "Sel" before ".png"), the
-// button's name and tooltip (the form's words), and the board's pen number.
-struct Pen {
-    Qt::Key key;
-    QPushButton* Ui::MurvaleWindow::*button;
-    QLabel* Ui::MurvaleWindow::*indicator;
-    const char* image;
-    const char* name;
-    const char* tooltip;
-    std::int32_t pen;
-};
-
-constexpr Pen kPens[] = {
-    {Qt::Key_W, &Ui::MurvaleWindow::colorWhiteButton, &Ui::MurvaleWindow::toolImageView1,
-     "Blue Button", QT_TRANSLATE_NOOP("MurvaleWindow", "White pen"),
-     QT_TRANSLATE_NOOP("MurvaleWindow", "White pen (W)"), 1},
-    {Qt::Key_Y, &Ui::MurvaleWindow::colorYellowButton, &Ui::MurvaleWindow::toolImageView2,
-     "Yellow Button", QT_TRANSLATE_NOOP("MurvaleWindow", "Yellow pen"),
-     QT_TRANSLATE_NOOP("MurvaleWindow", "Yellow pen (Y)"), 2},
-    {Qt::Key_R, &Ui::MurvaleWindow::colorRedButton, &Ui::MurvaleWindow::toolImageView3,
-     "Red Button", QT_TRANSLATE_NOOP("MurvaleWindow", "Red pen"),
-     QT_TRANSLATE_NOOP("MurvaleWindow", "Red pen (R)"), 3},
-    {Qt::Key_B, &Ui::MurvaleWindow::colorBlueButton, &Ui::MurvaleWindow::toolImageView4,
-     "Blue Button", QT_TRANSLATE_NOOP("MurvaleWindow", "Blue pen"),
-     QT_TRANSLATE_NOOP("MurvaleWindow", "Blue pen (B)"), 4},
-    {Qt::Key_G, &Ui::MurvaleWindow::colorGreenButton, &Ui::MurvaleWindow::toolImageView6,
-     "Green Button", QT_TRANSLATE_NOOP("MurvaleWindow", "Green pen"),
-     QT_TRANSLATE_NOOP("MurvaleWindow", "Green pen (G)"), 6},
-    {Qt::Key_P, &Ui::MurvaleWindow::colorPinkButton, &Ui::MurvaleWindow::toolImageView7,
-     "pink button", QT_TRANSLATE_NOOP("MurvaleWindow", "Pink pen"),
-     QT_TRANSLATE_NOOP("MurvaleWindow", "Pink pen (P)"), 7},
-    {Qt::Key_O, &Ui::MurvaleWindow::colorOrangeButton, &Ui::MurvaleWindow::toolImageView8,
-     "orange button", QT_TRANSLATE_NOOP("MurvaleWindow", "Orange pen"),
-     QT_TRANSLATE_NOOP("MurvaleWindow", "Orange pen (O)"), 8},
-};
-// The pen a start chooses when the settings hold none of the seven.
-constexpr std::int32_t kDefaultPen = 2;
 
 bool hasTouchScreen() {
     const auto devices = QInputDevice::devices();
@@ -113,7 +75,6 @@ MurvaleAppDelegate::MurvaleAppDelegate(AppServices services)
 
     window_->installEventFilter(this);
     alerts_ = std::make_unique<Alerts>(window_.get(), services_.openURL);
-    nameThePens();
     connectActions();
     addShortcuts();
     setUpLongPressOnWhitePen();
@@ -205,18 +166,10 @@ void MurvaleAppDelegate::drawingDidChange() {
     autosave_->drawingDidChange();
 }
 
-void MurvaleAppDelegate::nameThePens() {
-    for (const Pen& pen : kPens) {
-        QPushButton* button = (*ui_).*pen.button;
-        button->setToolTip(QCoreApplication::translate("MurvaleWindow", pen.tooltip));
-        button->setAccessibleName(QCoreApplication::translate("MurvaleWindow", pen.name));
-    }
-}
-
 void MurvaleAppDelegate::connectActions() {
     auto* keys = new PanelButtonKeys(this);
     // Every pen button plays the pick-up sound, green included.
-    for (const Pen& pen : kPens) {
+    for (const PanelPen& pen : PanelPen::all()) {
         QPushButton* button = (*ui_).*pen.button;
         connect(button, &QPushButton::clicked, this,
                 [this, number = pen.pen] { selectPen(number, true); });
@@ -239,7 +192,7 @@ void MurvaleAppDelegate::connectActions() {
 }
 
 void MurvaleAppDelegate::addShortcuts() {
-    for (const Pen& pen : kPens) {
+    for (const PanelPen& pen : PanelPen::all()) {
         auto* shortcut = new QShortcut(QKeySequence(pen.key), window_.get());
         connect(shortcut, &QShortcut::activated, this,
                 [this, number = pen.pen] { selectPen(number, true); });
@@ -419,9 +372,7 @@ void MurvaleAppDelegate::loadUserSettings() {
         services_.settings->setIntegerForKey(2, kPenIndexKey);
     }
     // The eraser's 5, and anything else but the seven pens, chooses the yellow pen.
-    const bool known = std::any_of(std::begin(kPens), std::end(kPens),
-                                   [this](const Pen& pen) { return pen.pen == userPenIndex_; });
-    selectPen(known ? userPenIndex_ : kDefaultPen, true);
+    selectPen(PanelPen::isPen(userPenIndex_) ? userPenIndex_ : PanelPen::kDefaultPen, true);
 }
 
 void MurvaleAppDelegate::setIndicatorImage(QLabel* indicator, const QString& imageName) {
@@ -433,7 +384,7 @@ void MurvaleAppDelegate::setIndicatorImage(QLabel* indicator, const QString& ima
 
 void MurvaleAppDelegate::selectPen(std::int32_t pen, bool pickSound) {
     endTouchOnBoard();
-    for (const Pen& row : kPens)
+    for (const PanelPen& row : PanelPen::all())
         setIndicatorImage((*ui_).*row.indicator,
                           QString(row.image) + (row.pen == pen ? "Sel.png" : ".png"));
     if (pickSound)

@@ -146,7 +146,6 @@ protected:
 
 private:
     bool makeBoard();
-    void nameThePens();
     void connectActions();
     void addShortcuts();
     void selectPen(std::int32_t pen, bool pickSound);

@@ -1,8 +1,10 @@
 #include "WindowBuilder.h"
 
 #include "ImageCache.h"
+#include "PanelPen.h"
 #include "ui_MurvaleWindow.h"
 
+#include <QCoreApplication>
 #include <QIcon>
 #include <QLabel>
 #include <QPushButton>
@@ -13,6 +15,7 @@ void WindowBuilder::build(Ui::MurvaleWindow& ui, QWidget* window, ImageCache* im
     // Plain widgets paint their style sheet's background only when asked to.
     for (QWidget* view : {ui.mainToolView, ui.GLContainerView, ui.progressView})
         view->setAttribute(Qt::WA_StyledBackground);
+    namePens(ui);
     if (!images)
         return;
     setButtonIcons(ui, *images);
@@ -39,4 +42,12 @@ void WindowBuilder::setLaunchPicture(Ui::MurvaleWindow& ui, ImageCache& images) 
     const QImage launch = images.imageForView("launch.png");
     if (!launch.isNull())
         ui.launchView->setPixmap(QPixmap::fromImage(launch));
+}
+
+void WindowBuilder::namePens(Ui::MurvaleWindow& ui) {
+    for (const PanelPen& pen : PanelPen::all()) {
+        QPushButton* button = ui.*pen.button;
+        button->setToolTip(QCoreApplication::translate("MurvaleWindow", pen.tooltip));
+        button->setAccessibleName(QCoreApplication::translate("MurvaleWindow", pen.name));
+    }
 }

@@ -2,7 +2,7 @@
 
 // Builds the window from the interface layout, which holds its views, texts and styles, and adds
 // what the layout cannot: the command buttons' icons at both sizes and the launch picture, from
-// the bundle's images.
+// the bundle's images, and the pens' names and tooltips, from the pens' table.
 
 class ImageCache;
 class QWidget;
@@ -19,4 +19,6 @@ public:
 private:
     static void setButtonIcons(Ui::MurvaleWindow& ui, ImageCache& images);
     static void setLaunchPicture(Ui::MurvaleWindow& ui, ImageCache& images);
+    // The pens' tooltips and names, in the user's language.
+    static void namePens(Ui::MurvaleWindow& ui);
 };
