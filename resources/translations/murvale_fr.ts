@@ -146,6 +146,10 @@
         <source>Invalid scale &apos;%1&apos;: give a number from 0.5 to 4.</source>
         <translation>Échelle «&#xa0;%1&#xa0;» invalide&#xa0;: donne un nombre de 0.5 à 4.</translation>
     </message>
+    <message>
+        <source>Options:</source>
+        <translation>Options :</translation>
+    </message>
 </context>
 <context>
     <name>DrawingsGallery</name>
@@ -181,6 +185,14 @@
         <source>it is no longer there</source>
         <translation>il n’est plus là</translation>
     </message>
+    <message>
+        <source>%1 is a link, which Murvale does not follow: no kept drawings are shown.</source>
+        <translation>%1 est un lien, que Murvale ne suit pas : aucun dessin conservé n’est affiché.</translation>
+    </message>
+    <message>
+        <source>%1 is not a folder: no kept drawings are shown.</source>
+        <translation>%1 n’est pas un dossier : aucun dessin conservé n’est affiché.</translation>
+    </message>
 </context>
 <context>
     <name>ExportCommand</name>
@@ -211,6 +223,10 @@
     <message>
         <source>murvale: exporting, %1 of %2 done</source>
         <translation>murvale : export en cours, %1 sur %2 faits</translation>
+    </message>
+    <message>
+        <source>%1 is a link, folder, pipe or device, not a drawing file; Murvale does not follow or open it.</source>
+        <translation>%1 est un lien, un dossier, un tube ou un périphérique, pas un fichier de dessin ; Murvale ne le suit pas et ne l’ouvre pas.</translation>
     </message>
 </context>
 <context>
