@@ -1,5 +1,7 @@
 #include "CommandLine.h"
 
+#include "FittedWindow.h"
+
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -9,6 +11,9 @@
 #include <cmath>
 #include <cstdio>
 #include <vector>
+
+// --scale reaches as far as the window lets a start enlarge its scene.
+static_assert(CommandLine::kMaximumScale == FittedWindow::kMaximumFactor);
 
 namespace {
 

@@ -1,5 +1,6 @@
 // Wires the application's services together, builds the controller and runs the event loop.
 
+#include "AppServicesBuilder.h"
 #include "Bundle.h"
 #include "CommandLine.h"
 #include "EGLDisplayWarmUp.h"
@@ -7,10 +8,8 @@
 #include "FirstFrameWatcher.h"
 #include "FittedWindow.h"
 #include "ForegroundWindow.h"
-#include "ImageCache.h"
 #include "Log.h"
 #include "MurvaleAppDelegate.h"
-#include "PhotoAlbum.h"
 #include "QtRunLoop.h"
 #include "QuietAudioLog.h"
 #include "SessionEnd.h"
@@ -93,8 +92,7 @@ int main(int argc, char** argv) {
     const auto options = std::get<CommandLine::Options>(parsed);
     if (options.exportAsked)
         return ExportCommand::run(*options.exportAsked);
-    const Bundle bundle = Bundle::mainBundle();
-    if (const std::optional<int> failed = StartRequirements::checkResources(bundle))
+    if (const std::optional<int> failed = StartRequirements::checkResources(Bundle::mainBundle()))
         return *failed;
     // Modes that only answer from the command line, and so may run beside a running murvale,
     // return above this line. From here on there is one murvale per user: a later start shows
@@ -104,20 +102,15 @@ int main(int argc, char** argv) {
         return 0;
 
     QtRunLoop runLoop;
-    Settings settings;
-    ImageCache images(bundle);
+    AppServicesBuilder parts(runLoop);
+    Settings& settings = parts.settings();
+    const Bundle& bundle = parts.bundle();
     // A machine without sound says so in one line of ours rather than in Qt's many.
     const QuietAudioLog quietAudio;
     SystemSoundService sounds;
     sounds.setMuted(options.noSound || !settings.boolForKey(kSoundsEnabledKey, true));
-    PhotoAlbum album;
 
-    AppServices services;
-    services.runLoop = &runLoop;
-    services.settings = &settings;
-    services.bundle = &bundle;
-    services.images = &images;
-    services.album = &album;
+    AppServices services = parts.build();
     services.loadSound = [&sounds](const QString& path) -> std::unique_ptr<Sound> {
         return SoundEffect::createWithContentsOfFile(sounds, path);
     };

@@ -62,7 +62,7 @@ class Display:
 
     CLIENT_MESSAGE = 33
 
-    def __init__(self):
+    def __init__(self, name=None):
         self.x = ctypes.CDLL("libX11.so.6")
         self.x.XOpenDisplay.restype = ctypes.c_void_p
         self.x.XOpenDisplay.argtypes = [ctypes.c_char_p]
@@ -84,15 +84,38 @@ class Display:
             ctypes.c_void_p, ctypes.POINTER(ctypes.c_ulong), ctypes.POINTER(ctypes.c_int)
         ]
         self.x.XSync.argtypes = [ctypes.c_void_p, ctypes.c_int]
+        self.x.XGetGeometry.argtypes = [ctypes.c_void_p, ctypes.c_ulong] + [ctypes.c_void_p] * 7
+        self.x.XTranslateCoordinates.argtypes = [
+            ctypes.c_void_p, ctypes.c_ulong, ctypes.c_ulong, ctypes.c_int, ctypes.c_int,
+            ctypes.c_void_p, ctypes.c_void_p, ctypes.c_void_p,
+        ]
         self.x.XFree.argtypes = [ctypes.c_void_p]
         self.x.XFlush.argtypes = [ctypes.c_void_p]
         self.x.XCloseDisplay.argtypes = [ctypes.c_void_p]
-        self.handle = self.x.XOpenDisplay(None)
+        self.x.XDefaultRootWindow.restype = ctypes.c_ulong
+        self.x.XDefaultRootWindow.argtypes = [ctypes.c_void_p]
+        self.handle = self.x.XOpenDisplay(name.encode() if name else None)
         if not self.handle:
             raise SystemExit("cannot open the X display")
 
     def close(self):
         self.x.XCloseDisplay(self.handle)
+
+    def root(self):
+        return self.x.XDefaultRootWindow(self.handle)
+
+    def geometry(self, window):
+        """(x, y, width, height) of a window's inside on the screen, wherever a window manager
+        has put its frame."""
+        root = ctypes.c_ulong()
+        x, y, child = ctypes.c_int(), ctypes.c_int(), ctypes.c_ulong()
+        width, height, border, depth = (ctypes.c_uint() for _ in range(4))
+        self.x.XGetGeometry(self.handle, window, ctypes.byref(root), ctypes.byref(x),
+                            ctypes.byref(y), ctypes.byref(width), ctypes.byref(height),
+                            ctypes.byref(border), ctypes.byref(depth))
+        self.x.XTranslateCoordinates(self.handle, window, self.root(), 0, 0, ctypes.byref(x),
+                                     ctypes.byref(y), ctypes.byref(child))
+        return x.value, y.value, width.value, height.value
 
     def atom(self, name):
         return self.x.XInternAtom(self.handle, name.encode(), 0)
@@ -242,17 +265,21 @@ class Picture:
         return tuple(self.pixels[index:index + 3])
 
 
-def check_launch_gone(path, scale):
+def launch_gone(picture, scale, left=0, top=0):
     """The launch picture covers the whole window with coloured lines; once it has gone, the
     board is black and the panel shows its pens. A window not yet painted is black all over,
-    so the pens tell it from a board that is ready."""
-    picture = Picture(path)
+    so the pens tell it from a board that is ready. (left, top): the scene's place in picture."""
     board = panel = 0
     for y in range(round(10 * scale), round((BOARD_HEIGHT - 10) * scale), 2):
         for x in range(round((PANEL_WIDTH + 10) * scale), round(310 * scale), 2):
-            board += max(picture.at(x, y)) > 12
+            board += max(picture.at(left + x, top + y)) > 12
         for x in range(0, round(PANEL_WIDTH * scale), 2):
-            panel += max(picture.at(x, y)) > 60
+            panel += max(picture.at(left + x, top + y)) > 60
+    return board, panel
+
+
+def check_launch_gone(path, scale):
+    board, panel = launch_gone(Picture(path), scale)
     print("lit board pixels: %d, lit panel pixels: %d" % (board, panel))
     return 0 if board == 0 and panel >= 100 * scale * scale else 1
 
