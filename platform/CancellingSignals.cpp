@@ -2,10 +2,8 @@
 
 #include "Log.h"
 
-#include <cerrno>
 #include <csignal>
-#include <cstring>
-#include <string>
+#include <pthread.h>
 
 namespace {
 
@@ -34,35 +32,15 @@ CancellingSignals::install(const std::vector<int>& signalNumbers) {
     cancelFlag.store(false);
     firstSignal.store(0);
     auto made = std::make_unique<CancellingSignals>(Key{});
-    for (const int signalNumber : signalNumbers)
-        if (!made->catchSignal(signalNumber))
-            return {}; // the destructor puts back what was installed
-    return made;
+    // On failure, the destructor puts back what was installed.
+    return made->handlers_.installAll(signalNumbers) ? std::move(made) : nullptr;
 }
 
-CancellingSignals::CancellingSignals(Key) {}
+CancellingSignals::CancellingSignals(Key) : handlers_(noteSignal) {}
 
 CancellingSignals::~CancellingSignals() {
-    // Reverse order, so that a signal named twice gets its first earlier handler back.
-    for (auto it = previous_.rbegin(); it != previous_.rend(); ++it)
-        ::sigaction(it->first, &it->second, nullptr);
+    handlers_.restore();
     live.store(false);
-}
-
-bool CancellingSignals::catchSignal(int signalNumber) {
-    struct sigaction action {};
-    action.sa_handler = noteSignal;
-    sigemptyset(&action.sa_mask);
-    // Interrupted reads and writes go on, so that the work sees the flag, not a failed call.
-    action.sa_flags = SA_RESTART;
-    struct sigaction before {};
-    if (::sigaction(signalNumber, &action, &before) != 0) {
-        logLine("murvale: cannot catch signal " + std::to_string(signalNumber) + ": " +
-                std::strerror(errno));
-        return false;
-    }
-    previous_.emplace_back(signalNumber, before);
-    return true;
 }
 
 const std::atomic<bool>& CancellingSignals::cancelled() const {

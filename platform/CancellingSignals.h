@@ -7,10 +7,10 @@
 // caught, as if it had not been caught. One at a time; destroying it puts back the handlers
 // that were there before.
 
+#include "SignalHandlers.h"
+
 #include <atomic>
 #include <memory>
-#include <signal.h>
-#include <utility>
 #include <vector>
 
 class CancellingSignals {
@@ -36,8 +36,5 @@ public:
     void endByCaughtSignal();
 
 private:
-    bool catchSignal(int signalNumber);
-
-    // The handlers found before, to be put back, in the order they were replaced.
-    std::vector<std::pair<int, struct sigaction>> previous_;
+    SignalHandlers handlers_;
 };
