@@ -110,9 +110,16 @@ std::optional<DrawingSnapshot> ExportCommand::readDrawing(const QString& folder,
         const QString file =
             QFile::decodeName((place / DrawingFiles::kDrawingFileName).string().c_str());
         std::error_code failure;
-        error = std::filesystem::exists(place / DrawingFiles::kDrawingFileName, failure)
-                    ? tr("The drawing %1 is damaged and cannot be read.").arg(file)
-                    : tr("There is no drawing at %1.").arg(file);
+        const std::filesystem::file_status status =
+            std::filesystem::symlink_status(place / DrawingFiles::kDrawingFileName, failure);
+        if (!std::filesystem::exists(status))
+            error = tr("There is no drawing at %1.").arg(file);
+        else if (!std::filesystem::is_regular_file(status))
+            error = tr("%1 is a link, folder, pipe or device, not a drawing file; Murvale does "
+                       "not follow or open it.")
+                        .arg(file);
+        else
+            error = tr("The drawing %1 is damaged and cannot be read.").arg(file);
         return std::nullopt;
     }
     return DrawingSnapshot(record);

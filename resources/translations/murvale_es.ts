@@ -146,6 +146,10 @@
         <source>Invalid scale &apos;%1&apos;: give a number from 0.5 to 4.</source>
         <translation>Escala «%1» no válida: indica un número de 0.5 a 4.</translation>
     </message>
+    <message>
+        <source>Options:</source>
+        <translation>Opciones:</translation>
+    </message>
 </context>
 <context>
     <name>DrawingsGallery</name>
@@ -181,6 +185,14 @@
         <source>it is no longer there</source>
         <translation>ya no está</translation>
     </message>
+    <message>
+        <source>%1 is a link, which Murvale does not follow: no kept drawings are shown.</source>
+        <translation>%1 es un enlace, que Murvale no sigue: no se muestran dibujos guardados.</translation>
+    </message>
+    <message>
+        <source>%1 is not a folder: no kept drawings are shown.</source>
+        <translation>%1 no es una carpeta: no se muestran dibujos guardados.</translation>
+    </message>
 </context>
 <context>
     <name>ExportCommand</name>
@@ -211,6 +223,10 @@
     <message>
         <source>murvale: exporting, %1 of %2 done</source>
         <translation>murvale: exportando, %1 de %2 hechos</translation>
+    </message>
+    <message>
+        <source>%1 is a link, folder, pipe or device, not a drawing file; Murvale does not follow or open it.</source>
+        <translation>%1 es un enlace, una carpeta, una tubería o un dispositivo, no un archivo de dibujo; Murvale no lo sigue ni lo abre.</translation>
     </message>
     <message>
         <source>The export cannot watch for signals to end it.</source>

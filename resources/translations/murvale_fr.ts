@@ -146,6 +146,10 @@
         <source>Invalid scale &apos;%1&apos;: give a number from 0.5 to 4.</source>
         <translation>Échelle «&#xa0;%1&#xa0;» invalide&#xa0;: donne un nombre de 0.5 à 4.</translation>
     </message>
+    <message>
+        <source>Options:</source>
+        <translation>Options&#xa0;:</translation>
+    </message>
 </context>
 <context>
     <name>DrawingsGallery</name>
@@ -181,6 +185,14 @@
         <source>it is no longer there</source>
         <translation>il n’est plus là</translation>
     </message>
+    <message>
+        <source>%1 is a link, which Murvale does not follow: no kept drawings are shown.</source>
+        <translation>%1 est un lien, que Murvale ne suit pas : aucun dessin conservé n’est affiché.</translation>
+    </message>
+    <message>
+        <source>%1 is not a folder: no kept drawings are shown.</source>
+        <translation>%1 n’est pas un dossier : aucun dessin conservé n’est affiché.</translation>
+    </message>
 </context>
 <context>
     <name>ExportCommand</name>
@@ -213,12 +225,16 @@
         <translation>murvale : export en cours, %1 sur %2 faits</translation>
     </message>
     <message>
+        <source>%1 is a link, folder, pipe or device, not a drawing file; Murvale does not follow or open it.</source>
+        <translation>%1 est un lien, un dossier, un tube ou un périphérique, pas un fichier de dessin ; Murvale ne le suit pas et ne l’ouvre pas.</translation>
+    </message>
+    <message>
         <source>The export cannot watch for signals to end it.</source>
         <translation>L’export ne peut pas surveiller les signaux qui l’arrêtent.</translation>
     </message>
     <message>
         <source>The export was stopped by SIG%1; no file was written.</source>
-        <translation>L’export a été interrompu par SIG%1&#xa0;; aucun fichier n’a été écrit.</translation>
+        <translation>L’export a été interrompu par SIG%1 ; aucun fichier n’a été écrit.</translation>
     </message>
 </context>
 <context>
@@ -313,7 +329,7 @@
     </message>
     <message>
         <source>A video of %1 is not possible: a video needs even sides, so its width must be a multiple of 4, as %2 or %3.</source>
-        <translation>Une vidéo de %1 n’est pas possible&#xa0;: une vidéo a besoin de côtés pairs, sa largeur doit donc être un multiple de 4, comme %2 ou %3.</translation>
+        <translation>Une vidéo de %1 n’est pas possible : une vidéo a besoin de côtés pairs, sa largeur doit donc être un multiple de 4, comme %2 ou %3.</translation>
     </message>
 </context>
 <context>
@@ -673,7 +689,7 @@
     <name>StartRequirements</name>
     <message>
         <source>The window needs a display, and neither DISPLAY (X11) nor WAYLAND_DISPLAY (Wayland) is set; without one, murvale --export-picture FILE.png and --export-replay FILE.webm still work.</source>
-        <translation>La fenêtre a besoin d’un écran, et ni DISPLAY (X11) ni WAYLAND_DISPLAY (Wayland) n’est défini&#xa0;; sans écran, murvale --export-picture FICHIER.png et --export-replay FICHIER.webm fonctionnent quand même.</translation>
+        <translation>La fenêtre a besoin d’un écran, et ni DISPLAY (X11) ni WAYLAND_DISPLAY (Wayland) n’est défini ; sans écran, murvale --export-picture FICHIER.png et --export-replay FICHIER.webm fonctionnent quand même.</translation>
     </message>
     <message>
         <source>Cannot read %1, which the window needs (its images and sounds are in %2).</source>

@@ -146,6 +146,10 @@
         <source>Invalid scale &apos;%1&apos;: give a number from 0.5 to 4.</source>
         <translation>Scala «%1» non valida: indica un numero da 0.5 a 4.</translation>
     </message>
+    <message>
+        <source>Options:</source>
+        <translation>Opzioni:</translation>
+    </message>
 </context>
 <context>
     <name>DrawingsGallery</name>
@@ -181,6 +185,14 @@
         <source>it is no longer there</source>
         <translation>non c’è più</translation>
     </message>
+    <message>
+        <source>%1 is a link, which Murvale does not follow: no kept drawings are shown.</source>
+        <translation>%1 è un collegamento, che Murvale non segue: non viene mostrato nessun disegno conservato.</translation>
+    </message>
+    <message>
+        <source>%1 is not a folder: no kept drawings are shown.</source>
+        <translation>%1 non è una cartella: non viene mostrato nessun disegno conservato.</translation>
+    </message>
 </context>
 <context>
     <name>ExportCommand</name>
@@ -211,6 +223,10 @@
     <message>
         <source>murvale: exporting, %1 of %2 done</source>
         <translation>murvale: esportazione in corso, %1 di %2 completati</translation>
+    </message>
+    <message>
+        <source>%1 is a link, folder, pipe or device, not a drawing file; Murvale does not follow or open it.</source>
+        <translation>%1 è un collegamento, una cartella, una pipe o un dispositivo, non un file di disegno; Murvale non lo segue né lo apre.</translation>
     </message>
     <message>
         <source>The export cannot watch for signals to end it.</source>

@@ -146,6 +146,10 @@
         <source>Invalid scale &apos;%1&apos;: give a number from 0.5 to 4.</source>
         <translation>倍率「%1」は使えません。0.5 から 4 までの数を指定してください。</translation>
     </message>
+    <message>
+        <source>Options:</source>
+        <translation>オプション：</translation>
+    </message>
 </context>
 <context>
     <name>DrawingsGallery</name>
@@ -181,6 +185,14 @@
         <source>it is no longer there</source>
         <translation>その絵はもうありません</translation>
     </message>
+    <message>
+        <source>%1 is a link, which Murvale does not follow: no kept drawings are shown.</source>
+        <translation>%1 はリンクです。Murvale はリンクをたどらないため、保存された絵は表示されません。</translation>
+    </message>
+    <message>
+        <source>%1 is not a folder: no kept drawings are shown.</source>
+        <translation>%1 はフォルダではありません。保存された絵は表示されません。</translation>
+    </message>
 </context>
 <context>
     <name>ExportCommand</name>
@@ -211,6 +223,10 @@
     <message>
         <source>murvale: exporting, %1 of %2 done</source>
         <translation>murvale: 書き出し中、%2 件中 %1 件完了</translation>
+    </message>
+    <message>
+        <source>%1 is a link, folder, pipe or device, not a drawing file; Murvale does not follow or open it.</source>
+        <translation>%1 はリンク、フォルダ、パイプまたはデバイスで、絵のファイルではありません。Murvale はたどったり開いたりしません。</translation>
     </message>
     <message>
         <source>The export cannot watch for signals to end it.</source>

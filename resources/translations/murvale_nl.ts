@@ -146,6 +146,10 @@
         <source>Invalid scale &apos;%1&apos;: give a number from 0.5 to 4.</source>
         <translation>Ongeldige schaal ‘%1’: geef een getal van 0.5 tot 4.</translation>
     </message>
+    <message>
+        <source>Options:</source>
+        <translation>Opties:</translation>
+    </message>
 </context>
 <context>
     <name>DrawingsGallery</name>
@@ -181,6 +185,14 @@
         <source>it is no longer there</source>
         <translation>ze is er niet meer</translation>
     </message>
+    <message>
+        <source>%1 is a link, which Murvale does not follow: no kept drawings are shown.</source>
+        <translation>%1 is een koppeling, die Murvale niet volgt: er worden geen bewaarde tekeningen getoond.</translation>
+    </message>
+    <message>
+        <source>%1 is not a folder: no kept drawings are shown.</source>
+        <translation>%1 is geen map: er worden geen bewaarde tekeningen getoond.</translation>
+    </message>
 </context>
 <context>
     <name>ExportCommand</name>
@@ -211,6 +223,10 @@
     <message>
         <source>murvale: exporting, %1 of %2 done</source>
         <translation>murvale: bezig met exporteren, %1 van %2 klaar</translation>
+    </message>
+    <message>
+        <source>%1 is a link, folder, pipe or device, not a drawing file; Murvale does not follow or open it.</source>
+        <translation>%1 is een koppeling, map, pipe of apparaat, geen tekeningbestand; Murvale volgt of opent het niet.</translation>
     </message>
     <message>
         <source>The export cannot watch for signals to end it.</source>

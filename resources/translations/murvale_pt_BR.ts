@@ -146,6 +146,10 @@
         <source>Invalid scale &apos;%1&apos;: give a number from 0.5 to 4.</source>
         <translation>Escala “%1” inválida: informe um número de 0.5 a 4.</translation>
     </message>
+    <message>
+        <source>Options:</source>
+        <translation>Opções:</translation>
+    </message>
 </context>
 <context>
     <name>DrawingsGallery</name>
@@ -181,6 +185,14 @@
         <source>it is no longer there</source>
         <translation>ele não está mais lá</translation>
     </message>
+    <message>
+        <source>%1 is a link, which Murvale does not follow: no kept drawings are shown.</source>
+        <translation>%1 é um link, que o Murvale não segue: nenhum desenho guardado é mostrado.</translation>
+    </message>
+    <message>
+        <source>%1 is not a folder: no kept drawings are shown.</source>
+        <translation>%1 não é uma pasta: nenhum desenho guardado é mostrado.</translation>
+    </message>
 </context>
 <context>
     <name>ExportCommand</name>
@@ -211,6 +223,10 @@
     <message>
         <source>murvale: exporting, %1 of %2 done</source>
         <translation>murvale: exportando, %1 de %2 concluídos</translation>
+    </message>
+    <message>
+        <source>%1 is a link, folder, pipe or device, not a drawing file; Murvale does not follow or open it.</source>
+        <translation>%1 é um link, uma pasta, um pipe ou um dispositivo, não um arquivo de desenho; o Murvale não o segue nem o abre.</translation>
     </message>
     <message>
         <source>The export cannot watch for signals to end it.</source>
