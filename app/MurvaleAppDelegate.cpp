@@ -11,6 +11,7 @@
 #include "Log.h"
 #include "NoticeLine.h"
 #include "PanelButtonKeys.h"
+#include "PanelPicture.h"
 #include "PhotoAlbum.h"
 #include "ScrollIndicator.h"
 #include "Settings.h"
@@ -151,7 +152,7 @@ void MurvaleAppDelegate::drawingDidChange() {
 
 struct MurvaleAppDelegate::PenButton {
     std::int32_t pen;
-    QLabel* indicator;
+    PanelPicture* indicator;
     const char* imageName; // the selected image adds "Sel" before ".png"
 };
 
@@ -417,11 +418,13 @@ void MurvaleAppDelegate::loadUserSettings() {
     }
 }
 
-void MurvaleAppDelegate::setIndicatorImage(QLabel* indicator, const QString& imageName) {
+void MurvaleAppDelegate::setIndicatorImage(PanelPicture* indicator, const QString& imageName) {
     indicator->setProperty("imageName", imageName);
-    const QImage image = services_.images ? services_.images->imageForView(imageName) : QImage();
     // A missing image leaves the indicator empty; the pen is selected all the same.
-    indicator->setPixmap(image.isNull() ? QPixmap() : QPixmap::fromImage(image));
+    if (services_.images)
+        indicator->setImage(*services_.images, imageName);
+    else
+        indicator->clearImage();
 }
 
 void MurvaleAppDelegate::selectPen(std::int32_t pen, bool pickSound) {

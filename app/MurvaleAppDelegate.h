@@ -7,6 +7,7 @@
 #include "BoardHost.h"
 #include "ExportJobs.h"
 #include "PaintingView.h"
+#include "PanelPicture.h"
 #include "RunLoop.h"
 #include "Sound.h"
 
@@ -29,7 +30,6 @@ class ImageCache;
 class NoticeLine;
 class PhotoAlbum;
 class QAbstractButton;
-class QLabel;
 class QPropertyAnimation;
 class QScrollArea;
 class QWidget;
@@ -129,13 +129,13 @@ public:
 
     // Views of the layout, as the controller refers to them.
     TransitionView* murvaleContainerView() const { return murvaleContainerView_; }
-    QLabel* toolImageView1() const { return toolImageView1_; }
-    QLabel* toolImageView2() const { return toolImageView2_; }
-    QLabel* toolImageView3() const { return toolImageView3_; }
-    QLabel* toolImageView4() const { return toolImageView4_; }
-    QLabel* toolImageView6() const { return toolImageView6_; }
-    QLabel* toolImageView7() const { return toolImageView7_; }
-    QLabel* toolImageView8() const { return toolImageView8_; }
+    PanelPicture* toolImageView1() const { return toolImageView1_; }
+    PanelPicture* toolImageView2() const { return toolImageView2_; }
+    PanelPicture* toolImageView3() const { return toolImageView3_; }
+    PanelPicture* toolImageView4() const { return toolImageView4_; }
+    PanelPicture* toolImageView6() const { return toolImageView6_; }
+    PanelPicture* toolImageView7() const { return toolImageView7_; }
+    PanelPicture* toolImageView8() const { return toolImageView8_; }
     QScrollArea* scrollView1() const { return scrollView1_; }
     QWidget* subViewForScrollView1() const { return subViewForScrollView1_; }
     QWidget* GLContainerView() const { return GLContainerView_; }
@@ -171,7 +171,7 @@ private:
     void connectActions();
     void addShortcuts();
     void selectPen(std::int32_t pen, bool pickSound);
-    void setIndicatorImage(QLabel* indicator, const QString& imageName);
+    void setIndicatorImage(PanelPicture* indicator, const QString& imageName);
     void slidePanelTo(QPoint target);
     void addToContainer(QWidget* view);
     void setUpLongPressOnWhitePen();
@@ -187,13 +187,13 @@ private:
 
     AppServices services_;
     TransitionView* murvaleContainerView_ = nullptr;
-    QLabel* toolImageView1_ = nullptr;
-    QLabel* toolImageView2_ = nullptr;
-    QLabel* toolImageView3_ = nullptr;
-    QLabel* toolImageView4_ = nullptr;
-    QLabel* toolImageView6_ = nullptr;
-    QLabel* toolImageView7_ = nullptr;
-    QLabel* toolImageView8_ = nullptr;
+    PanelPicture* toolImageView1_ = nullptr;
+    PanelPicture* toolImageView2_ = nullptr;
+    PanelPicture* toolImageView3_ = nullptr;
+    PanelPicture* toolImageView4_ = nullptr;
+    PanelPicture* toolImageView6_ = nullptr;
+    PanelPicture* toolImageView7_ = nullptr;
+    PanelPicture* toolImageView8_ = nullptr;
     QScrollArea* scrollView1_ = nullptr;
     QWidget* subViewForScrollView1_ = nullptr;
     QWidget* GLContainerView_ = nullptr;

@@ -1,8 +1,10 @@
 #include "AppFixture.h"
+#include "PanelPicture.h"
 #include "ScrollIndicator.h"
 #include "ShownColor.h"
 
 #include <QLabel>
+#include <QPainter>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
@@ -11,6 +13,17 @@ namespace {
 
 bool isInContainer(const MurvaleAppDelegate& controller, QWidget* view) {
     return controller.murvaleContainerView()->subviews().contains(view);
+}
+
+// The mean difference per channel between two images of one size.
+double meanDifference(const QImage& a, const QImage& b) {
+    const QImage first = a.convertToFormat(QImage::Format_RGBA8888_Premultiplied);
+    const QImage second = b.convertToFormat(QImage::Format_RGBA8888_Premultiplied);
+    double total = 0;
+    for (int y = 0; y < first.height(); ++y)
+        for (int x = 0; x < first.width() * 4; ++x)
+            total += std::abs(int(first.constScanLine(y)[x]) - int(second.constScanLine(y)[x]));
+    return total / (first.width() * first.height() * 4.0);
 }
 
 } // namespace
@@ -71,6 +84,60 @@ TEST_F(Launch, TimeLineFadesTheLaunchViewThenHintsThatThePanelScrolls) {
     runLoop.advanceBy(0.5); // t = 2.5
     EXPECT_EQ(controller->scrollIndicator()->flashCount(), flashes + 1);
     EXPECT_EQ(runLoop.pendingCallCount(), 0u);
+}
+
+TEST(ScrollIndicatorOverAShownArea, ShowsAndPaintsWhenFlashed) {
+    QScrollArea area;
+    QPalette dark;
+    dark.setColor(QPalette::Window, Qt::black);
+    area.setPalette(dark);
+    auto* content = new QWidget;
+    content->setAutoFillBackground(true);
+    content->setFixedSize(60, 600);
+    area.setWidget(content);
+    area.resize(60, 480);
+    area.show(); // as the panel is when the fitted window already holds it
+    ScrollIndicator indicator(&area);
+    indicator.flash();
+    EXPECT_TRUE(indicator.isVisible());
+    const QImage shown = area.grab().toImage();
+    const QPoint middle = indicator.indicatorRect().center();
+    EXPECT_GT(qGray(shown.pixel(middle)), 150) << "the indicator's light bar";
+    EXPECT_LT(qGray(shown.pixel(middle - QPoint(20, 0))), 50) << "the dark panel beside it";
+}
+
+TEST_F(Launch, PanelPicturesAreDrawnFromTheTwinFromAPixelScaleOfOneAndAHalf) {
+    const struct {
+        const char* name;
+        double scale; // as a fitted window's painter maps the scene
+        const char* drawn;
+        const char* notDrawn;
+    } rows[] = {
+        {"at 1: the 1x image", 1.0, "undo.png", "undo@2x.png"},
+        {"at 1.5: the twin", 1.5, "undo@2x.png", "undo.png"},
+        {"at 2: the twin", 2.0, "undo@2x.png", "undo.png"},
+        {"a pen's indicator at 3", 3.0, "Yellow ButtonSel@2x.png", "Yellow ButtonSel.png"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        PanelPicture picture;
+        picture.resize(40, 40);
+        const QString name = QString(row.drawn).remove("@2x");
+        picture.setImage(parts.images(), name);
+        const QSize pixels(qRound(40 * row.scale), qRound(40 * row.scale));
+        QImage shown(pixels, QImage::Format_RGBA8888_Premultiplied);
+        shown.fill(Qt::transparent);
+        QPainter painter(&shown);
+        painter.scale(row.scale, row.scale);
+        picture.render(&painter, {}, {}, QWidget::DrawChildren);
+        painter.end();
+        const auto scaled = [&](const char* file) {
+            return parts.images().imageForView(file).scaled(pixels, Qt::IgnoreAspectRatio,
+                                                            Qt::SmoothTransformation);
+        };
+        EXPECT_LT(meanDifference(shown, scaled(row.drawn)),
+                  meanDifference(shown, scaled(row.notDrawn)));
+    }
 }
 
 TEST_F(Launch, PanelSlidesByItsOwnWidthAndBack) {
