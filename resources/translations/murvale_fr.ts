@@ -234,7 +234,7 @@
     </message>
     <message>
         <source>The export was stopped by SIG%1; no file was written.</source>
-        <translation>L’export a été interrompu par SIG%1 ; aucun fichier n’a été écrit.</translation>
+        <translation>L’export a été interrompu par SIG%1&#xa0;; aucun fichier n’a été écrit.</translation>
     </message>
 </context>
 <context>
@@ -329,7 +329,7 @@
     </message>
     <message>
         <source>A video of %1 is not possible: a video needs even sides, so its width must be a multiple of 4, as %2 or %3.</source>
-        <translation>Une vidéo de %1 n’est pas possible : une vidéo a besoin de côtés pairs, sa largeur doit donc être un multiple de 4, comme %2 ou %3.</translation>
+        <translation>Une vidéo de %1 n’est pas possible&#xa0;: une vidéo a besoin de côtés pairs, sa largeur doit donc être un multiple de 4, comme %2 ou %3.</translation>
     </message>
 </context>
 <context>
@@ -689,7 +689,7 @@
     <name>StartRequirements</name>
     <message>
         <source>The window needs a display, and neither DISPLAY (X11) nor WAYLAND_DISPLAY (Wayland) is set; without one, murvale --export-picture FILE.png and --export-replay FILE.webm still work.</source>
-        <translation>La fenêtre a besoin d’un écran, et ni DISPLAY (X11) ni WAYLAND_DISPLAY (Wayland) n’est défini ; sans écran, murvale --export-picture FICHIER.png et --export-replay FICHIER.webm fonctionnent quand même.</translation>
+        <translation>La fenêtre a besoin d’un écran, et ni DISPLAY (X11) ni WAYLAND_DISPLAY (Wayland) n’est défini&#xa0;; sans écran, murvale --export-picture FICHIER.png et --export-replay FICHIER.webm fonctionnent quand même.</translation>
     </message>
     <message>
         <source>Cannot read %1, which the window needs (its images and sounds are in %2).</source>
