@@ -82,7 +82,7 @@ MurvaleAppDelegate::MurvaleAppDelegate(AppServices services)
     window_->installEventFilter(this);
     connectActions();
     addShortcuts();
-    setUpLongPressOnWhitePen();
+    setUpLongPresses();
     setUpExports();
     // The layout's views join the container in the launch's order.
     for (QWidget* view : {GLContainerView_, mainToolView_, progressView_, launchView_})
@@ -128,8 +128,15 @@ void MurvaleAppDelegate::setUpAutosave() {
 void MurvaleAppDelegate::setUpDrawingsGallery() {
     DrawingsGallery::Board board;
     board.save = [this] { return saveNewPainting(); };
-    board.clear = [this] { clearButton(); };
-    board.loadAndReplay = [this] { loadAndReplay(); };
+    // What the gallery puts on the board is another drawing: undo and redo start afresh.
+    board.clear = [this] {
+        clearButton();
+        _drawingView->forgetUndoHistory();
+    };
+    board.loadAndReplay = [this] {
+        _drawingView->forgetUndoHistory();
+        loadAndReplay();
+    };
     board.pixelScale = [this] { return _drawingView->pixelScale(); };
     board.tell = [this](const QString& text) {
         showCustomAlertWithTitleWithText(tr("My drawings"), text);
@@ -148,6 +155,10 @@ void MurvaleAppDelegate::setUpDrawingsGallery() {
 
 void MurvaleAppDelegate::drawingDidChange() {
     autosave_->drawingDidChange();
+}
+
+void MurvaleAppDelegate::clearWasUndone() {
+    autosave_->clearWasUndone();
 }
 
 struct MurvaleAppDelegate::PenButton {
@@ -196,6 +207,8 @@ void MurvaleAppDelegate::addShortcuts() {
              _drawingView->startColorFantasyTimer();
          }},
         {QKeySequence::Undo, [this] { eraserButton(); }},
+        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), [this] { redoStroke(); }},
+        {QKeySequence(Qt::CTRL | Qt::Key_Y), [this] { redoStroke(); }},
         {QKeySequence(Qt::Key_Delete), [this] { clearButton(); }},
         {QKeySequence(Qt::Key_Space), [this] { replayButton(); }},
         {QKeySequence::Save, [this] { saveButton(); }},
@@ -208,15 +221,23 @@ void MurvaleAppDelegate::addShortcuts() {
     }
 }
 
-void MurvaleAppDelegate::setUpLongPressOnWhitePen() {
-    // Holding the white pen for a while starts the colour cycle.
-    QPushButton* white = ui_->colorWhiteButton;
-    connect(white, &QPushButton::pressed, this, [this, white] {
-        services_.runLoop->performAfterDelay(white, 0.6,
-                                             [this] { _drawingView->startColorFantasyTimer(); });
+void MurvaleAppDelegate::setUpLongPresses() {
+    // Holding the white pen starts the colour cycle.
+    whenHeld(ui_->colorWhiteButton, [this] { _drawingView->startColorFantasyTimer(); });
+    // Holding undo redoes; the press that redid lets go as no click, so it undoes nothing.
+    QPushButton* undo = ui_->eraserButton;
+    whenHeld(undo, [this, undo] {
+        undo->setDown(false);
+        redoStroke();
     });
-    connect(white, &QPushButton::released, this,
-            [this, white] { services_.runLoop->cancelPreviousPerformRequestsWithTarget(white); });
+}
+
+void MurvaleAppDelegate::whenHeld(QPushButton* button, std::function<void()> action) {
+    connect(button, &QPushButton::pressed, this, [this, button, action = std::move(action)] {
+        services_.runLoop->performAfterDelay(button, kLongPressSeconds, action);
+    });
+    connect(button, &QPushButton::released, this,
+            [this, button] { services_.runLoop->cancelPreviousPerformRequestsWithTarget(button); });
 }
 
 void MurvaleAppDelegate::setUpExports() {
@@ -478,10 +499,15 @@ void MurvaleAppDelegate::eraserButton(QObject*) {
     _drawingView->undoLastStroke();
 }
 
+void MurvaleAppDelegate::redoStroke() {
+    endTouchOnBoard();
+    _drawingView->redoLastUndo();
+}
+
 void MurvaleAppDelegate::clearButton(QObject*) {
     endTouchOnBoard();
     autosave_->boardWillClear();
-    _drawingView->resetnewPathArray();
+    _drawingView->clearDrawing();
     _drawingView->cancelReplay();
     _drawingView->erase();
     _drawingView->setPen(userPenIndex_);

@@ -31,6 +31,7 @@ class NoticeLine;
 class PhotoAlbum;
 class QAbstractButton;
 class QPropertyAnimation;
+class QPushButton;
 class QScrollArea;
 class QWidget;
 class ScrollIndicator;
@@ -68,6 +69,7 @@ public:
     static constexpr const char* kWebsiteKey = "websiteURL";
     static constexpr const char* kDefaultWebsite = "https://github.com/murvale/murvale";
     static constexpr const char* kDrawingFile = "drawing0File";
+    static constexpr double kLongPressSeconds = 0.6;
 
     // Loads the interface layout and makes the board; empty when the board's GL surface cannot
     // be made.
@@ -86,6 +88,7 @@ public:
     void showProgressView() override;
     void hideProgressView() override;
     void drawingDidChange() override;
+    void clearWasUndone() override;
 
     void loadUserSettings();
     void colorWhiteButton(QObject* sender = nullptr);
@@ -96,6 +99,8 @@ public:
     void colorPinkButton(QObject* sender = nullptr);
     void colorOrangeButton(QObject* sender = nullptr);
     void eraserButton(QObject* sender = nullptr);
+    // Puts back the stroke the last undo took (Ctrl+Shift+Z, Ctrl+Y, holding the undo button).
+    void redoStroke();
     void clearButton(QObject* sender = nullptr);
     void replayButton(QObject* sender = nullptr);
     void saveButton(QObject* sender = nullptr);
@@ -174,7 +179,9 @@ private:
     void setIndicatorImage(PanelPicture* indicator, const QString& imageName);
     void slidePanelTo(QPoint target);
     void addToContainer(QWidget* view);
-    void setUpLongPressOnWhitePen();
+    void setUpLongPresses();
+    // Runs action when the button has been held for kLongPressSeconds on the run loop.
+    void whenHeld(QPushButton* button, std::function<void()> action);
     void updateProgressView();
     void setUpAutosave();
     void setUpExports();
