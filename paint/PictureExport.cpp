@@ -49,6 +49,10 @@ bool nameIsTaken(const std::filesystem::path& target) {
     return ::lstat(target.c_str(), &status) == 0;
 }
 
+bool isCancelled(const PictureExport::Options& options) {
+    return options.cancel && options.cancel->load(std::memory_order_relaxed);
+}
+
 std::optional<QByteArray> pngBytes(const QImage& picture) {
     QByteArray bytes;
     QBuffer buffer(&bytes);
@@ -64,9 +68,10 @@ std::error_code moveIntoPlace(TemporaryFile& file, PictureExport::Existing exist
                                                         : file.renameToNewTarget();
 }
 
-// Encodes the picture into the temporary, flushed, and renames it into place.
+// Encodes the picture into the temporary, flushed, and renames it into place unless cancelled
+// meanwhile (the encoding of a large picture takes a while).
 PictureExport::Result store(TemporaryFile& file, const QImage& picture,
-                            PictureExport::Existing existing) {
+                            const PictureExport::Options& options) {
     const std::filesystem::path& target = file.target();
     const auto png = pngBytes(picture);
     if (!png)
@@ -75,7 +80,9 @@ PictureExport::Result store(TemporaryFile& file, const QImage& picture,
     if (const auto written =
             file.write(std::string_view(png->constData(), static_cast<std::size_t>(png->size()))))
         return cannotSave(target, written);
-    if (const auto moved = moveIntoPlace(file, existing))
+    if (isCancelled(options))
+        return {PictureExport::Outcome::Cancelled, {}};
+    if (const auto moved = moveIntoPlace(file, options.existing))
         return moved == std::errc::file_exists ? cannotSave(target, fileExists())
                                                : cannotSave(target, moved);
     return {PictureExport::Outcome::Written, {}};
@@ -109,5 +116,5 @@ PictureExport::Result PictureExport::write(const DrawingSnapshot& snapshot,
     if (drawn.outcome == FinishedPicture::Outcome::Failed)
         return drawn.errorIsSentence ? cannotSaveBecause(target, drawn.error)
                                      : cannotSave(target, QString::fromStdString(drawn.error));
-    return store(*file, drawn.picture, options.existing);
+    return store(*file, drawn.picture, options);
 }

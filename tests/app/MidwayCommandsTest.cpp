@@ -111,7 +111,8 @@ protected:
     }
 
     bool progressShown() const {
-        return controller->murvaleContainerView()->subviews().contains(controller->progressView());
+        return controller->form().murvaleContainerView->subviews().contains(
+            controller->form().progressView);
     }
 };
 
@@ -224,7 +225,7 @@ TEST_F(MidwayCommands, ATouchDuringAReplayDrawsAndRecordsNothing) {
 TEST_F(MidwayCommands, ASaveDuringAReplayCapturesTheFinishedBoardWithoutOverlay) {
     drawRedGreenBlue(true);
     key(Qt::Key_S, Qt::ControlModifier);
-    finish(controller->panelAnimation());
+    finish(panelAnimation());
     runLoop.advanceBy(0.4);
     key(Qt::Key_Space);
     runLoop.advanceBy(0.2); // the capture's moment has come; the replay's first stroke has not

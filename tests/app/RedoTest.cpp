@@ -92,7 +92,7 @@ public:
     void settle() {
         runReplayToEnd();
         runLoop.advanceBy(Autosave::kDelaySeconds);
-        controller->autosave()->waitForWrites();
+        autosave()->waitForWrites();
         QCoreApplication::processEvents();
     }
 
@@ -224,7 +224,7 @@ protected:
         case Step::NewDrawing:
             controller->drawingsButton();
             finishTransition();
-            controller->drawingsGallery()->open(0);
+            drawingsGallery()->open(0);
             finishTransition();
             break;
         }
@@ -334,7 +334,7 @@ TEST_F(Redo, TheGalleryTakesNeitherUndoNorRedo) {
     undo();
     controller->drawingsButton();
     finishTransition();
-    GalleryView* view = controller->drawingsGallery()->view();
+    GalleryView* view = drawingsGallery()->view();
     ASSERT_TRUE(view);
     for (const QKeyCombination keys : {Qt::CTRL | Qt::Key_Y, Qt::CTRL | Qt::SHIFT | Qt::Key_Z})
         QTest::keyClick(view->grid(), keys.key(), keys.keyboardModifiers());

@@ -73,7 +73,7 @@ protected:
             std::filesystem::path(folder.path().toStdString()) / "exported.png";
         PictureExport::Options options;
         options.size = PictureCopy::kSize;
-        options.startPen = controller->userPenIndex();
+        options.startPen = userPenIndex();
         const PictureExport::Result result =
             PictureExport::write(board->drawingSnapshot(), file, Bundle::mainBundle(), options);
         EXPECT_EQ(result.outcome, PictureExport::Outcome::Written) << result.error;

@@ -64,7 +64,7 @@ protected:
         }).saveDrawingToFile(greenLines(), DrawingFiles::kDrawingFileName);
         controller->drawingsButton();
         finishTransition();
-        view = controller->drawingsGallery()->view();
+        view = drawingsGallery()->view();
         ASSERT_TRUE(view);
         ASSERT_EQ(view->grid()->tiles().size(), 3u);
         ASSERT_EQ(view->grid()->tiles()[kKept].folder(), kept);
@@ -164,7 +164,7 @@ TEST_F(GalleryShare, APressMovedBeyondTheDragDistanceStartsADrag) {
         if (row.drags) {
             EXPECT_EQ(drags.front().front().toInt(), row.tile);
         }
-        EXPECT_TRUE(controller->drawingsGallery()->isShown()) << "no tile was opened";
+        EXPECT_TRUE(drawingsGallery()->isShown()) << "no tile was opened";
     }
 }
 
