@@ -5,6 +5,7 @@
 // sentence and gets no job. Skipped, with the reason, where cupsd cannot be started.
 
 #include "AppFixture.h"
+#include "EventWait.h"
 #include "ExportController.h"
 #include "PicturePrint.h"
 
@@ -25,22 +26,6 @@
 namespace {
 
 constexpr const char* kQueue = "murvale-capture";
-
-bool waitFor(const std::function<bool()>& done, int milliseconds = 120000) {
-    const QDeadlineTimer deadline(milliseconds);
-    while (!done() && !deadline.hasExpired())
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    return done();
-}
-
-std::optional<QString> run(const QString& program, const QStringList& arguments) {
-    QProcess process;
-    process.start(program, arguments);
-    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit ||
-        process.exitCode() != 0)
-        return std::nullopt;
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
 
 bool writeFile(const QString& path, const QByteArray& text) {
     QFile file(path);

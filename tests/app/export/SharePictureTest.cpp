@@ -6,6 +6,7 @@
 // there is told in one sentence, and nothing is printed.
 
 #include "AppFixture.h"
+#include "EventWait.h"
 #include "ExportController.h"
 #include "ExportSize.h"
 #include "PictureCopy.h"
@@ -29,28 +30,6 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
-
-namespace {
-
-bool waitFor(const std::function<bool()>& done) {
-    // Generous: a loaded machine with sanitizers draws large pictures slowly.
-    const QDeadlineTimer deadline(120000);
-    while (!done() && !deadline.hasExpired())
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    return done();
-}
-
-// The program's standard output; nothing when it failed.
-std::optional<QString> run(const QString& program, const QStringList& arguments) {
-    QProcess process;
-    process.start(program, arguments);
-    if (!process.waitForFinished(120000) || process.exitStatus() != QProcess::NormalExit ||
-        process.exitCode() != 0)
-        return std::nullopt;
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
-
-} // namespace
 
 class SharePicture : public AppFixture {
 protected:
