@@ -1,9 +1,11 @@
 #include "WindowBuilder.h"
 
 #include "ImageCache.h"
+#include "PanelPen.h"
 #include "PanelPicture.h"
 #include "ui_MurvaleWindow.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <utility>
@@ -13,6 +15,7 @@ void WindowBuilder::build(Ui::MurvaleWindow& ui, QWidget* window, ImageCache* im
     // Plain widgets paint their style sheet's background only when asked to.
     for (QWidget* view : {ui.mainToolView, ui.GLContainerView, ui.progressView})
         view->setAttribute(Qt::WA_StyledBackground);
+    namePens(ui);
     if (!images)
         return;
     setButtonPictures(ui, *images);
@@ -38,4 +41,12 @@ void WindowBuilder::setLaunchPicture(Ui::MurvaleWindow& ui, ImageCache& images) 
     const QImage launch = images.imageForView("launch.png");
     if (!launch.isNull())
         ui.launchView->setPixmap(QPixmap::fromImage(launch));
+}
+
+void WindowBuilder::namePens(Ui::MurvaleWindow& ui) {
+    for (const PanelPen& pen : PanelPen::all()) {
+        QPushButton* button = ui.*pen.button;
+        button->setToolTip(QCoreApplication::translate("MurvaleWindow", pen.tooltip));
+        button->setAccessibleName(QCoreApplication::translate("MurvaleWindow", pen.name));
+    }
 }

@@ -4,7 +4,8 @@
 // what the layout cannot: the command buttons' pictures, drawn at the pixel scale the scene is
 // shown at (pictures over the buttons, as the pens' indicators are: a button's icon is always
 // drawn from a pixmap of the screen's own ratio, so it would be smoothed up in a window shown
-// scaled), and the launch picture, from the bundle's images.
+// scaled), the launch picture, from the bundle's images, and the pens' names and tooltips, from
+// the pens' table.
 
 class ImageCache;
 class QWidget;
@@ -21,4 +22,6 @@ public:
 private:
     static void setButtonPictures(Ui::MurvaleWindow& ui, ImageCache& images);
     static void setLaunchPicture(Ui::MurvaleWindow& ui, ImageCache& images);
+    // The pens' tooltips and names, in the user's language.
+    static void namePens(Ui::MurvaleWindow& ui);
 };

@@ -31,10 +31,6 @@
         <translation>Startet den Farbwechsel, so wie langes Drücken auf den weißen Stift.</translation>
     </message>
     <message>
-        <source>Undoes the newest stroke.</source>
-        <translation>Nimmt den letzten Strich zurück.</translation>
-    </message>
-    <message>
         <source>Clears the board.</source>
         <translation>Wischt die Tafel ab.</translation>
     </message>
@@ -150,6 +146,14 @@
         <source>Options:</source>
         <translation>Optionen:</translation>
     </message>
+    <message>
+        <source>Undoes the newest stroke, or a clear right after it.</source>
+        <translation>Nimmt den letzten Strich zurück, direkt nach dem Abwischen auch das Abwischen.</translation>
+    </message>
+    <message>
+        <source>Redoes the stroke undone last, as holding the undo button does.</source>
+        <translation>Stellt den zuletzt zurückgenommenen Strich wieder her, so wie langes Drücken auf Rückgängig.</translation>
+    </message>
 </context>
 <context>
     <name>DrawingsGallery</name>
@@ -227,6 +231,14 @@
     <message>
         <source>%1 is a link, folder, pipe or device, not a drawing file; Murvale does not follow or open it.</source>
         <translation>%1 ist eine Verknüpfung, ein Ordner, eine Pipe oder ein Gerät, keine Zeichnungsdatei; Murvale folgt ihr nicht und öffnet sie nicht.</translation>
+    </message>
+    <message>
+        <source>The export cannot watch for signals to end it.</source>
+        <translation>Der Export kann nicht auf Signale achten, die ihn beenden.</translation>
+    </message>
+    <message>
+        <source>The export was stopped by SIG%1; no file was written.</source>
+        <translation>Der Export wurde durch SIG%1 abgebrochen; es wurde keine Datei geschrieben.</translation>
     </message>
 </context>
 <context>
@@ -318,6 +330,10 @@
     <message>
         <source>%1 is not a size: write the width and the height in pixels with an x between them, as 1280x1920.</source>
         <translation>%1 ist keine Größe: Gib Breite und Höhe in Pixeln mit einem x dazwischen an, zum Beispiel 1280x1920.</translation>
+    </message>
+    <message>
+        <source>A video of %1 is not possible: a video needs even sides, so its width must be a multiple of 4, as %2 or %3.</source>
+        <translation>Ein Video von %1 ist nicht möglich: Ein Video braucht gerade Seiten, also muss die Breite ein Vielfaches von 4 sein, etwa %2 oder %3.</translation>
     </message>
 </context>
 <context>
@@ -471,10 +487,6 @@
         <translation>Oranger Stift</translation>
     </message>
     <message>
-        <source>Undo the last stroke (Ctrl+Z)</source>
-        <translation>Letzten Strich zurücknehmen (Strg+Z)</translation>
-    </message>
-    <message>
         <source>Undo the last stroke</source>
         <translation>Letzten Strich zurücknehmen</translation>
     </message>
@@ -521,6 +533,10 @@
     <message>
         <source>My drawings</source>
         <translation>Meine Zeichnungen</translation>
+    </message>
+    <message>
+        <source>Undo (Ctrl+Z) — hold to redo</source>
+        <translation>Rückgängig (Strg+Z) — lange drücken zum Wiederherstellen</translation>
     </message>
 </context>
 <context>
@@ -671,6 +687,17 @@
     <message>
         <source>Export replay video…</source>
         <translation>Wiedergabevideo exportieren…</translation>
+    </message>
+</context>
+<context>
+    <name>StartRequirements</name>
+    <message>
+        <source>The window needs a display, and neither DISPLAY (X11) nor WAYLAND_DISPLAY (Wayland) is set; without one, murvale --export-picture FILE.png and --export-replay FILE.webm still work.</source>
+        <translation>Das Fenster braucht einen Bildschirm, und weder DISPLAY (X11) noch WAYLAND_DISPLAY (Wayland) ist gesetzt; ohne ihn funktionieren murvale --export-picture DATEI.png und --export-replay DATEI.webm trotzdem.</translation>
+    </message>
+    <message>
+        <source>Cannot read %1, which the window needs (its images and sounds are in %2).</source>
+        <translation>%1 kann nicht gelesen werden, das Fenster braucht es (seine Bilder und Klänge liegen in %2).</translation>
     </message>
 </context>
 </TS>

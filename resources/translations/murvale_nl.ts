@@ -31,10 +31,6 @@
         <translation>Start de kleurenwissel, net als wanneer je de witte stift ingedrukt houdt.</translation>
     </message>
     <message>
-        <source>Undoes the newest stroke.</source>
-        <translation>Maakt de laatste streep ongedaan.</translation>
-    </message>
-    <message>
         <source>Clears the board.</source>
         <translation>Veegt het bord schoon.</translation>
     </message>
@@ -150,6 +146,14 @@
         <source>Options:</source>
         <translation>Opties:</translation>
     </message>
+    <message>
+        <source>Undoes the newest stroke, or a clear right after it.</source>
+        <translation>Maakt de laatste streep ongedaan, of het wissen direct erna.</translation>
+    </message>
+    <message>
+        <source>Redoes the stroke undone last, as holding the undo button does.</source>
+        <translation>Zet de laatst ongedaan gemaakte streep terug, net als wanneer je de knop ongedaan maken ingedrukt houdt.</translation>
+    </message>
 </context>
 <context>
     <name>DrawingsGallery</name>
@@ -227,6 +231,14 @@
     <message>
         <source>%1 is a link, folder, pipe or device, not a drawing file; Murvale does not follow or open it.</source>
         <translation>%1 is een koppeling, map, pipe of apparaat, geen tekeningbestand; Murvale volgt of opent het niet.</translation>
+    </message>
+    <message>
+        <source>The export cannot watch for signals to end it.</source>
+        <translation>De export kan niet letten op signalen die hem beëindigen.</translation>
+    </message>
+    <message>
+        <source>The export was stopped by SIG%1; no file was written.</source>
+        <translation>De export is gestopt door SIG%1; er is geen bestand geschreven.</translation>
     </message>
 </context>
 <context>
@@ -318,6 +330,10 @@
     <message>
         <source>%1 is not a size: write the width and the height in pixels with an x between them, as 1280x1920.</source>
         <translation>%1 is geen formaat: schrijf de breedte en de hoogte in pixels met een x ertussen, zoals 1280x1920.</translation>
+    </message>
+    <message>
+        <source>A video of %1 is not possible: a video needs even sides, so its width must be a multiple of 4, as %2 or %3.</source>
+        <translation>Een video van %1 kan niet: een video heeft even zijden nodig, dus de breedte moet een veelvoud van 4 zijn, zoals %2 of %3.</translation>
     </message>
 </context>
 <context>
@@ -471,10 +487,6 @@
         <translation>Oranje stift</translation>
     </message>
     <message>
-        <source>Undo the last stroke (Ctrl+Z)</source>
-        <translation>Laatste streep ongedaan maken (Ctrl+Z)</translation>
-    </message>
-    <message>
         <source>Undo the last stroke</source>
         <translation>Laatste streep ongedaan maken</translation>
     </message>
@@ -521,6 +533,10 @@
     <message>
         <source>My drawings</source>
         <translation>Mijn tekeningen</translation>
+    </message>
+    <message>
+        <source>Undo (Ctrl+Z) — hold to redo</source>
+        <translation>Ongedaan maken (Ctrl+Z) — ingedrukt houden om terug te zetten</translation>
     </message>
 </context>
 <context>
@@ -671,6 +687,17 @@
     <message>
         <source>Export replay video…</source>
         <translation>Herhalingsvideo exporteren…</translation>
+    </message>
+</context>
+<context>
+    <name>StartRequirements</name>
+    <message>
+        <source>The window needs a display, and neither DISPLAY (X11) nor WAYLAND_DISPLAY (Wayland) is set; without one, murvale --export-picture FILE.png and --export-replay FILE.webm still work.</source>
+        <translation>Het venster heeft een scherm nodig, en DISPLAY (X11) noch WAYLAND_DISPLAY (Wayland) is ingesteld; zonder scherm werken murvale --export-picture BESTAND.png en --export-replay BESTAND.webm toch.</translation>
+    </message>
+    <message>
+        <source>Cannot read %1, which the window needs (its images and sounds are in %2).</source>
+        <translation>%1 kan niet gelezen worden, en het venster heeft het nodig (zijn afbeeldingen en geluiden staan in %2).</translation>
     </message>
 </context>
 </TS>

@@ -31,10 +31,6 @@
         <translation>Começa a troca de cores, como quando você segura a caneta branca.</translation>
     </message>
     <message>
-        <source>Undoes the newest stroke.</source>
-        <translation>Desfaz o último traço.</translation>
-    </message>
-    <message>
         <source>Clears the board.</source>
         <translation>Limpa o quadro.</translation>
     </message>
@@ -150,6 +146,14 @@
         <source>Options:</source>
         <translation>Opções:</translation>
     </message>
+    <message>
+        <source>Undoes the newest stroke, or a clear right after it.</source>
+        <translation>Desfaz o último traço, ou a limpeza logo depois de feita.</translation>
+    </message>
+    <message>
+        <source>Redoes the stroke undone last, as holding the undo button does.</source>
+        <translation>Refaz o último traço desfeito, como quando você segura o botão de desfazer.</translation>
+    </message>
 </context>
 <context>
     <name>DrawingsGallery</name>
@@ -227,6 +231,14 @@
     <message>
         <source>%1 is a link, folder, pipe or device, not a drawing file; Murvale does not follow or open it.</source>
         <translation>%1 é um link, uma pasta, um pipe ou um dispositivo, não um arquivo de desenho; o Murvale não o segue nem o abre.</translation>
+    </message>
+    <message>
+        <source>The export cannot watch for signals to end it.</source>
+        <translation>A exportação não consegue vigiar os sinais que a encerram.</translation>
+    </message>
+    <message>
+        <source>The export was stopped by SIG%1; no file was written.</source>
+        <translation>A exportação foi interrompida por SIG%1; nenhum arquivo foi gravado.</translation>
     </message>
 </context>
 <context>
@@ -318,6 +330,10 @@
     <message>
         <source>%1 is not a size: write the width and the height in pixels with an x between them, as 1280x1920.</source>
         <translation>%1 não é um tamanho: escreva a largura e a altura em pixels com um x no meio, por exemplo 1280x1920.</translation>
+    </message>
+    <message>
+        <source>A video of %1 is not possible: a video needs even sides, so its width must be a multiple of 4, as %2 or %3.</source>
+        <translation>Um vídeo de %1 não é possível: um vídeo precisa de lados pares, então a largura precisa ser múltipla de 4, como %2 ou %3.</translation>
     </message>
 </context>
 <context>
@@ -471,10 +487,6 @@
         <translation>Caneta laranja</translation>
     </message>
     <message>
-        <source>Undo the last stroke (Ctrl+Z)</source>
-        <translation>Desfazer o último traço (Ctrl+Z)</translation>
-    </message>
-    <message>
         <source>Undo the last stroke</source>
         <translation>Desfazer o último traço</translation>
     </message>
@@ -521,6 +533,10 @@
     <message>
         <source>My drawings</source>
         <translation>Meus desenhos</translation>
+    </message>
+    <message>
+        <source>Undo (Ctrl+Z) — hold to redo</source>
+        <translation>Desfazer (Ctrl+Z) — segure para refazer</translation>
     </message>
 </context>
 <context>
@@ -671,6 +687,17 @@
     <message>
         <source>Export replay video…</source>
         <translation>Exportar vídeo de reprodução…</translation>
+    </message>
+</context>
+<context>
+    <name>StartRequirements</name>
+    <message>
+        <source>The window needs a display, and neither DISPLAY (X11) nor WAYLAND_DISPLAY (Wayland) is set; without one, murvale --export-picture FILE.png and --export-replay FILE.webm still work.</source>
+        <translation>A janela precisa de uma tela, e nem DISPLAY (X11) nem WAYLAND_DISPLAY (Wayland) está definida; sem ela, murvale --export-picture ARQUIVO.png e --export-replay ARQUIVO.webm continuam funcionando.</translation>
+    </message>
+    <message>
+        <source>Cannot read %1, which the window needs (its images and sounds are in %2).</source>
+        <translation>Não é possível ler %1, de que a janela precisa (as imagens e os sons dela estão em %2).</translation>
     </message>
 </context>
 </TS>
