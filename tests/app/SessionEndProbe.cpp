@@ -15,6 +15,7 @@
 #include "SessionEnd.h"
 #include "TouchStrokes.h"
 #include "TransitionView.h"
+#include "ui_MurvaleWindow.h"
 
 #include <QApplication>
 #include <QMouseEvent>
@@ -35,9 +36,9 @@ void sendMouse(QWidget* board, QEvent::Type type, QPointF at) {
 
 // Whether the launch picture has left the container and no fade of it is held or running.
 bool isLaunchOver(const MurvaleAppDelegate& controller) {
-    const TransitionView* container = controller.murvaleContainerView();
-    return !controller.launchView()->parentWidget() && !container->isTransitioning() &&
-           !container->transitionOverlay();
+    const TransitionView* container = controller.form().murvaleContainerView;
+    return !container->subviews().contains(controller.form().launchView) &&
+           !container->isTransitioning() && !container->transitionOverlay();
 }
 
 // One step of the endless drawing every tick: a press, the moves, a release, a pen for the next.
