@@ -7,6 +7,7 @@
 #include "EaseInEaseOut.h"
 #include "ExportController.h"
 #include "GlowThumbnailMaker.h"
+#include "HeldStrokeEnder.h"
 #include "ImageCache.h"
 #include "Log.h"
 #include "NoticeLine.h"
@@ -83,6 +84,7 @@ MurvaleAppDelegate::MurvaleAppDelegate(AppServices services)
     addShortcuts();
     setUpLongPressOnWhitePen();
     setUpExports();
+    new HeldStrokeEnder([this] { endTouchOnBoard(); }, this);
     // The layout's views join the container in the launch's order.
     for (QWidget* view : {GLContainerView_, mainToolView_, progressView_, launchView_})
         view->setParent(nullptr);
@@ -147,6 +149,7 @@ void MurvaleAppDelegate::setUpDrawingsGallery() {
 
 void MurvaleAppDelegate::drawingDidChange() {
     autosave_->drawingDidChange();
+    exportController_->updateAvailability();
 }
 
 struct MurvaleAppDelegate::PenButton {
@@ -225,6 +228,7 @@ void MurvaleAppDelegate::setUpExports() {
     parts.container = murvaleContainerView_;
     parts.runLoop = services_.runLoop;
     parts.drawingSnapshot = [this] { return _drawingView->drawingSnapshot(); };
+    parts.documents = &DocumentsDirectory::lookup;
     parts.userPen = [this] { return userPenIndex_; };
     parts.savePicture = [this] { saveButton(); };
     parts.openURL = services_.openURL;
@@ -484,6 +488,7 @@ void MurvaleAppDelegate::clearButton(QObject*) {
     _drawingView->setPen(userPenIndex_);
     // A clear that cut a replay short would otherwise leave the board covered.
     hideProgressView();
+    exportController_->updateAvailability();
 }
 
 void MurvaleAppDelegate::replayButton(QObject*) {
@@ -505,6 +510,7 @@ void MurvaleAppDelegate::loadAndReplay() {
     if (_drawingView->record().newPathArray)
         autosave_->boardHoldsFilesDrawing();
     _drawingView->redrawNewPath();
+    exportController_->updateAvailability();
 }
 
 SaveResult MurvaleAppDelegate::saveNewPainting() {
