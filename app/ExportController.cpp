@@ -43,11 +43,14 @@ bool ExportController::isExporting() const {
 }
 
 void ExportController::updateAvailability() {
-    const DrawingOnTheBoard::Found found = drawing_.availability();
+    const bool held = parts_.strokeHeld && parts_.strokeHeld();
+    const DrawingOnTheBoard::Found found =
+        held ? DrawingOnTheBoard::Found() : drawing_.availability();
+    const bool available = held || found.drawing.has_value();
     for (QAction* action : {menu_->exportPictureAction(), menu_->exportVideoAction()}) {
-        action->setEnabled(found.drawing.has_value());
+        action->setEnabled(available);
         // An empty tooltip is the item's own text.
-        action->setToolTip(found.drawing ? QString() : found.whyNone);
+        action->setToolTip(available ? QString() : found.whyNone);
     }
 }
 

@@ -46,6 +46,8 @@ public:
         DrawingOnTheBoard::BoardSource drawingSnapshot;
         // Where the drawing files are, whose drawing is exported while the board holds none.
         DrawingOnTheBoard::FolderSource documents;
+        // A stroke is being drawn: the command that ends it finds it a drawing to export.
+        std::function<bool()> strokeHeld;
         // The user's pen, which strokes without a colour entry are drawn with, as on the board.
         std::function<std::int32_t()> userPen;
         // What "Save picture to Pictures" does: the save button's own action.

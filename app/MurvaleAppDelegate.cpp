@@ -229,6 +229,7 @@ void MurvaleAppDelegate::setUpExports() {
     parts.runLoop = services_.runLoop;
     parts.drawingSnapshot = [this] { return _drawingView->drawingSnapshot(); };
     parts.documents = &DocumentsDirectory::lookup;
+    parts.strokeHeld = [this] { return _drawingView->isFollowingTouch(); };
     parts.userPen = [this] { return userPenIndex_; };
     parts.savePicture = [this] { saveButton(); };
     parts.openURL = services_.openURL;
@@ -360,6 +361,8 @@ void MurvaleAppDelegate::slidePanelTo(QPoint target) {
 
 void MurvaleAppDelegate::hidePanel() {
     slidePanelTo(panelHome_ - QPoint(mainToolView_->width(), 0));
+    // At a touch-down: the stroke begun is a drawing the export keys may end and export.
+    exportController_->updateAvailability();
 }
 
 void MurvaleAppDelegate::showPanel() {

@@ -9,7 +9,7 @@ import struct
 import time
 
 import desktop_checks
-from harness import PATIENCE, Row, Scene, launched, poll, require, share
+from harness import PATIENCE, Failure, Row, Scene, launched, poll, require, share
 
 # The panel's buttons, in scene units: 48 tall from y 1, the last (drawings) ending at 625, so
 # the panel, 480 tall, scrolls by up to 145.
@@ -20,6 +20,8 @@ TAB_STOPS_TO_SAVE = 11  # from the board: the pens, undo, clear, replay, then sa
 # The gallery's tiles, in scene units: three columns of 96 × 144 under a 40-unit bar, 8 apart.
 TILE_WIDTH, TILE_HEIGHT, TILE_GAP, GALLERY_BAR = 96, 144, 8, 40
 TILE_COLOUR = (36, 36, 42)
+# A video of this many strokes takes long enough to be cancelled by hand.
+LONG_EXPORT_STROKES = 3000
 # The autosave's delay after a stroke.
 AUTOSAVE_SECONDS = 1.0
 
@@ -146,6 +148,8 @@ def save_menu_after_replay_and_export(scale):
         desk.key("Return")
         require(poll(lambda: list((desk.home / "Pictures/Murvale").glob("*.png")), PATIENCE),
                 "the export wrote no picture")
+        wait_for_dialog(desk, program, "the export's message")
+        time.sleep(0.5)
         desk.key("Return")  # the message's OK
         wait_for_no_dialog(desk, program, "the export's message")
         for opening, how in ((open_by_right_click, "a right click"),
@@ -235,7 +239,7 @@ def export_left_nothing(desk, program, what):
 
 
 def escape_cancels_export(desk):
-    seed(desk)
+    seed(desk, LONG_EXPORT_STROKES)
     program = desk.start("--scale", "1")
     scene = launched(desk, program)
     start_video_export(desk, program, scene)
@@ -244,23 +248,24 @@ def escape_cancels_export(desk):
     require(program.quit() == 0, "murvale did not end with status 0")
 
 
+def cancel_has_ring(shot, scene):
+    """The white ring round the progress bar's Cancel (its top edge, right of the bar)."""
+    return share(shot, scene.rectangle(252, 444, 44, 1.5), is_white, step=1) >= 0.7
+
+
 def tab_reaches_cancel(desk):
-    seed(desk)
+    seed(desk, LONG_EXPORT_STROKES)
     program = desk.start("--scale", "1")
     scene = launched(desk, program)
     start_video_export(desk, program, scene)
-    # Space presses the focused button: the pens only pick a pen, so Tab walks on until Space
-    # on the progress bar's Cancel ends the export.
-    for _ in range(16):
+    for _ in range(20):
         desk.key("Tab")
-        shot = desk.screenshot()
-        if share(shot, scene.rectangle(68, 408, 244, 64), is_white, step=1) > 0.0 and \
-                not any(ring_on_button(shot, scene, index) for index in range(10)):
-            desk.key("space")
-            if poll(lambda: not list((desk.home / "Pictures/Murvale").glob("*.webm*")) or
-                    program.mapped_windows(), 5):
-                break
-    export_left_nothing(desk, program, "Tab to Cancel and Space")
+        if cancel_has_ring(desk.screenshot(), scene):
+            break
+    else:
+        raise Failure("Tab never put the focus ring on the export's Cancel")
+    desk.key("space")
+    export_left_nothing(desk, program, "Space on Cancel")
     require(program.quit() == 0, "murvale did not end with status 0")
 
 
