@@ -148,6 +148,29 @@
     </message>
 </context>
 <context>
+    <name>DrawingOnTheBoard</name>
+    <message>
+        <source>There is no drawing to export: the board is empty.</source>
+        <translation>No hay ningún dibujo que exportar: la pizarra está vacía.</translation>
+    </message>
+    <message>
+        <source>There is no drawing to export: the documents folder cannot be found.</source>
+        <translation>No hay ningún dibujo que exportar: no se encuentra la carpeta de documentos.</translation>
+    </message>
+    <message>
+        <source>The drawing %1 is damaged and cannot be read.</source>
+        <translation>El dibujo %1 está dañado y no se puede leer.</translation>
+    </message>
+    <message>
+        <source>There is no drawing at %1.</source>
+        <translation>No hay ningún dibujo en %1.</translation>
+    </message>
+    <message>
+        <source>There is no drawing to export: %1 holds no strokes.</source>
+        <translation>No hay ningún dibujo que exportar: %1 no contiene trazos.</translation>
+    </message>
+</context>
+<context>
     <name>DrawingsGallery</name>
     <message>
         <source>New drawing</source>
@@ -199,14 +222,6 @@
     <message>
         <source>The drawing folder %1 does not exist.</source>
         <translation>La carpeta de dibujo %1 no existe.</translation>
-    </message>
-    <message>
-        <source>The drawing %1 is damaged and cannot be read.</source>
-        <translation>El dibujo %1 está dañado y no se puede leer.</translation>
-    </message>
-    <message>
-        <source>There is no drawing at %1.</source>
-        <translation>No hay ningún dibujo en %1.</translation>
     </message>
     <message>
         <source>murvale: exporting, %1 of %2 done</source>
@@ -514,8 +529,8 @@
         <translation>Aviso</translation>
     </message>
     <message>
-        <source>Click to dismiss</source>
-        <translation>Haz clic para cerrar</translation>
+        <source>Dismiss this notice</source>
+        <translation>Cerrar este aviso</translation>
     </message>
 </context>
 <context>

@@ -148,6 +148,29 @@
     </message>
 </context>
 <context>
+    <name>DrawingOnTheBoard</name>
+    <message>
+        <source>There is no drawing to export: the board is empty.</source>
+        <translation>Er is geen tekening om te exporteren: het bord is leeg.</translation>
+    </message>
+    <message>
+        <source>There is no drawing to export: the documents folder cannot be found.</source>
+        <translation>Er is geen tekening om te exporteren: de documentenmap is niet te vinden.</translation>
+    </message>
+    <message>
+        <source>The drawing %1 is damaged and cannot be read.</source>
+        <translation>De tekening %1 is beschadigd en kan niet worden gelezen.</translation>
+    </message>
+    <message>
+        <source>There is no drawing at %1.</source>
+        <translation>Er is geen tekening op %1.</translation>
+    </message>
+    <message>
+        <source>There is no drawing to export: %1 holds no strokes.</source>
+        <translation>Er is geen tekening om te exporteren: %1 bevat geen lijnen.</translation>
+    </message>
+</context>
+<context>
     <name>DrawingsGallery</name>
     <message>
         <source>New drawing</source>
@@ -199,14 +222,6 @@
     <message>
         <source>The drawing folder %1 does not exist.</source>
         <translation>De tekenmap %1 bestaat niet.</translation>
-    </message>
-    <message>
-        <source>The drawing %1 is damaged and cannot be read.</source>
-        <translation>De tekening %1 is beschadigd en kan niet worden gelezen.</translation>
-    </message>
-    <message>
-        <source>There is no drawing at %1.</source>
-        <translation>Er is geen tekening op %1.</translation>
     </message>
     <message>
         <source>murvale: exporting, %1 of %2 done</source>
@@ -514,8 +529,8 @@
         <translation>Melding</translation>
     </message>
     <message>
-        <source>Click to dismiss</source>
-        <translation>Klik om te sluiten</translation>
+        <source>Dismiss this notice</source>
+        <translation>Deze melding sluiten</translation>
     </message>
 </context>
 <context>

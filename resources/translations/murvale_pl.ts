@@ -148,6 +148,29 @@
     </message>
 </context>
 <context>
+    <name>DrawingOnTheBoard</name>
+    <message>
+        <source>There is no drawing to export: the board is empty.</source>
+        <translation>Nie ma rysunku do wyeksportowania: tablica jest pusta.</translation>
+    </message>
+    <message>
+        <source>There is no drawing to export: the documents folder cannot be found.</source>
+        <translation>Nie ma rysunku do wyeksportowania: nie można znaleźć folderu dokumentów.</translation>
+    </message>
+    <message>
+        <source>The drawing %1 is damaged and cannot be read.</source>
+        <translation>Rysunek %1 jest uszkodzony i nie można go odczytać.</translation>
+    </message>
+    <message>
+        <source>There is no drawing at %1.</source>
+        <translation>W %1 nie ma rysunku.</translation>
+    </message>
+    <message>
+        <source>There is no drawing to export: %1 holds no strokes.</source>
+        <translation>Nie ma rysunku do wyeksportowania: %1 nie zawiera kresek.</translation>
+    </message>
+</context>
+<context>
     <name>DrawingsGallery</name>
     <message>
         <source>New drawing</source>
@@ -199,14 +222,6 @@
     <message>
         <source>The drawing folder %1 does not exist.</source>
         <translation>Folder rysunku %1 nie istnieje.</translation>
-    </message>
-    <message>
-        <source>The drawing %1 is damaged and cannot be read.</source>
-        <translation>Rysunek %1 jest uszkodzony i nie można go odczytać.</translation>
-    </message>
-    <message>
-        <source>There is no drawing at %1.</source>
-        <translation>W %1 nie ma rysunku.</translation>
     </message>
     <message>
         <source>murvale: exporting, %1 of %2 done</source>
@@ -514,8 +529,8 @@
         <translation>Komunikat</translation>
     </message>
     <message>
-        <source>Click to dismiss</source>
-        <translation>Kliknij, aby zamknąć</translation>
+        <source>Dismiss this notice</source>
+        <translation>Zamknij to powiadomienie</translation>
     </message>
 </context>
 <context>

@@ -148,6 +148,29 @@
     </message>
 </context>
 <context>
+    <name>DrawingOnTheBoard</name>
+    <message>
+        <source>There is no drawing to export: the board is empty.</source>
+        <translation>Não há nenhum desenho para exportar: a lousa está vazia.</translation>
+    </message>
+    <message>
+        <source>There is no drawing to export: the documents folder cannot be found.</source>
+        <translation>Não há nenhum desenho para exportar: a pasta de documentos não foi encontrada.</translation>
+    </message>
+    <message>
+        <source>The drawing %1 is damaged and cannot be read.</source>
+        <translation>O desenho %1 está danificado e não pode ser lido.</translation>
+    </message>
+    <message>
+        <source>There is no drawing at %1.</source>
+        <translation>Não há nenhum desenho em %1.</translation>
+    </message>
+    <message>
+        <source>There is no drawing to export: %1 holds no strokes.</source>
+        <translation>Não há nenhum desenho para exportar: %1 não contém traços.</translation>
+    </message>
+</context>
+<context>
     <name>DrawingsGallery</name>
     <message>
         <source>New drawing</source>
@@ -199,14 +222,6 @@
     <message>
         <source>The drawing folder %1 does not exist.</source>
         <translation>A pasta de desenho %1 não existe.</translation>
-    </message>
-    <message>
-        <source>The drawing %1 is damaged and cannot be read.</source>
-        <translation>O desenho %1 está danificado e não pode ser lido.</translation>
-    </message>
-    <message>
-        <source>There is no drawing at %1.</source>
-        <translation>Não há desenho em %1.</translation>
     </message>
     <message>
         <source>murvale: exporting, %1 of %2 done</source>
@@ -514,8 +529,8 @@
         <translation>Aviso</translation>
     </message>
     <message>
-        <source>Click to dismiss</source>
-        <translation>Clique para fechar</translation>
+        <source>Dismiss this notice</source>
+        <translation>Fechar este aviso</translation>
     </message>
 </context>
 <context>
