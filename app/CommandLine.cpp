@@ -1,5 +1,8 @@
 #include "CommandLine.h"
 
+#include "FittedWindow.h"
+#include "TerminalText.h"
+
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -9,6 +12,9 @@
 #include <cmath>
 #include <cstdio>
 #include <vector>
+
+// --scale reaches as far as the window lets a start enlarge its scene.
+static_assert(CommandLine::kMaximumScale == FittedWindow::kMaximumFactor);
 
 namespace {
 
@@ -73,10 +79,7 @@ CommandLine::ExitRequest usageError(const QString& message) {
             CommandLine::Stream::Error, CommandLine::kUsageStatus};
 }
 
-// The keys the window answers, after the options: a heading and one line per key, aligned as
-// Qt aligns the options (help2man turns both into sections of the manual page). Key names come
-// from Qt in the user's language, as the keyboard labels them there (Strg, Entf); the pen letters
-// are the keys themselves.
+// The keys the window answers, listed after the options.
 struct KeyHelp {
     std::vector<QKeyCombination> keys; // any one of them
     const char* meaning;
@@ -104,7 +107,8 @@ const KeyHelp kKeys[] = {
      QT_TRANSLATE_NOOP("CommandLine", "Turns fullscreen on or off; Escape leaves it.")},
     {{Qt::CTRL | Qt::Key_Q}, QT_TRANSLATE_NOOP("CommandLine", "Quits.")},
 };
-constexpr int kKeyColumnWidth = 18;
+// The descriptions of options and keys start in one column, but never right of the middle.
+constexpr int kLabelGap = 2;
 
 QString keyNames(const std::vector<QKeyCombination>& keys) {
     QStringList names;
@@ -113,21 +117,46 @@ QString keyNames(const std::vector<QKeyCombination>& keys) {
     return names.join(' ');
 }
 
-QString keysText() {
-    QString text = "\n" + QCoreApplication::translate("CommandLine", "Keys:") + "\n";
-    for (const KeyHelp& row : kKeys)
-        text += "  " + keyNames(row.keys).leftJustified(kKeyColumnWidth) +
-                QCoreApplication::translate("CommandLine", row.meaning) + "\n";
+// An option as Qt's help names it: "-h, --help", "--scale <factor>".
+QString optionNames(const QCommandLineOption& option) {
+    QStringList names;
+    for (const QString& name : option.names())
+        names.append((name.size() == 1 ? "-" : "--") + name);
+    QString text = names.join(", ");
+    if (!option.valueName().isEmpty())
+        text += " <" + option.valueName() + ">";
     return text;
 }
 
-// Qt names the program after argv[0] (or not at all before the application object exists); the
-// help always names it as it is installed.
-QString helpText(const QCommandLineParser& parser) {
-    const QString text = parser.helpText();
-    const qsizetype firstLineEnd = text.indexOf('\n');
-    return usageLine() + (firstLineEnd < 0 ? QStringLiteral("\n") : text.mid(firstLineEnd)) +
-           keysText();
+// The help page, wrapped to the terminal: usage, description, the options, then the keys the
+// window answers (help2man turns both lists into sections of the manual page). Key names come
+// from Qt in the user's language, as the keyboard labels them there (Strg, Entf); the pen letters
+// are the keys themselves. Qt's help is not used: it wraps at a fixed width and counts
+// characters, not the columns a terminal gives them.
+QString helpText(const Parser& line) {
+    const int width = TerminalText::terminalWidth();
+    const QList<QCommandLineOption> options = {line.help,    line.version,       line.scale,
+                                               line.noSound, line.exportPicture, line.exportReplay,
+                                               line.size,    line.drawing};
+    int labelWidth = 0;
+    for (const QCommandLineOption& option : options)
+        labelWidth = std::max(labelWidth, TerminalText::displayWidth(optionNames(option)));
+    for (const KeyHelp& row : kKeys)
+        labelWidth = std::max(labelWidth, TerminalText::displayWidth(keyNames(row.keys)));
+    const int column = std::min(2 + labelWidth + kLabelGap, width / 2);
+
+    QString text = usageLine() + "\n";
+    for (const QString& part : TerminalText::wrap(line.parser.applicationDescription(), width))
+        text += part + "\n";
+    text += "\n" + QCoreApplication::translate("CommandLine", "Options:") + "\n";
+    for (const QCommandLineOption& option : options)
+        text += TerminalText::entry(optionNames(option), option.description(), column, width);
+    text += "\n" + QCoreApplication::translate("CommandLine", "Keys:") + "\n";
+    for (const KeyHelp& row : kKeys)
+        text += TerminalText::entry(keyNames(row.keys),
+                                    QCoreApplication::translate("CommandLine", row.meaning), column,
+                                    width);
+    return text;
 }
 
 std::optional<double> scaleFrom(const QString& text) {
@@ -185,7 +214,7 @@ CommandLine::parse(const QStringList& arguments) {
     if (!line.parser.parse(arguments))
         return usageError(line.parser.errorText());
     if (line.parser.isSet(line.help))
-        return ExitRequest{helpText(line.parser), Stream::Output, 0};
+        return ExitRequest{helpText(line), Stream::Output, 0};
     if (line.parser.isSet(line.version))
         return ExitRequest{kProgramName + " " + version() + "\n", Stream::Output, 0};
     if (const QStringList extra = line.parser.positionalArguments(); !extra.isEmpty())

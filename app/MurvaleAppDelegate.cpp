@@ -230,6 +230,8 @@ void MurvaleAppDelegate::setUpExports() {
     parts.drawingSnapshot = [this] { return _drawingView->drawingSnapshot(); };
     parts.documents = &DocumentsDirectory::lookup;
     parts.strokeHeld = [this] { return _drawingView->isFollowingTouch(); };
+    auto* keys = new PanelButtonKeys(this);
+    parts.takeActivationKeys = [keys](QAbstractButton* button) { keys->watch(button); };
     parts.userPen = [this] { return userPenIndex_; };
     parts.savePicture = [this] { saveButton(); };
     parts.openURL = services_.openURL;

@@ -1,5 +1,6 @@
 // Wires the application's services together, builds the controller and runs the event loop.
 
+#include "AppServicesBuilder.h"
 #include "Bundle.h"
 #include "CommandLine.h"
 #include "EGLDisplayWarmUp.h"
@@ -7,10 +8,8 @@
 #include "FirstFrameWatcher.h"
 #include "FittedWindow.h"
 #include "ForegroundWindow.h"
-#include "ImageCache.h"
 #include "Log.h"
 #include "MurvaleAppDelegate.h"
-#include "PhotoAlbum.h"
 #include "QtRunLoop.h"
 #include "QuietAudioLog.h"
 #include "SessionEnd.h"
@@ -94,21 +93,15 @@ int main(int argc, char** argv) {
         return 0;
 
     QtRunLoop runLoop;
-    Settings settings;
-    const Bundle bundle = Bundle::mainBundle();
-    ImageCache images(bundle);
+    AppServicesBuilder parts(runLoop);
+    Settings& settings = parts.settings();
+    const Bundle& bundle = parts.bundle();
     // A machine without sound says so in one line of ours rather than in Qt's many.
     const QuietAudioLog quietAudio;
     SystemSoundService sounds;
     sounds.setMuted(options.noSound || !settings.boolForKey(kSoundsEnabledKey, true));
-    PhotoAlbum album;
 
-    AppServices services;
-    services.runLoop = &runLoop;
-    services.settings = &settings;
-    services.bundle = &bundle;
-    services.images = &images;
-    services.album = &album;
+    AppServices services = parts.build();
     services.loadSound = [&sounds](const QString& path) -> std::unique_ptr<Sound> {
         return SoundEffect::createWithContentsOfFile(sounds, path);
     };

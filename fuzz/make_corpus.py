@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Writes the fuzzers' seed corpora: fuzz/corpus/reader/ and fuzz/corpus/replay/.
+"""Writes the fuzzers' seed corpora: fuzz/corpus/reader/, fuzz/corpus/intent/ and
+fuzz/corpus/replay/.
 
 reader/ holds single drawing files: drawings and colour files as the board writes them (XML) and
 as other tools write them (binary), and damaged ones of both kinds, some copied from the tests'
@@ -26,6 +27,7 @@ HERE = pathlib.Path(__file__).resolve().parent
 FIXTURES = HERE.parent / "tests" / "record" / "fixtures"
 READER = HERE / "corpus" / "reader"
 REPLAY = HERE / "corpus" / "replay"
+INTENT = HERE / "corpus" / "intent"
 
 # Fixtures worth starting from; the rest say nothing these do not.
 COPIED_FIXTURES = [
@@ -141,6 +143,38 @@ def replay_seeds():
     }
 
 
+def intent_record(*names):
+    """An intent record as a pair commit writes it: the header, NUL-ended names, the trailer."""
+    return b"murvale drawing pair 1\n" + b"".join(n + b"\0" for n in names) + b"end\n"
+
+
+def intent_seeds():
+    """Intent records for fuzz/PairIntentFuzzer.cpp, whose folder holds .drawing0File.AAAAAA,
+    .pathColorFile.BBBBBB, notes and .notes.CCCCCC besides the pair."""
+    whole = intent_record(b".drawing0File.AAAAAA", b"drawing0File",
+                          b".pathColorFile.BBBBBB", b"pathColorFile")
+    return {
+        "whole": whole,
+        "swapped": intent_record(b".pathColorFile.BBBBBB", b"pathColorFile",
+                                 b".drawing0File.AAAAAA", b"drawing0File"),
+        "missing-second": intent_record(b".drawing0File.AAAAAA", b"drawing0File",
+                                        b".pathColorFile.ZZZZZZ", b"pathColorFile"),
+        "missing-first": intent_record(b".drawing0File.ZZZZZZ", b"drawing0File",
+                                       b".pathColorFile.BBBBBB", b"pathColorFile"),
+        "other-file": intent_record(b".notes.CCCCCC", b"notes",
+                                    b".drawing0File.AAAAAA", b"drawing0File"),
+        "folder-target": intent_record(b".drawing0File.AAAAAA", b"drawing0File",
+                                       b".drawings.DDDDDD", b"drawings"),
+        "odd-characters": intent_record(b".drawing0File.AA\nA-A", b"drawing0File",
+                                        b".pathColorFile.BBBBBB", b"pathColorFile"),
+        "climbing": intent_record(b"../x.AAAAAA", b"..", b".pathColorFile.BBBBBB",
+                                  b"pathColorFile"),
+        "three": whole[:-4] + b".x.AAAAAA\0x\0end\n",
+        "torn": whole[:-3],
+        "empty": b"",
+    }
+
+
 def write_all(folder, seeds):
     folder.mkdir(parents=True, exist_ok=True)
     for name, content in seeds.items():
@@ -152,6 +186,7 @@ def main():
     for name in COPIED_FIXTURES:
         shutil.copyfile(FIXTURES / name, READER / ("fixture-" + name))
     write_all(REPLAY, replay_seeds())
+    write_all(INTENT, intent_seeds())
 
 
 if __name__ == "__main__":

@@ -133,7 +133,9 @@ std::optional<QString> ReplayVideoExport::problemBeforeStart(VideoEncoder::Conta
         return fromStd(why);
     size = *even;
     std::error_code error;
-    if (!options_.mayReplace && std::filesystem::exists(target_, error))
+    // The name itself, so that a link leading nowhere is found taken before any frame is made.
+    if (!options_.mayReplace &&
+        std::filesystem::exists(std::filesystem::symlink_status(target_, error)))
         return tr("%1 is already there; it is left as it is.").arg(nameOf(target_));
     return std::nullopt;
 }

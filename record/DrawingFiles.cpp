@@ -48,6 +48,9 @@ std::optional<ApplicationData> decoded(WholeFile::ReadResult file,
                                        const std::filesystem::path& path) {
     if (file.status == WholeFile::ReadStatus::TooLarge)
         logRefusal(path, PlistVerdict::TooLarge);
+    if (file.status == WholeFile::ReadStatus::NotRegularFile)
+        logLine("Drawing file " + path.string() +
+                " is not read: it is a link, folder, pipe or device, not a regular file");
     if (file.status != WholeFile::ReadStatus::Read)
         return std::nullopt;
     PlistCodec::Decoded result = PlistCodec::fromBytes(std::move(file.bytes));
@@ -57,6 +60,15 @@ std::optional<ApplicationData> decoded(WholeFile::ReadResult file,
 
 WholeFile::ReadResult readCurrent(const DrawingPair& pair, std::string_view name) {
     return WholeFile::read(pair.pathOf(name), PlistLimits::kMaxFileBytes);
+}
+
+// A regular file that holds bytes but no drawing the board can read (damaged, foreign, or over
+// the size limit) is still someone's drawing.
+bool isUnreadableDrawing(const WholeFile::ReadResult& file) {
+    if (file.status == WholeFile::ReadStatus::TooLarge)
+        return true;
+    return file.status == WholeFile::ReadStatus::Read && !file.bytes.empty() &&
+           !PlistCodec::fromBytes(file.bytes).data;
 }
 
 // The files a save or keep of fileName touches: the stroke file, then the colour file.
@@ -136,11 +148,13 @@ DrawingFiles::applicationDataFromFile(std::string_view fileName) const {
     if (!directory || !isPlainFileName(fileName))
         return std::nullopt;
     std::error_code error;
-    WholeFile::ReadResult file;
-    if (const std::optional<DrawingPair> pair = DrawingPair::open(
-            *directory, recoveryNames(fileName), DrawingPair::Access::Read, error))
-        file = readCurrent(*pair, fileName);
-    return decoded(std::move(file), *directory / fileName);
+    const std::vector<std::string_view> names = recoveryNames(fileName);
+    const std::string_view files[] = {fileName};
+    std::optional<std::vector<WholeFile::ReadResult>> read =
+        DrawingPair::read(*directory, names, files, PlistLimits::kMaxFileBytes, error);
+    if (!read)
+        return std::nullopt;
+    return decoded(std::move(read->front()), *directory / fileName);
 }
 
 SaveResult DrawingFiles::saveDrawingToFile(const StrokeRecord& record,
@@ -158,20 +172,17 @@ void DrawingFiles::loadDrawingFromFile(StrokeRecord& record, std::string_view fi
     record.newPathArray.reset();
     if (!directory || !isPlainFileName(fileName))
         return;
-    WholeFile::ReadResult drawing;
-    WholeFile::ReadResult colors;
-    {
-        // Both files under one hold of the lock, so that no save comes between them; decoded
-        // after it.
-        std::error_code error;
-        const std::optional<DrawingPair> pair = DrawingPair::open(
-            *directory, recoveryNames(fileName), DrawingPair::Access::Read, error);
-        if (!pair)
-            return;
-        drawing = readCurrent(*pair, fileName);
-        colors = readCurrent(*pair, kColorFileName);
-    }
-    const std::optional<ApplicationData> paths = decoded(std::move(drawing), *directory / fileName);
+    // Both files as one version, so that no save comes between them; decoded after.
+    std::error_code error;
+    const std::vector<std::string_view> names = recoveryNames(fileName);
+    const std::string_view files[] = {fileName, kColorFileName};
+    std::optional<std::vector<WholeFile::ReadResult>> read =
+        DrawingPair::read(*directory, names, files, PlistLimits::kMaxFileBytes, error);
+    if (!read)
+        return;
+    WholeFile::ReadResult& colors = (*read)[1];
+    const std::optional<ApplicationData> paths =
+        decoded(std::move((*read)[0]), *directory / fileName);
     if (!paths)
         return;
     record.newPathArray = paths->toPathList();
@@ -181,6 +192,14 @@ void DrawingFiles::loadDrawingFromFile(StrokeRecord& record, std::string_view fi
 }
 
 KeepResult DrawingFiles::keepDrawing(std::string_view fileName) const {
+    return keep(fileName, Keeping::AnyDrawing);
+}
+
+KeepResult DrawingFiles::keepUnreadableDrawing(std::string_view fileName) const {
+    return keep(fileName, Keeping::OnlyUnreadable);
+}
+
+KeepResult DrawingFiles::keep(std::string_view fileName, Keeping keeping) const {
     const std::optional<std::filesystem::path> directory = documents();
     if (!directory)
         return KeepResult::failed(FileError::noDocumentsDirectory());
@@ -193,10 +212,14 @@ KeepResult DrawingFiles::keepDrawing(std::string_view fileName) const {
         return KeepResult::failed(openFailure(error));
     if (pair->pendingError())
         return KeepResult::failed(FileError::fromErrorCode(pair->pendingError()));
-    const std::optional<ApplicationData> strokes =
-        decoded(readCurrent(*pair, fileName), *directory / fileName);
-    if (!strokes || strokes->elements.empty())
-        return KeepResult::nothingToKeep();
+    WholeFile::ReadResult file = readCurrent(*pair, fileName);
+    const bool unreadable = isUnreadableDrawing(file);
+    if (!unreadable) {
+        const std::optional<ApplicationData> strokes =
+            decoded(std::move(file), *directory / fileName);
+        if (keeping == Keeping::OnlyUnreadable || !strokes || strokes->elements.empty())
+            return KeepResult::nothingToKeep();
+    }
     std::optional<std::filesystem::path> folder =
         DrawingKeeper::keep(*pair, pairNames(fileName), error);
     if (!folder)

@@ -49,12 +49,19 @@ public:
     // what "pathColorFile" holds.
     void loadDrawingFromFile(StrokeRecord& record, std::string_view fileName) const;
     // Puts a copy of the drawing in fileName and "pathColorFile" into a new folder of
-    // "drawings/" beside them (DrawingKeeper) when the stroke file holds at least one stroke.
-    // The files themselves stay.
+    // "drawings/" beside them (DrawingKeeper) when the stroke file holds at least one stroke, or
+    // is a regular file that cannot be read as a drawing (damaged, or over the size limit). The
+    // files themselves stay.
     KeepResult keepDrawing(std::string_view fileName) const;
+    // The same, only for a stroke file that cannot be read as a drawing: called before the first
+    // save over a drawing the board could not load, so that it is never lost.
+    KeepResult keepUnreadableDrawing(std::string_view fileName) const;
 
 private:
+    enum class Keeping { AnyDrawing, OnlyUnreadable };
+
     std::optional<std::filesystem::path> documents() const;
+    KeepResult keep(std::string_view fileName, Keeping keeping) const;
     SaveResult save(const std::optional<PathList>& paths, const std::optional<ColorList>& colors,
                     std::string_view fileName) const;
 

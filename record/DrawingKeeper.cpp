@@ -1,11 +1,13 @@
 #include "DrawingKeeper.h"
 
 #include "FileDescriptor.h"
+#include "Log.h"
 #include "WholeFile.h"
 
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
+#include <string>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
@@ -75,13 +77,6 @@ void removeDeadKeeps(const std::filesystem::path& drawings) {
     }
 }
 
-std::error_code flushFile(const std::filesystem::path& path) {
-    const FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW));
-    if (!fd.isValid() || ::fsync(fd.get()) != 0)
-        return lastError();
-    return {};
-}
-
 std::error_code copyBytes(int from, int to) {
     char buffer[65536];
     for (;;) {
@@ -104,28 +99,42 @@ std::error_code copyBytes(int from, int to) {
     }
 }
 
-std::error_code copyFile(const std::filesystem::path& source,
-                         const std::filesystem::path& destination) {
-    const FileDescriptor from(::open(source.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW));
-    if (!from.isValid())
-        return lastError();
+std::error_code copyFile(int from, const std::filesystem::path& destination) {
     FileDescriptor to(
         ::open(destination.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600));
     if (!to.isValid())
         return lastError();
-    if (const std::error_code error = copyBytes(from.get(), to.get()))
+    if (const std::error_code error = copyBytes(from, to.get()))
         return error;
     if (::fsync(to.get()) != 0 || !to.close())
         return lastError();
     return {};
 }
 
+// One of the pair's files, opened to be kept: never through a link, never waiting on a pipe, and
+// only a regular file (not_supported otherwise).
+FileDescriptor openSource(const std::filesystem::path& source, struct stat& status,
+                          std::error_code& error) {
+    FileDescriptor fd(
+        ::open(source.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY));
+    if (!fd.isValid() && errno != ELOOP) {
+        error = lastError();
+        return fd;
+    }
+    if (!fd.isValid() || ::fstat(fd.get(), &status) != 0 || !S_ISREG(status.st_mode)) {
+        error = std::make_error_code(std::errc::not_supported);
+        return FileDescriptor();
+    }
+    error.clear();
+    return fd;
+}
+
 // A hard link costs no space and stays the old drawing: saves replace the files by rename, never
-// in place.
-std::error_code placeFile(const std::filesystem::path& source,
-                          const std::filesystem::path& destination) {
-    if (::link(source.c_str(), destination.c_str()) == 0)
-        return flushFile(destination);
+// in place. The link is made to the file that was opened and checked, through its descriptor.
+std::error_code placeFile(int source, const std::filesystem::path& destination) {
+    const std::string opened = "/proc/self/fd/" + std::to_string(source);
+    if (::linkat(AT_FDCWD, opened.c_str(), AT_FDCWD, destination.c_str(), AT_SYMLINK_FOLLOW) == 0)
+        return ::fsync(source) == 0 ? std::error_code() : lastError();
     return copyFile(source, destination);
 }
 
@@ -166,7 +175,14 @@ std::optional<std::filesystem::path> fill(const TemporaryFolder& folder, const D
         // The colour file may be missing; the stroke file was found to hold strokes.
         if (i > 0 && !isPresent(source))
             continue;
-        if ((error = placeFile(source, folder.path() / names[i])))
+        struct stat status {};
+        const FileDescriptor file = openSource(source, status, error);
+        if (i > 0 && error == std::errc::not_supported) {
+            logLine("The colour file " + source.string() +
+                    " is not kept: it is a link, folder, pipe or device, not a regular file");
+            continue;
+        }
+        if (error || (error = placeFile(file.get(), folder.path() / names[i])))
             return std::nullopt;
     }
     if ((error = WholeFile::syncDirectory(folder.path())))
@@ -180,10 +196,12 @@ std::optional<std::filesystem::path> DrawingKeeper::keep(const DrawingPair& pair
                                                          std::span<const std::string_view> names,
                                                          std::error_code& error) {
     struct stat stroke {};
-    if (names.empty() || ::stat(pair.pathOf(names[0]).c_str(), &stroke) != 0) {
-        error = names.empty() ? std::make_error_code(std::errc::invalid_argument) : lastError();
+    if (names.empty()) {
+        error = std::make_error_code(std::errc::invalid_argument);
         return std::nullopt;
     }
+    if (!openSource(pair.pathOf(names[0]), stroke, error).isValid())
+        return std::nullopt;
     const std::filesystem::path drawings = pair.directory() / kFolderName;
     bool made = false;
     if ((error = ensureFolder(drawings, made)))

@@ -22,7 +22,9 @@ public:
     static constexpr std::string_view kFolderName = "drawings";
 
     // Puts into a new folder a hard link to (or, where links fail, a copy of) each of the pair's
-    // files that exists; the first, the stroke file, must. The pair must be open for writing,
+    // files that exists; the first, the stroke file, must, as a regular file (not_supported when
+    // a link, folder, pipe or device stands there; a colour file like that is left out). Nothing
+    // is followed or waited on. The pair must be open for writing,
     // so that no save or other keep runs meanwhile. The new folder, or empty with error set.
     static std::optional<std::filesystem::path>
     keep(const DrawingPair& pair, std::span<const std::string_view> names, std::error_code& error);

@@ -39,11 +39,17 @@ bool isPresent(const std::filesystem::path& path) {
 // What a stroke file holds, read but not kept.
 enum class Held { Nothing, EmptyDrawing, Drawing };
 
-// A file that cannot be read or decoded is still someone's drawing, so it counts as one.
+// A file that cannot be read or decoded is still someone's drawing, so it counts as one; a link,
+// folder, pipe or device in its place is none, and is never followed or waited on.
 Held heldBy(const std::filesystem::path& strokeFile) {
     if (!isPresent(strokeFile))
         return Held::Nothing;
     WholeFile::ReadResult file = WholeFile::read(strokeFile, PlistLimits::kMaxFileBytes);
+    if (file.status == WholeFile::ReadStatus::NotRegularFile) {
+        logLine("Drawing file " + strokeFile.string() +
+                " is not kept: it is a link, folder, pipe or device, not a regular file");
+        return Held::Nothing;
+    }
     if (file.status != WholeFile::ReadStatus::Read)
         return Held::Drawing;
     const PlistCodec::Decoded decoded = PlistCodec::fromBytes(std::move(file.bytes));
@@ -146,14 +152,25 @@ std::optional<std::filesystem::path> DrawingLibrary::currentFolder() const {
 bool DrawingLibrary::isKeptFolder(const std::filesystem::path& folder) const {
     const std::optional<std::filesystem::path> documents = currentFolder();
     struct stat stroke {};
-    return documents && folder.parent_path() == *documents / DrawingKeeper::kFolderName &&
+    return documents && !keptFolderProblem() &&
+           folder.parent_path() == *documents / DrawingKeeper::kFolderName &&
            isKeptFolderName(folder.filename().string()) && strokeFileOf(folder, stroke);
+}
+
+std::error_code DrawingLibrary::keptFolderProblem() const {
+    const std::optional<std::filesystem::path> documents = currentFolder();
+    struct stat status {};
+    if (!documents || ::lstat((*documents / DrawingKeeper::kFolderName).c_str(), &status) != 0 ||
+        S_ISDIR(status.st_mode))
+        return {};
+    return std::make_error_code(S_ISLNK(status.st_mode) ? std::errc::too_many_symbolic_link_levels
+                                                        : std::errc::not_a_directory);
 }
 
 std::vector<DrawingLibrary::Entry> DrawingLibrary::keptDrawings() const {
     std::vector<Entry> entries;
     const std::optional<std::filesystem::path> documents = currentFolder();
-    if (!documents)
+    if (!documents || keptFolderProblem())
         return entries;
     std::error_code error;
     std::filesystem::directory_iterator entry(*documents / DrawingKeeper::kFolderName, error);

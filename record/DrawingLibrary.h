@@ -29,8 +29,12 @@ public:
     DrawingLibrary(DocumentsLookup documents, Trash trash);
 
     // The kept drawings, newest first; entries that are not folders holding a stroke file, and
-    // the folders of keeps under way, are left out.
+    // the folders of keeps under way, are left out. None while keptFolderProblem() is set.
     std::vector<Entry> keptDrawings() const;
+    // Why drawings/ is not used: too_many_symbolic_link_levels when it is a symbolic link
+    // (never followed), not_a_directory when something else than a folder stands there; empty
+    // when it is a folder or not there yet.
+    std::error_code keptFolderProblem() const;
     // The documents directory, where the current pair lives.
     std::optional<std::filesystem::path> currentFolder() const;
 
@@ -46,7 +50,7 @@ public:
     std::error_code moveCurrentToTrash() const;
 
     // True when folder is a kept drawing's folder: directly inside drawings/ of the documents
-    // directory, not hidden, and holding a regular stroke file.
+    // directory (itself a real folder), not hidden, and holding a regular stroke file.
     bool isKeptFolder(const std::filesystem::path& folder) const;
 
 private:

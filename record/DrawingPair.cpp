@@ -1,11 +1,17 @@
 #include "DrawingPair.h"
 
+#include "Log.h"
 #include "TemporaryFile.h"
 #include "WholeFile.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <chrono>
+#include <cstdint>
+#include <fcntl.h>
 #include <string>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 #include <utility>
 
@@ -21,40 +27,87 @@ bool isPresent(const std::filesystem::path& path) {
     return ::lstat(path.c_str(), &status) == 0 || errno != ENOENT;
 }
 
-bool isRegularFile(const std::filesystem::path& path) {
-    struct stat status {};
-    return ::lstat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode);
-}
-
 bool isDirectory(const std::filesystem::path& path) {
     struct stat status {};
     return ::lstat(path.c_str(), &status) == 0 && S_ISDIR(status.st_mode);
-}
-
-// Where the lock file cannot be made for want of permission, nobody can write either.
-bool isReadOnly(std::error_code error) {
-    return error.value() == EACCES || error.value() == EPERM || error.value() == EROFS;
 }
 
 std::error_code lastError() {
     return {errno, std::generic_category()};
 }
 
-// The renames a commit still needs, in order. Temporaries vanish only by their own renames, which
-// run in order, so a present temporary after a missing one fits no moment of a commit: absent.
-std::optional<std::vector<Replacement>> renamesLeft(const std::filesystem::path& directory,
-                                                    const PairIntent& intent) {
-    std::vector<Replacement> left;
-    for (const Replacement& replacement : intent.replacements()) {
-        if (isRegularFile(directory / replacement.temporary))
-            left.push_back(replacement);
-        else if (!left.empty())
-            return std::nullopt;
-    }
-    return left;
+// Which file a name led to when looked at, or none; a reader compares two looks to find a commit
+// that came between. The reader holds each file it looked at open, so its inode number cannot
+// pass to a new file meanwhile.
+struct Look {
+    bool present = false;
+    dev_t device = 0;
+    ino_t inode = 0;
+    friend bool operator==(const Look&, const Look&) = default;
+};
+
+Look lookAt(const std::filesystem::path& path) {
+    struct stat status {};
+    if (::lstat(path.c_str(), &status) != 0)
+        return {};
+    return {true, status.st_dev, status.st_ino};
+}
+
+Look lookAt(const FileDescriptor& fd) {
+    struct stat status {};
+    if (!fd.isValid() || ::fstat(fd.get(), &status) != 0)
+        return {};
+    return {true, status.st_dev, status.st_ino};
+}
+
+// A commit takes milliseconds; a writer committing without pause could otherwise keep a reader
+// reading again for ever, so past these the reader waits for the lock instead.
+constexpr int kReadAttempts = 16;
+constexpr auto kReadPause = std::chrono::milliseconds(2);
+
+bool isDrawingName(std::string_view name, std::span<const std::string_view> names) {
+    return std::find(names.begin(), names.end(), name) != names.end();
+}
+
+// A temporary a commit made: a regular file of the directory with no other name.
+bool isOwnTemporary(const struct stat& status) {
+    return S_ISREG(status.st_mode) && status.st_nlink == 1;
 }
 
 } // namespace
+
+// The renames a commit still needs, in order; absent (with a log line) when the record is not
+// one of this pair's commits. Temporaries vanish only by their own renames, which run in order,
+// so a present temporary after a missing one fits no moment of a commit.
+std::optional<std::vector<Replacement>>
+DrawingPair::usableRenames(std::span<const std::string_view> names) const {
+    const std::filesystem::path record = directory_ / PairIntent::kFileName;
+    const WholeFile::ReadResult read = WholeFile::read(record, kMaxIntentBytes);
+    const std::optional<PairIntent> intent =
+        read.status == WholeFile::ReadStatus::Read ? PairIntent::decode(read.bytes) : std::nullopt;
+    const auto refuse = [&](std::string_view reason) {
+        if (lock_)
+            logLine("The drawing's intent record " + record.string() +
+                    " is dropped: " + std::string(reason));
+        return std::nullopt;
+    };
+    if (!intent)
+        return refuse("it is damaged or not a regular file");
+    std::vector<Replacement> left;
+    for (const Replacement& replacement : intent->replacements()) {
+        struct stat status {};
+        if (!isDrawingName(replacement.target, names))
+            return refuse("it names " + replacement.target + ", which is not a drawing file");
+        const bool present = ::lstat((directory_ / replacement.temporary).c_str(), &status) == 0;
+        if (present && !isOwnTemporary(status))
+            return refuse(replacement.temporary + " is not a temporary file of the drawing");
+        if (present)
+            left.push_back(replacement);
+        else if (!left.empty())
+            return refuse("its temporaries are not all there");
+    }
+    return left;
+}
 
 DrawingPair::DrawingPair(std::filesystem::path directory, std::optional<PairLock> lock)
     : directory_(std::move(directory)), lock_(std::move(lock)) {}
@@ -62,13 +115,66 @@ DrawingPair::DrawingPair(std::filesystem::path directory, std::optional<PairLock
 std::optional<DrawingPair> DrawingPair::open(const std::filesystem::path& directory,
                                              std::span<const std::string_view> names, Access access,
                                              std::error_code& error) {
-    std::optional<PairLock> lock = PairLock::acquire(directory, error);
-    if (!lock && !(access == Access::Read && isReadOnly(error)))
+    struct stat status {};
+    // The directory itself is the caller's choice, and may be reached through a link.
+    if (access == Access::Read &&
+        (::stat(directory.c_str(), &status) != 0 || !S_ISDIR(status.st_mode))) {
+        error = isPresent(directory) ? std::make_error_code(std::errc::not_a_directory)
+                                     : std::make_error_code(std::errc::no_such_file_or_directory);
+        return std::nullopt;
+    }
+    std::optional<PairLock> lock =
+        access == Access::Write ? PairLock::acquire(directory, error) : std::nullopt;
+    if (access == Access::Write && !lock)
         return std::nullopt;
     error.clear();
     DrawingPair pair(directory, std::move(lock));
     pair.recover(names);
     return pair;
+}
+
+std::optional<std::vector<WholeFile::ReadResult>>
+DrawingPair::read(const std::filesystem::path& directory, std::span<const std::string_view> names,
+                  std::span<const std::string_view> files, std::size_t maxBytes,
+                  std::error_code& error) {
+    std::vector<WholeFile::ReadResult> results;
+    const std::filesystem::path record = directory / PairIntent::kFileName;
+    for (int attempt = 0; attempt < kReadAttempts; ++attempt) {
+        if (attempt > 0)
+            std::this_thread::sleep_for(kReadPause);
+        const FileDescriptor recordHeld(
+            ::open(record.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY));
+        const Look recordBefore = lookAt(recordHeld);
+        const std::optional<DrawingPair> pair = open(directory, names, Access::Read, error);
+        if (!pair)
+            return std::nullopt;
+        std::vector<FileDescriptor> held(files.size());
+        results.clear();
+        for (std::size_t i = 0; i < files.size(); ++i)
+            results.push_back(
+                WholeFile::readAt(AT_FDCWD, pair->pathOf(files[i]).string(), maxBytes, held[i]));
+        // Files are replaced by rename only, so names that still lead to the files read (and a
+        // record that is still the one read) mean one version was read. A temporary of the
+        // record that is gone was renamed meanwhile.
+        bool unchanged =
+            lookAt(record) == recordBefore && (recordBefore.present || !pair->hasPending());
+        for (std::size_t i = 0; i < files.size() && unchanged; ++i)
+            unchanged = lookAt(pair->pathOf(files[i])) == lookAt(held[i]) &&
+                        (held[i].isValid() || pair->pathOf(files[i]) == directory / files[i]);
+        if (unchanged)
+            return results;
+    }
+    // Commits kept coming between: the folder is being written meanwhile, so the lock (and its
+    // passing lock file) changes nothing that the writer does not change anyway.
+    std::error_code lockError;
+    const std::optional<PairLock> lock = PairLock::acquire(directory, lockError);
+    const std::optional<DrawingPair> pair = open(directory, names, Access::Read, error);
+    if (!pair)
+        return std::nullopt;
+    results.clear();
+    for (const std::string_view file : files)
+        results.push_back(WholeFile::read(pair->pathOf(file), maxBytes));
+    return results;
 }
 
 std::filesystem::path DrawingPair::pathOf(std::string_view name) const {
@@ -82,14 +188,10 @@ void DrawingPair::recover(std::span<const std::string_view> names) {
     const std::filesystem::path record = directory_ / PairIntent::kFileName;
     if (!isPresent(record))
         return;
-    const WholeFile::ReadResult read = WholeFile::read(record, kMaxIntentBytes);
-    const std::optional<PairIntent> intent =
-        read.status == WholeFile::ReadStatus::Read ? PairIntent::decode(read.bytes) : std::nullopt;
-    const std::optional<std::vector<Replacement>> left =
-        intent ? renamesLeft(directory_, *intent) : std::nullopt;
+    const std::optional<std::vector<Replacement>> left = usableRenames(names);
     if (!left) {
         if (lock_)
-            drop(intent, names);
+            drop(names);
         return;
     }
     if (lock_)
@@ -114,16 +216,12 @@ void DrawingPair::finish(const std::vector<PairIntent::Replacement>& renames) {
         ::unlink((directory_ / PairIntent::kFileName).c_str());
 }
 
-void DrawingPair::drop(const std::optional<PairIntent>& intent,
-                       std::span<const std::string_view> names) {
+void DrawingPair::drop(std::span<const std::string_view> names) {
     // Not flushed: a dropped record that comes back after a crash is dropped again.
     ::unlink((directory_ / PairIntent::kFileName).c_str());
     TemporaryFile::removeAbandoned(directory_ / PairIntent::kFileName);
     for (const std::string_view name : names)
         TemporaryFile::removeAbandoned(directory_ / name);
-    if (intent)
-        for (const Replacement& replacement : intent->replacements())
-            TemporaryFile::removeAbandoned(directory_ / replacement.target);
 }
 
 std::error_code DrawingPair::replace(std::span<const File> files) const {

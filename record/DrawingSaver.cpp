@@ -77,6 +77,18 @@ DrawingSaver::Outcome DrawingSaver::write(const Job& job) {
             outcome.save = SaveResult::failed(*outcome.keep->error());
             return outcome;
         }
+        unreadableChecked_ = true;
+    } else if (!unreadableChecked_) {
+        // The board could not load what the files hold: kept before the first save replaces it.
+        const KeepResult kept = files_.keepUnreadableDrawing(fileName_);
+        if (kept.status() == KeepResult::Status::Failed) {
+            outcome.keep = kept;
+            outcome.save = SaveResult::failed(*kept.error());
+            return outcome;
+        }
+        if (kept.isKept())
+            outcome.keep = kept;
+        unreadableChecked_ = true;
     }
     outcome.save = files_.saveDrawing(job.snapshot, fileName_);
     return outcome;

@@ -6,6 +6,8 @@
 // to keep first puts the drawing the files hold into "drawings/" before it replaces it, and
 // neither it nor the one before it is ever dropped for a later one. A keep that failed is owed:
 // every later save tries it first and writes nothing until it succeeds, so no drawing is lost.
+// The first save also keeps a drawing in the files that cannot be read (so the board never held
+// it) before it replaces it.
 
 #include "DrawingFiles.h"
 #include "DrawingSnapshot.h"
@@ -70,5 +72,8 @@ private:
     bool stopping_ = false;
     // Only the saver's thread reads and writes this: a keep failed and is still owed.
     bool keepOwed_ = false;
+    // Only the saver's thread: the files were looked at for a drawing that cannot be read, which
+    // the first save keeps before it replaces it.
+    bool unreadableChecked_ = false;
     std::thread thread_; // last, so that it starts with everything above in place
 };

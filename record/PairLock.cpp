@@ -41,8 +41,14 @@ std::optional<PairLock> PairLock::acquire(const std::filesystem::path& directory
                                           std::error_code& error) {
     const std::filesystem::path path = directory / kFileName;
     for (;;) {
-        FileDescriptor fd(
-            ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NOCTTY, 0600));
+        // Never through a link, never waiting on a pipe: only a regular file is locked.
+        FileDescriptor fd(::open(
+            path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NOCTTY | O_NONBLOCK, 0600));
+        struct stat status {};
+        if (fd.isValid() && (::fstat(fd.get(), &status) != 0 || !S_ISREG(status.st_mode))) {
+            error = std::make_error_code(std::errc::not_supported);
+            return std::nullopt;
+        }
         if (!fd.isValid() || !lockExclusive(fd.get())) {
             error = {errno, std::generic_category()};
             return std::nullopt;

@@ -17,7 +17,8 @@ class PairLock {
 public:
     static constexpr std::string_view kFileName = ".drawingPair.lock";
 
-    // Waits for the hold. Empty when the lock file cannot be made or locked, with error set.
+    // Waits for the hold. Empty when the lock file cannot be made or locked, with error set
+    // (not_supported when a link, pipe, folder or device stands in its place).
     static std::optional<PairLock> acquire(const std::filesystem::path& directory,
                                            std::error_code& error);
     PairLock(PairLock&&) noexcept = default;

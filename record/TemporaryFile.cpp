@@ -1,5 +1,6 @@
 #include "TemporaryFile.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
@@ -83,7 +84,13 @@ TemporaryFile::~TemporaryFile() {
 bool TemporaryFile::isTemporaryOf(std::string_view name, std::string_view targetName) {
     constexpr std::size_t kUniqueLength = 6;
     const std::string prefix = temporaryPrefix(targetName);
-    return name.size() == prefix.size() + kUniqueLength && name.starts_with(prefix);
+    if (name.size() != prefix.size() + kUniqueLength || !name.starts_with(prefix))
+        return false;
+    // mkostemp makes the six characters from letters and digits only.
+    const std::string_view unique = name.substr(prefix.size());
+    return std::all_of(unique.begin(), unique.end(), [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+    });
 }
 
 void TemporaryFile::removeAbandoned(const std::filesystem::path& target) {

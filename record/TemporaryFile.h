@@ -21,7 +21,8 @@ public:
     TemporaryFile& operator=(TemporaryFile&&) = delete;
     ~TemporaryFile();
 
-    // A temporary of a target is named ".<target>.XXXXXX", the six characters made by mkostemp.
+    // A temporary of a target is named ".<target>.XXXXXX", the six letters or digits made by
+    // mkostemp.
     static bool isTemporaryOf(std::string_view name, std::string_view targetName);
     // Removes the temporaries of target that no writer holds locked: those of writers that died.
     // Symbolic links, directories and files where locks do not work are left alone.

@@ -20,12 +20,35 @@ std::error_code lastError() {
 } // namespace
 
 WholeFile::ReadResult WholeFile::read(const std::filesystem::path& path, std::size_t maxBytes) {
+    return readAt(AT_FDCWD, path.string(), maxBytes);
+}
+
+WholeFile::ReadResult WholeFile::readAt(int directory, const std::string& name,
+                                        std::size_t maxBytes) {
+    FileDescriptor opened;
+    return readAt(directory, name, maxBytes, opened);
+}
+
+WholeFile::ReadResult WholeFile::readAt(int directory, const std::string& name,
+                                        std::size_t maxBytes, FileDescriptor& opened) {
     ReadResult result;
-    // Non-blocking, so that a pipe put in the file's place cannot stall the open.
-    const FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
+    // Non-blocking, so that a pipe put in the file's place cannot stall the open; a link there
+    // fails with ELOOP instead of being followed.
+    opened = FileDescriptor(::openat(directory, name.c_str(),
+                                     O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY | O_NOFOLLOW));
+    const FileDescriptor& fd = opened;
     struct stat status {};
-    if (!fd.isValid() || ::fstat(fd.get(), &status) != 0 || !S_ISREG(status.st_mode))
+    if (!fd.isValid() || ::fstat(fd.get(), &status) != 0) {
+        if (errno == ELOOP)
+            result.status = ReadStatus::NotRegularFile;
         return result;
+    }
+    if (!S_ISREG(status.st_mode)) {
+        result.status = ReadStatus::NotRegularFile;
+        return result;
+    }
+    result.device = status.st_dev;
+    result.inode = status.st_ino;
     if (static_cast<std::uintmax_t>(status.st_size) > maxBytes) {
         result.status = ReadStatus::TooLarge;
         return result;
@@ -38,8 +61,11 @@ WholeFile::ReadResult WholeFile::read(const std::filesystem::path& path, std::si
             ::read(fd.get(), result.bytes.data() + filled, result.bytes.size() - filled);
         if (got < 0 && errno == EINTR)
             continue;
-        if (got < 0)
-            return ReadResult{};
+        if (got < 0) {
+            result.bytes.clear();
+            result.status = ReadStatus::Unreadable;
+            return result;
+        }
         if (got == 0)
             break;
         filled += static_cast<std::size_t>(got);

@@ -4,6 +4,7 @@
 // drawing at the tile's size with the glow, beside the plain sketch and reading it back from the
 // cache; and the list of kept drawings read from names and times.
 
+#include "AppServicesBuilder.h"
 #include "Bundle.h"
 #include "DocumentsDirectory.h"
 #include "DrawingFiles.h"
@@ -11,11 +12,8 @@
 #include "GalleryGrid.h"
 #include "GalleryView.h"
 #include "GlowThumbnailMaker.h"
-#include "ImageCache.h"
 #include "ManualRunLoop.h"
 #include "MurvaleAppDelegate.h"
-#include "PhotoAlbum.h"
-#include "Settings.h"
 #include "SketchThumbnailMaker.h"
 #include "ThumbnailCache.h"
 #include "TransitionView.h"
@@ -145,17 +143,8 @@ void BM_GalleryPressToFirstFrame(benchmark::State& state) {
         const fs::path kept = documentsWith(seed, 200) / "drawings";
         fs::copy(kept, documents / "drawings", fs::copy_options::recursive);
         ManualRunLoop runLoop;
-        Settings settings;
-        const Bundle bundle = Bundle::mainBundle();
-        ImageCache images(bundle);
-        PhotoAlbum album;
-        AppServices services;
-        services.runLoop = &runLoop;
-        services.settings = &settings;
-        services.bundle = &bundle;
-        services.images = &images;
-        services.album = &album;
-        std::unique_ptr<MurvaleAppDelegate> controller = MurvaleAppDelegate::create(services);
+        AppServicesBuilder parts(runLoop);
+        std::unique_ptr<MurvaleAppDelegate> controller = MurvaleAppDelegate::create(parts.build());
         if (!controller) {
             state.SkipWithError("no board");
             return;

@@ -146,6 +146,10 @@
         <source>Invalid scale &apos;%1&apos;: give a number from 0.5 to 4.</source>
         <translation>Ungültiger Maßstab „%1“: Gib eine Zahl von 0.5 bis 4 an.</translation>
     </message>
+    <message>
+        <source>Options:</source>
+        <translation>Optionen:</translation>
+    </message>
 </context>
 <context>
     <name>DrawingOnTheBoard</name>
@@ -168,6 +172,10 @@
     <message>
         <source>There is no drawing to export: %1 holds no strokes.</source>
         <translation>Es gibt keine Zeichnung zum Exportieren: %1 enthält keine Striche.</translation>
+    </message>
+    <message>
+        <source>%1 is a link, folder, pipe or device, not a drawing file; Murvale does not follow or open it.</source>
+        <translation>%1 ist eine Verknüpfung, ein Ordner, eine Pipe oder ein Gerät, keine Zeichnungsdatei; Murvale folgt ihr nicht und öffnet sie nicht.</translation>
     </message>
 </context>
 <context>
@@ -203,6 +211,14 @@
     <message>
         <source>it is no longer there</source>
         <translation>Sie ist nicht mehr da</translation>
+    </message>
+    <message>
+        <source>%1 is a link, which Murvale does not follow: no kept drawings are shown.</source>
+        <translation>%1 ist eine Verknüpfung, der Murvale nicht folgt: Es werden keine aufbewahrten Zeichnungen gezeigt.</translation>
+    </message>
+    <message>
+        <source>%1 is not a folder: no kept drawings are shown.</source>
+        <translation>%1 ist kein Ordner: Es werden keine aufbewahrten Zeichnungen gezeigt.</translation>
     </message>
 </context>
 <context>

@@ -146,6 +146,10 @@
         <source>Invalid scale &apos;%1&apos;: give a number from 0.5 to 4.</source>
         <translation>Escala «%1» no válida: indica un número de 0.5 a 4.</translation>
     </message>
+    <message>
+        <source>Options:</source>
+        <translation>Opciones:</translation>
+    </message>
 </context>
 <context>
     <name>DrawingOnTheBoard</name>
@@ -168,6 +172,10 @@
     <message>
         <source>There is no drawing to export: %1 holds no strokes.</source>
         <translation>No hay ningún dibujo que exportar: %1 no contiene trazos.</translation>
+    </message>
+    <message>
+        <source>%1 is a link, folder, pipe or device, not a drawing file; Murvale does not follow or open it.</source>
+        <translation>%1 es un enlace, una carpeta, una tubería o un dispositivo, no un archivo de dibujo; Murvale no lo sigue ni lo abre.</translation>
     </message>
 </context>
 <context>
@@ -203,6 +211,14 @@
     <message>
         <source>it is no longer there</source>
         <translation>ya no está</translation>
+    </message>
+    <message>
+        <source>%1 is a link, which Murvale does not follow: no kept drawings are shown.</source>
+        <translation>%1 es un enlace, que Murvale no sigue: no se muestran dibujos guardados.</translation>
+    </message>
+    <message>
+        <source>%1 is not a folder: no kept drawings are shown.</source>
+        <translation>%1 no es una carpeta: no se muestran dibujos guardados.</translation>
     </message>
 </context>
 <context>

@@ -146,6 +146,10 @@
         <source>Invalid scale &apos;%1&apos;: give a number from 0.5 to 4.</source>
         <translation>Échelle «&#xa0;%1&#xa0;» invalide&#xa0;: donne un nombre de 0.5 à 4.</translation>
     </message>
+    <message>
+        <source>Options:</source>
+        <translation>Options&#xa0;:</translation>
+    </message>
 </context>
 <context>
     <name>DrawingOnTheBoard</name>
@@ -168,6 +172,10 @@
     <message>
         <source>There is no drawing to export: %1 holds no strokes.</source>
         <translation>Il n’y a aucun dessin à exporter : %1 ne contient aucun trait.</translation>
+    </message>
+    <message>
+        <source>%1 is a link, folder, pipe or device, not a drawing file; Murvale does not follow or open it.</source>
+        <translation>%1 est un lien, un dossier, un tube ou un périphérique, pas un fichier de dessin ; Murvale ne le suit pas et ne l’ouvre pas.</translation>
     </message>
 </context>
 <context>
@@ -203,6 +211,14 @@
     <message>
         <source>it is no longer there</source>
         <translation>il n’est plus là</translation>
+    </message>
+    <message>
+        <source>%1 is a link, which Murvale does not follow: no kept drawings are shown.</source>
+        <translation>%1 est un lien, que Murvale ne suit pas : aucun dessin conservé n’est affiché.</translation>
+    </message>
+    <message>
+        <source>%1 is not a folder: no kept drawings are shown.</source>
+        <translation>%1 n’est pas un dossier : aucun dessin conservé n’est affiché.</translation>
     </message>
 </context>
 <context>

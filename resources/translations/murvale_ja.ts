@@ -146,6 +146,10 @@
         <source>Invalid scale &apos;%1&apos;: give a number from 0.5 to 4.</source>
         <translation>倍率「%1」は使えません。0.5 から 4 までの数を指定してください。</translation>
     </message>
+    <message>
+        <source>Options:</source>
+        <translation>オプション：</translation>
+    </message>
 </context>
 <context>
     <name>DrawingOnTheBoard</name>
@@ -168,6 +172,10 @@
     <message>
         <source>There is no drawing to export: %1 holds no strokes.</source>
         <translation>書き出す絵がありません：%1 には線がありません。</translation>
+    </message>
+    <message>
+        <source>%1 is a link, folder, pipe or device, not a drawing file; Murvale does not follow or open it.</source>
+        <translation>%1 はリンク、フォルダ、パイプまたはデバイスで、絵のファイルではありません。Murvale はたどったり開いたりしません。</translation>
     </message>
 </context>
 <context>
@@ -203,6 +211,14 @@
     <message>
         <source>it is no longer there</source>
         <translation>その絵はもうありません</translation>
+    </message>
+    <message>
+        <source>%1 is a link, which Murvale does not follow: no kept drawings are shown.</source>
+        <translation>%1 はリンクです。Murvale はリンクをたどらないため、保存された絵は表示されません。</translation>
+    </message>
+    <message>
+        <source>%1 is not a folder: no kept drawings are shown.</source>
+        <translation>%1 はフォルダではありません。保存された絵は表示されません。</translation>
     </message>
 </context>
 <context>

@@ -146,6 +146,10 @@
         <source>Invalid scale &apos;%1&apos;: give a number from 0.5 to 4.</source>
         <translation>Ongeldige schaal ‘%1’: geef een getal van 0.5 tot 4.</translation>
     </message>
+    <message>
+        <source>Options:</source>
+        <translation>Opties:</translation>
+    </message>
 </context>
 <context>
     <name>DrawingOnTheBoard</name>
@@ -168,6 +172,10 @@
     <message>
         <source>There is no drawing to export: %1 holds no strokes.</source>
         <translation>Er is geen tekening om te exporteren: %1 bevat geen lijnen.</translation>
+    </message>
+    <message>
+        <source>%1 is a link, folder, pipe or device, not a drawing file; Murvale does not follow or open it.</source>
+        <translation>%1 is een koppeling, map, pipe of apparaat, geen tekeningbestand; Murvale volgt of opent het niet.</translation>
     </message>
 </context>
 <context>
@@ -203,6 +211,14 @@
     <message>
         <source>it is no longer there</source>
         <translation>ze is er niet meer</translation>
+    </message>
+    <message>
+        <source>%1 is a link, which Murvale does not follow: no kept drawings are shown.</source>
+        <translation>%1 is een koppeling, die Murvale niet volgt: er worden geen bewaarde tekeningen getoond.</translation>
+    </message>
+    <message>
+        <source>%1 is not a folder: no kept drawings are shown.</source>
+        <translation>%1 is geen map: er worden geen bewaarde tekeningen getoond.</translation>
     </message>
 </context>
 <context>

@@ -146,6 +146,10 @@
         <source>Invalid scale &apos;%1&apos;: give a number from 0.5 to 4.</source>
         <translation>Nieprawidłowa skala „%1”: podaj liczbę od 0.5 do 4.</translation>
     </message>
+    <message>
+        <source>Options:</source>
+        <translation>Opcje:</translation>
+    </message>
 </context>
 <context>
     <name>DrawingOnTheBoard</name>
@@ -168,6 +172,10 @@
     <message>
         <source>There is no drawing to export: %1 holds no strokes.</source>
         <translation>Nie ma rysunku do wyeksportowania: %1 nie zawiera kresek.</translation>
+    </message>
+    <message>
+        <source>%1 is a link, folder, pipe or device, not a drawing file; Murvale does not follow or open it.</source>
+        <translation>%1 jest dowiązaniem, folderem, potokiem lub urządzeniem, a nie plikiem rysunku; Murvale za nim nie podąża i go nie otwiera.</translation>
     </message>
 </context>
 <context>
@@ -203,6 +211,14 @@
     <message>
         <source>it is no longer there</source>
         <translation>już go nie ma</translation>
+    </message>
+    <message>
+        <source>%1 is a link, which Murvale does not follow: no kept drawings are shown.</source>
+        <translation>%1 jest dowiązaniem, za którym Murvale nie podąża: nie są pokazywane żadne zachowane rysunki.</translation>
+    </message>
+    <message>
+        <source>%1 is not a folder: no kept drawings are shown.</source>
+        <translation>%1 nie jest folderem: nie są pokazywane żadne zachowane rysunki.</translation>
     </message>
 </context>
 <context>

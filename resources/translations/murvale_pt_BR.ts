@@ -146,6 +146,10 @@
         <source>Invalid scale &apos;%1&apos;: give a number from 0.5 to 4.</source>
         <translation>Escala “%1” inválida: informe um número de 0.5 a 4.</translation>
     </message>
+    <message>
+        <source>Options:</source>
+        <translation>Opções:</translation>
+    </message>
 </context>
 <context>
     <name>DrawingOnTheBoard</name>
@@ -168,6 +172,10 @@
     <message>
         <source>There is no drawing to export: %1 holds no strokes.</source>
         <translation>Não há nenhum desenho para exportar: %1 não contém traços.</translation>
+    </message>
+    <message>
+        <source>%1 is a link, folder, pipe or device, not a drawing file; Murvale does not follow or open it.</source>
+        <translation>%1 é um link, uma pasta, um pipe ou um dispositivo, não um arquivo de desenho; o Murvale não o segue nem o abre.</translation>
     </message>
 </context>
 <context>
@@ -203,6 +211,14 @@
     <message>
         <source>it is no longer there</source>
         <translation>ele não está mais lá</translation>
+    </message>
+    <message>
+        <source>%1 is a link, which Murvale does not follow: no kept drawings are shown.</source>
+        <translation>%1 é um link, que o Murvale não segue: nenhum desenho guardado é mostrado.</translation>
+    </message>
+    <message>
+        <source>%1 is not a folder: no kept drawings are shown.</source>
+        <translation>%1 não é uma pasta: nenhum desenho guardado é mostrado.</translation>
     </message>
 </context>
 <context>

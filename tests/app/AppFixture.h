@@ -3,13 +3,10 @@
 // The whole application on a manual run loop, with real settings, files and pictures in the
 // test's temporary HOME, sounds that count their plays, and a browser that only records.
 
-#include "Bundle.h"
+#include "AppServicesBuilder.h"
 #include "DocumentsDirectory.h"
-#include "ImageCache.h"
 #include "ManualRunLoop.h"
 #include "MurvaleAppDelegate.h"
-#include "PhotoAlbum.h"
-#include "Settings.h"
 #include "TouchStrokes.h"
 #include "TransitionView.h"
 
@@ -37,12 +34,7 @@ protected:
 
     void launch() {
         controller.reset();
-        AppServices services;
-        services.runLoop = &runLoop;
-        services.settings = &settings;
-        services.bundle = &bundle;
-        services.images = &images;
-        services.album = &album;
+        AppServices services = parts.build();
         services.loadSound = [this](const QString& path) -> std::unique_ptr<Sound> {
             if (path.isEmpty())
                 return {};
@@ -93,10 +85,9 @@ protected:
     };
 
     ManualRunLoop runLoop;
-    Settings settings;
-    Bundle bundle = Bundle::mainBundle();
-    ImageCache images{bundle};
-    PhotoAlbum album;
+    AppServicesBuilder parts{runLoop};
+    Settings& settings = parts.settings();
+    PhotoAlbum& album = parts.album();
     std::map<QString, int> plays;
     std::vector<QUrl> opened;
     // The export jobs the window makes; the real ones when empty.

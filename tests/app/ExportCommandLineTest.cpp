@@ -5,12 +5,15 @@
 
 #include "ChildProcess.h"
 #include "DrawingFiles.h"
+#include "HostileFolder.h"
 
 #include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
+#include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -231,6 +234,69 @@ TEST_F(ExportCommandLineTest, AMissingOrDamagedDrawingSaysSo) {
     ASSERT_EQ(ended.lines.size(), 1u);
     EXPECT_NE(ended.lines[0].find("damaged"), std::string::npos) << ended.lines[0];
     EXPECT_TRUE(outputFiles().isEmpty());
+}
+
+// Hostile drawing folders given with --drawing: an export reads them as they are and changes
+// nothing in them or outside them (they may be someone's backup, or read-only media).
+struct HostileDrawingRow {
+    const char* name;
+    void (*prepare)(const std::filesystem::path& folder, const Decoys& decoys);
+    int status;
+    const char* says; // part of the one line a failure prints
+};
+
+void writeBytes(const std::filesystem::path& file, const std::string& bytes) {
+    std::ofstream(file, std::ios::binary) << bytes;
+}
+
+// The folder's drawing moved to temporaries that a pending commit's intent record names, with
+// junk left in the files themselves: only a reader that follows the record finds the drawing.
+void pendCommit(const std::filesystem::path& folder, const Decoys&) {
+    std::rename((folder / "drawing0File").c_str(), (folder / ".drawing0File.AAAAAA").c_str());
+    std::rename((folder / "pathColorFile").c_str(), (folder / ".pathColorFile.BBBBBB").c_str());
+    writeBytes(folder / "drawing0File", "junk");
+    std::string intent = "murvale drawing pair 1\n";
+    for (const char* name :
+         {".drawing0File.AAAAAA", "drawing0File", ".pathColorFile.BBBBBB", "pathColorFile"})
+        intent.append(name).append(1, '\0');
+    writeBytes(folder / ".drawingPair.intent", intent + "end\n");
+}
+
+void linkOutside(const std::filesystem::path& folder, const Decoys& decoys) {
+    std::filesystem::copy_file(folder / "drawing0File", decoys.folder() / "kept 1" / "real",
+                               std::filesystem::copy_options::overwrite_existing);
+    std::filesystem::remove(folder / "drawing0File");
+    std::filesystem::create_symlink(decoys.folder() / "kept 1" / "real", folder / "drawing0File");
+}
+
+TEST_F(ExportCommandLineTest, AHostileDrawingFolderIsReadAsItIsAndNeverChanged) {
+    const HostileDrawingRow rows[] = {
+        {"a pending commit", pendCommit, 0, nullptr},
+        {"the drawing file links outside", linkOutside, 1, "link"},
+    };
+    for (const HostileDrawingRow& row : rows) {
+        SCOPED_TRACE(row.name);
+        const std::filesystem::path folder = output.path().toStdString() + "/drawing";
+        const Decoys decoys(home.path().toStdString() + "/decoys");
+        writeDrawing(folder);
+        row.prepare(folder, decoys);
+        const auto before = treeChecksum(folder);
+        const auto outside = treeChecksum(home.path().toStdString() + "/decoys");
+        const Ending ended = run({"--drawing", folder.string(), "--export-picture",
+                                  out("drawing.png"), "--size", "320x480"});
+        EXPECT_EQ(ended.ending, ChildProcess::exitedWith(row.status));
+        if (row.says) {
+            // The reader's own log line may come first; the export's sentence ends it.
+            ASSERT_FALSE(ended.lines.empty());
+            EXPECT_NE(ended.lines.back().find(row.says), std::string::npos) << ended.lines.back();
+        } else {
+            EXPECT_EQ(QImage(QString::fromStdString(out("drawing.png"))).size(), QSize(320, 480));
+        }
+        EXPECT_EQ(treeChecksum(folder), before) << "the export changed the folder it read";
+        EXPECT_EQ(treeChecksum(home.path().toStdString() + "/decoys"), outside);
+        std::filesystem::remove_all(folder);
+        std::filesystem::remove(out("drawing.png"));
+    }
 }
 
 TEST_F(ExportCommandLineTest, AnExportRunsBesideARunningMurvale) {

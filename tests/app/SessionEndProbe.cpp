@@ -8,14 +8,10 @@
 // input, one stroke about every 0.3 s (DrawnStrokes says which), saying "finished N" for each,
 // until it is killed.
 
-#include "Bundle.h"
+#include "AppServicesBuilder.h"
 #include "DrawnStrokes.h"
-#include "ImageCache.h"
-#include "MurvaleAppDelegate.h"
-#include "PhotoAlbum.h"
 #include "QtRunLoop.h"
 #include "SessionEnd.h"
-#include "Settings.h"
 #include "TouchStrokes.h"
 
 #include <QApplication>
@@ -71,17 +67,8 @@ int main(int argc, char** argv) {
     QApplication::setOrganizationName("Murvale");
     QApplication::setApplicationName("Murvale");
     QtRunLoop runLoop;
-    Settings settings;
-    const Bundle bundle = Bundle::mainBundle();
-    ImageCache images(bundle);
-    PhotoAlbum album;
-    AppServices services;
-    services.runLoop = &runLoop;
-    services.settings = &settings;
-    services.bundle = &bundle;
-    services.images = &images;
-    services.album = &album;
-    auto controller = MurvaleAppDelegate::create(std::move(services));
+    AppServicesBuilder parts(runLoop);
+    auto controller = MurvaleAppDelegate::create(parts.build());
     if (!controller)
         return 3;
     controller->applicationDidFinishLaunching();

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs a build into a temporary prefix and checks the install tree: the program, every bundle
-# file, the launcher, the icons at each size, the metainfo, the manual page that man finds, and
-# that the installed program answers --version. Exits 0 when all passed, 1 when any failed, and 77 (skipped) when all that could run
+# file, the launcher, the icons at each size, the metainfo, the manual page that man finds, the
+# changelog, that the installed program answers --version and finds its video module. Exits 0 when all passed, 1 when any failed, and 77 (skipped) when all that could run
 # passed but a check could not run.
 #
 #   install_test.sh CMAKE BUILD_DIR SOURCE_DIR APP_ID VERSION ICON_SIZE...
@@ -107,7 +107,7 @@ check_metainfo() {
 
 # The manual page made from --help at build time, found by man in the install tree.
 check_man_page() {
-    local page="share/man/man1/murvale.1" text
+    local page="share/man/man1/murvale.1.gz" text
     [ -f "$prefix/$page" ] || { fail "missing $page"; return; }
     if ! command -v man >/dev/null; then
         skip "man is not installed (man-db)"
@@ -119,13 +119,36 @@ check_man_page() {
         return
     fi
     local wanted
-    for wanted in "murvale - finger-painting board" "--scale <factor>" "Ctrl+Z" "murvale $version"; do
+    for wanted in "murvale - finger-painting board" "--scale <factor>" "Ctrl+Z" "murvale $version" \
+        FILES drawing0File ENVIRONMENT MURVALE_RESOURCES "SEE ALSO" "xdg-open(1)"; do
         grep -qF -- "$wanted" <<<"$text" || fail "man murvale does not show '$wanted'"
     done
 }
 
 check_license() {
     expect_copy "$source_dir/LICENSE" "share/doc/murvale/copyright"
+}
+
+# The changelog of this version, compressed, as Debian's tools look for it.
+check_changelog() {
+    local changelog="share/doc/murvale/changelog.gz" first
+    first=$(gzip -dc "$prefix/$changelog" 2>/dev/null | head -n1)
+    [[ "$first" == "murvale ($version) "* ]] || fail "$changelog does not open with version $version"
+}
+
+# The installed program loads the video module from its own place in the install tree.
+check_video_module() {
+    local home="$prefix/video-home" output
+    python3 "$source_dir/tests/app/desktop_checks.py" seed \
+        "$home/.local/share/Murvale/Murvale" 100 100 50 50 10 3 >/dev/null ||
+        { fail "could not seed a drawing for the video export"; return; }
+    if ! output=$(cd "$prefix" && HOME="$home" timeout 120 "$prefix/bin/murvale" \
+        --export-replay "$prefix/replay.webm" --size 320x480 2>&1); then
+        echo "$output"
+        fail "the installed murvale could not export a video"
+    elif [ ! -s "$prefix/replay.webm" ]; then
+        fail "the installed murvale's video export left no file"
+    fi
 }
 
 # Until the program reads its command line, --version starts the window instead: the timeout ends
@@ -150,7 +173,9 @@ check_icons
 check_metainfo
 check_man_page
 check_license
+check_changelog
 [ -x "$prefix/bin/murvale" ] && check_version
+[ -x "$prefix/bin/murvale" ] && check_video_module
 
 echo "install tree in a temporary prefix: $failures failed, $skips skipped"
 if [ "$failures" -gt 0 ]; then

@@ -186,4 +186,16 @@ TEST_F(ReplayVideoExportTest, AnExistingFileStaysUnlessItMayBeReplaced) {
     EXPECT_EQ(folderFiles(), QStringList{"mine.mp4"});
 }
 
+TEST_F(ReplayVideoExportTest, ALinkLeadingNowhereIsRefusedBeforeAnyFrame) {
+    const std::filesystem::path target = file("linked.webm");
+    std::filesystem::create_symlink(file("nowhere.webm"), target);
+    lastProgress = {-1, -1};
+    const ExportJob::Outcome kept = exportTo(target);
+    EXPECT_EQ(kept.kind, ExportJob::Outcome::Kind::Failed);
+    EXPECT_TRUE(kept.error.contains("linked.webm")) << kept.error.toStdString();
+    EXPECT_EQ(lastProgress.first, -1) << "no frame was encoded";
+    EXPECT_TRUE(std::filesystem::is_symlink(target));
+    EXPECT_FALSE(std::filesystem::exists(file("nowhere.webm")));
+}
+
 } // namespace

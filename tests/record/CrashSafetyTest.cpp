@@ -9,6 +9,7 @@
 // the time allowed for them and the seed of the delays.
 
 #include "DrawingKeeper.h"
+#include "DrawingPair.h"
 #include "DrawingVersions.h"
 #include "PairIntent.h"
 #include "PairLock.h"
@@ -229,7 +230,7 @@ std::optional<FileVersions> loadedVersions(const TestDocuments& documents) {
 }
 
 // The temporary files left beside each target, the intent record's own included; anything else
-// in the directory is a failure, the intent record and the lock file too, as a reader has
+// in the directory is a failure, the intent record and the lock file too, as a writer has
 // finished the commit and let go of the lock.
 std::map<std::string_view, std::set<std::string>> leftovers(const TestDocuments& documents) {
     std::map<std::string_view, std::set<std::string>> temporaries;
@@ -310,8 +311,10 @@ TEST(CrashSafetyTest, SaveKilledAtRandomMomentsLeavesWholeFilesOfSavedDrawings) 
         tally.intentsLeft += intentLeft;
         tally.mixedBeforeReading += raw.isMixed();
 
-        // As a reader finds them.
+        // As a reader finds them; the reader changes nothing.
+        const std::set<std::string> beforeReading = documents.entries();
         const std::optional<FileVersions> found = loadedVersions(documents);
+        EXPECT_EQ(documents.entries(), beforeReading) << "the read changed the folder";
         ASSERT_TRUE(found) << "the pair reads as no saved drawing";
         tally.mixed += found->isMixed();
         ASSERT_FALSE(found->isMixed()) << "found " << *found << ", left " << raw;
@@ -324,6 +327,14 @@ TEST(CrashSafetyTest, SaveKilledAtRandomMomentsLeavesWholeFilesOfSavedDrawings) 
         tally.unreported += match != possible.begin();
         files = *found;
 
+        // The next writer finishes or drops the interrupted commit and lets go of the lock.
+        {
+            std::error_code error;
+            const std::string_view names[] = {DrawingFiles::kDrawingFileName,
+                                              DrawingFiles::kColorFileName};
+            ASSERT_TRUE(
+                DrawingPair::open(documents.path(), names, DrawingPair::Access::Write, error));
+        }
         auto nowLeft = leftovers(documents);
         for (const auto& [target, names] : nowLeft) {
             EXPECT_LE(names.size(), 1u) << "temporaries of " << target << " pile up";

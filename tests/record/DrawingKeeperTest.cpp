@@ -48,7 +48,13 @@ struct KeepCase {
 const KeepCase kKeepCases[] = {
     {"no stroke file", std::nullopt, true, Status::NothingToKeep},
     {"a stroke file without strokes", strokeXml(0), true, Status::NothingToKeep},
-    {"a damaged stroke file", "<plist><array><data>", true, Status::NothingToKeep},
+    // Still the user's drawing, though the board cannot show it: kept, never lost to a save.
+    {"a damaged stroke file",
+     "<plist><array><data>",
+     true,
+     Status::Kept,
+     {"drawing0File", "pathColorFile"}},
+    {"an empty stroke file", "", true, Status::NothingToKeep},
     {"strokes and colours", strokeXml(7), true, Status::Kept, {"drawing0File", "pathColorFile"}},
     {"strokes without a colour file", strokeXml(7), false, Status::Kept, {"drawing0File"}},
     {"a binary stroke file",

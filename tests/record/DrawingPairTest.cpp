@@ -106,8 +106,8 @@ void arrange(const TestDocuments& documents, const IntentState& state) {
         documents.write(PairIntent::kFileName, state.intent());
 }
 
-// What a reader leaves: the pair, no intent record and no lock file; temporaries only where no
-// intent record said anything about them (the next save removes those).
+// What a keeper or saver leaves: the pair, no intent record and no lock file; temporaries only
+// where no intent record said anything about them (the next save removes those).
 std::set<std::string> entriesAfterReading(const IntentState& state) {
     std::set<std::string> entries{"drawing0File", "pathColorFile"};
     if (!state.intent && state.strokeTemporary)
@@ -123,19 +123,22 @@ TEST(DrawingPairTest, EveryReaderFindsOneVersionWhateverTheIntentRecordSays) {
         const PathList paths = DrawingVersions::paths(state.reads);
         const ColorList colors = DrawingVersions::colors(state.reads);
         {
+            // A reader finds the drawing the intent record leads to and changes nothing.
             SCOPED_TRACE("load");
             const TestDocuments documents;
             arrange(documents, state);
+            const std::set<std::string> before = documents.entries();
             StrokeRecord loaded;
             documents.drawingFiles().loadDrawingFromFile(loaded, "drawing0File");
             EXPECT_EQ(loaded.newPathArray, paths);
             EXPECT_EQ(loaded.newPathColorArray, colors);
-            EXPECT_EQ(documents.entries(), entriesAfterReading(state));
+            EXPECT_EQ(documents.entries(), before);
         }
         {
             SCOPED_TRACE("each file on its own");
             const TestDocuments documents;
             arrange(documents, state);
+            const std::set<std::string> before = documents.entries();
             const DrawingFiles files = documents.drawingFiles();
             const std::optional<ApplicationData> strokes =
                 files.applicationDataFromFile("drawing0File");
@@ -144,7 +147,7 @@ TEST(DrawingPairTest, EveryReaderFindsOneVersionWhateverTheIntentRecordSays) {
             ASSERT_TRUE(strokes && pens);
             EXPECT_EQ(strokes->toPathList(), paths);
             EXPECT_EQ(pens->toColorList(), colors);
-            EXPECT_EQ(documents.entries(), entriesAfterReading(state));
+            EXPECT_EQ(documents.entries(), before);
         }
         {
             SCOPED_TRACE("keep");
@@ -195,8 +198,8 @@ TEST(DrawingPairTest, EveryReaderFindsOneVersionWhateverTheIntentRecordSays) {
 
 // A rename the reader cannot do (a directory took the colour file's place after the stroke file
 // was renamed): reads still find the new drawing, from the temporary, and saves and keeps are
-// refused rather than build on a half-finished commit; once the place is free, the next reader
-// finishes it.
+// refused rather than build on a half-finished commit; once the place is free, the next writer
+// finishes it (readers change nothing).
 TEST(DrawingPairTest, ACommitThatCannotBeFinishedReadsAsTheNewDrawingAndRefusesSaves) {
     const TestDocuments documents;
     const DrawingFiles files = documents.drawingFiles();
@@ -214,9 +217,12 @@ TEST(DrawingPairTest, ACommitThatCannotBeFinishedReadsAsTheNewDrawingAndRefusesS
     EXPECT_EQ(files.keepDrawing("drawing0File").status(), KeepResult::Status::Failed);
     EXPECT_EQ(documents.read("drawing0File"), strokeXml(kNew));
 
+    // Readers change nothing; the next writer finishes the commit.
     std::filesystem::remove(documents.file("pathColorFile"));
     files.loadDrawingFromFile(loaded, "drawing0File");
     EXPECT_EQ(loaded.newPathColorArray, DrawingVersions::colors(kNew));
+    EXPECT_FALSE(std::filesystem::exists(documents.file("pathColorFile")));
+    EXPECT_TRUE(files.saveDrawingToFile(DrawingVersions::record(kNew), "drawing0File").isSaved());
     EXPECT_EQ(documents.read("pathColorFile"), colourXml(kNew));
     EXPECT_EQ(documents.entries(), (std::set<std::string>{"drawing0File", "pathColorFile"}));
 }

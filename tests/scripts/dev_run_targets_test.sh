@@ -2,10 +2,27 @@
 # Checks what `scripts/dev run` builds against this build tree's real graph: the targets it names
 # bring the program and every bundle file, and nothing of the tests, benchmarks or fuzz support.
 #
-#   dev_run_targets_test.sh SOURCE_DIR BUILD_DIR
+# The graph is Ninja's; a build tree of another generator (Unix Makefiles) is checked through a
+# Ninja tree of the same sources, configured in a temporary folder.
+#
+#   dev_run_targets_test.sh SOURCE_DIR BUILD_DIR [GENERATOR CMAKE]
 set -uo pipefail
 
-source_dir=$1 build_dir=$2
+source_dir=$1 build_dir=$2 generator=${3:-Ninja} cmake=${4:-cmake}
+if [ "$generator" != Ninja ]; then
+    command -v ninja >/dev/null || { echo "SKIP: no ninja to read the build graph with"; exit 77; }
+    scratch=$(mktemp -d "${TMPDIR:-/tmp}/murvale-dev-run-targets-XXXXXX")
+    # shellcheck disable=SC2064
+    trap "rm -rf '$scratch'" EXIT
+    echo "The build tree is made by $generator: reading a Ninja tree of the same sources"
+    if ! log=$("$cmake" -S "$source_dir" -B "$scratch" -G Ninja -DMURVALE_BUILD_BENCHMARKS=ON 2>&1)
+    then
+        echo "$log"
+        echo "FAIL: cannot configure a Ninja tree of $source_dir"
+        exit 1
+    fi
+    build_dir=$scratch
+fi
 failures=0
 fail() {
     echo "FAIL: $*"

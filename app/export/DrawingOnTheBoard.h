@@ -51,6 +51,7 @@ private:
 
     static Found boardDrawing(const DrawingSnapshot& board);
     Found filesDrawing() const;
+    static QString whyUnreadable(const std::filesystem::path& file);
     static FileStamp stampOf(const std::optional<std::filesystem::path>& folder);
 
     BoardSource board_;

@@ -48,6 +48,9 @@ public:
         DrawingOnTheBoard::FolderSource documents;
         // A stroke is being drawn: the command that ends it finds it a drawing to export.
         std::function<bool()> strokeHeld;
+        // Lets a button with the focus take Space and Return ahead of the window's shortcuts
+        // (Space is the board's replay); given the progress bar's Cancel.
+        std::function<void(QAbstractButton*)> takeActivationKeys;
         // The user's pen, which strokes without a colour entry are drawn with, as on the board.
         std::function<std::int32_t()> userPen;
         // What "Save picture to Pictures" does: the save button's own action.

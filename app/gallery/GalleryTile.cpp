@@ -19,6 +19,23 @@ const QColor kEdgeColour(255, 255, 255, 60);
 GalleryTile::GalleryTile(Kind kind, QString label, std::filesystem::path folder)
     : kind_(kind), label_(std::move(label)), folder_(std::move(folder)) {}
 
+QString GalleryTile::labelFor(const QString& name) {
+    QString label = name;
+    for (QChar& c : label) {
+        switch (c.category()) {
+        case QChar::Other_Control:
+        case QChar::Other_Format:
+        case QChar::Separator_Line:
+        case QChar::Separator_Paragraph:
+            c = QChar::ReplacementCharacter;
+            break;
+        default:
+            break;
+        }
+    }
+    return label;
+}
+
 void GalleryTile::setPicture(const QImage& picture) {
     picture_ = picture;
     look_ = picture.isNull() ? Look::CannotBeShown : Look::Picture;

@@ -69,6 +69,18 @@ DrawingOnTheBoard::Found DrawingOnTheBoard::fromFiles(const std::filesystem::pat
     return {DrawingSnapshot(record), QString()};
 }
 
+QString DrawingOnTheBoard::whyUnreadable(const std::filesystem::path& file) {
+    std::error_code failure;
+    const std::filesystem::file_status status = std::filesystem::symlink_status(file, failure);
+    if (!std::filesystem::exists(status))
+        return tr("There is no drawing at %1.").arg(nameOf(file));
+    if (!std::filesystem::is_regular_file(status))
+        return tr("%1 is a link, folder, pipe or device, not a drawing file; Murvale does not "
+                  "follow or open it.")
+            .arg(nameOf(file));
+    return tr("The drawing %1 is damaged and cannot be read.").arg(nameOf(file));
+}
+
 DrawingOnTheBoard::FileStamp
 DrawingOnTheBoard::stampOf(const std::optional<std::filesystem::path>& folder) {
     struct stat status {};

@@ -65,6 +65,8 @@ private:
     void startNew();
     bool saveBoard();
     void tell(const QString& problem) const;
+    // Says why drawings/ is not listed, when it is a link or not a folder.
+    void tellKeptFolderProblem() const;
     void refresh(int focus);
     QString reason(std::error_code error) const;
     void replaceWithFade(GalleryView* oldView, GalleryView* newView);

@@ -1,5 +1,6 @@
 #include "DrawingsGallery.h"
 
+#include "DrawingKeeper.h"
 #include "GalleryGrid.h"
 #include "GalleryView.h"
 #include "TransitionView.h"
@@ -27,6 +28,20 @@ void DrawingsGallery::show() {
     focusBefore_ = container_.window()->focusWidget();
     replaceWithFade(nullptr, view);
     view->grid()->setFocus();
+    tellKeptFolderProblem();
+}
+
+void DrawingsGallery::tellKeptFolderProblem() const {
+    const std::error_code problem = library_.keptFolderProblem();
+    if (!problem)
+        return;
+    const std::optional<std::filesystem::path> documents = library_.currentFolder();
+    const QString folder = QString::fromStdString(
+        (documents.value_or(std::filesystem::path()) / DrawingKeeper::kFolderName).string());
+    tell(problem == std::errc::too_many_symbolic_link_levels
+             ? tr("%1 is a link, which Murvale does not follow: no kept drawings are shown.")
+                   .arg(folder)
+             : tr("%1 is not a folder: no kept drawings are shown.").arg(folder));
 }
 
 void DrawingsGallery::back() {
@@ -60,8 +75,8 @@ std::vector<GalleryTile> DrawingsGallery::tiles() const {
     tiles.emplace_back(GalleryTile::Kind::Current, tr("On the board"),
                        library_.currentFolder().value_or(std::filesystem::path()));
     for (const DrawingLibrary::Entry& entry : kept)
-        tiles.emplace_back(GalleryTile::Kind::Kept, QString::fromStdString(entry.name),
-                           entry.folder);
+        tiles.emplace_back(GalleryTile::Kind::Kept,
+                           GalleryTile::labelFor(QString::fromStdString(entry.name)), entry.folder);
     return tiles;
 }
 

@@ -1,7 +1,5 @@
 #include "ExportProgressBar.h"
 
-#include "PanelButtonKeys.h"
-
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QProgressBar>
@@ -45,9 +43,8 @@ ExportProgressBar::ExportProgressBar(QWidget* container)
     bar_->setTextVisible(false);
     setGeometry(kLeft, kSceneHeight - kHeight - kBottomMargin, kWidth, kHeight);
     connect(cancel_, &QPushButton::clicked, this, &ExportProgressBar::cancelRequested);
-    // Tab reaches Cancel, and Space or Return on it cancels rather than reaching the board.
+    // Tab reaches Cancel.
     cancel_->setFocusPolicy(Qt::StrongFocus);
-    (new PanelButtonKeys(this))->watch(cancel_);
     hide();
 }
 

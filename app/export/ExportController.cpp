@@ -124,6 +124,8 @@ ExportProgressBar* ExportController::ensureProgressBar() {
         progressBar_ = new ExportProgressBar(parts_.container);
         connect(progressBar_, &ExportProgressBar::cancelRequested, this,
                 &ExportController::cancelExport);
+        if (parts_.takeActivationKeys)
+            parts_.takeActivationKeys(progressBar_->cancelButton());
     }
     return progressBar_;
 }

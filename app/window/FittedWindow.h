@@ -27,6 +27,8 @@ public:
     static constexpr qreal kSceneWidth = 320;
     static constexpr qreal kSceneHeight = 480;
     static constexpr qreal kMinimumFactor = 0.5;
+    // The largest factor a start asks for, a first start's or --scale's.
+    static constexpr qreal kMaximumFactor = 4.0;
     static constexpr const char* kGeometryKey = "windowGeometry";
 
     explicit FittedWindow(QWidget* content);

@@ -18,6 +18,11 @@ public:
 
     GalleryTile(Kind kind, QString label, std::filesystem::path folder = {});
 
+    // A folder's name as a label: control, format (bidirectional overrides among them) and line
+    // or paragraph separators shown as U+FFFD, so a name can neither break the label's line nor
+    // reorder the text around it.
+    static QString labelFor(const QString& name);
+
     Kind kind() const { return kind_; }
     const QString& label() const { return label_; }
     // Where the tile's pair lives; empty for a new drawing.

@@ -1,6 +1,5 @@
 #include "FittedWindow.h"
 
-#include "CommandLine.h"
 #include "Settings.h"
 
 #include <QCloseEvent>
@@ -59,7 +58,7 @@ qreal FittedWindow::fitFactor(QSizeF windowSize) {
 qreal FittedWindow::firstStartFactor(int availableHeight) {
     const qreal room = availableHeight * kFirstStartScreenShare;
     const qreal steps = std::floor(room / kSceneHeight / kFirstStartStep);
-    return std::clamp(steps * kFirstStartStep, 1.0, CommandLine::kMaximumScale);
+    return std::clamp(steps * kFirstStartStep, 1.0, kMaximumFactor);
 }
 
 qreal FittedWindow::pixelScale() const {
