@@ -56,13 +56,8 @@ DrawingOnTheBoard::Found DrawingOnTheBoard::fromFiles(const std::filesystem::pat
         return std::optional<std::filesystem::path>(folder);
     }).loadDrawingFromFile(record, DrawingFiles::kDrawingFileName);
     const std::filesystem::path file = folder / DrawingFiles::kDrawingFileName;
-    if (!record.newPathArray) {
-        std::error_code failure;
-        return {std::nullopt,
-                std::filesystem::exists(file, failure)
-                    ? tr("The drawing %1 is damaged and cannot be read.").arg(nameOf(file))
-                    : tr("There is no drawing at %1.").arg(nameOf(file))};
-    }
+    if (!record.newPathArray)
+        return {std::nullopt, whyUnreadable(file)};
     if (record.newPathArray->empty())
         return {std::nullopt,
                 tr("There is no drawing to export: %1 holds no strokes.").arg(nameOf(file))};
@@ -84,7 +79,7 @@ QString DrawingOnTheBoard::whyUnreadable(const std::filesystem::path& file) {
 DrawingOnTheBoard::FileStamp
 DrawingOnTheBoard::stampOf(const std::optional<std::filesystem::path>& folder) {
     struct stat status {};
-    if (!folder || ::stat((*folder / DrawingFiles::kDrawingFileName).c_str(), &status) != 0)
+    if (!folder || ::lstat((*folder / DrawingFiles::kDrawingFileName).c_str(), &status) != 0)
         return {};
     return {true, status.st_ino, status.st_size,
             static_cast<long long>(status.st_mtim.tv_sec) * 1000000000LL + status.st_mtim.tv_nsec};
