@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QMouseEvent>
 
 namespace {
 
@@ -59,6 +60,14 @@ void SaveButtonMenu::popUp(OpenedBy by) {
 }
 
 bool SaveButtonMenu::eventFilter(QObject* watched, QEvent* event) {
+    // The first right click into a window that is not active yet brings no context menu event
+    // through the scaled window's scene (without a window manager that activates on press), so
+    // the press itself opens the menu.
+    if (watched == button_ && event->type() == QEvent::MouseButtonPress &&
+        static_cast<QMouseEvent*>(event)->button() == Qt::RightButton) {
+        popUp();
+        return true;
+    }
     const bool isKey =
         event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress;
     if (watched != button_ || !isKey || !isMenuKey(*static_cast<QKeyEvent*>(event)))
