@@ -68,6 +68,7 @@ void Autosave::boardWillClear() {
         isScheduled_ = false;
         saveSoon();
     }
+    keepBeforeClear_ = keepBeforeNextSave_;
     keepBeforeNextSave_ = true;
 }
 

@@ -33,6 +33,9 @@ public:
     void boardWillClear();
     // The board has just read its record from the files.
     void boardHoldsFilesDrawing() { keepBeforeNextSave_ = false; }
+    // An undo gave the board back the drawing it held before the clear: the files are kept
+    // first, or not, as they would have been without the clear.
+    void clearWasUndone() { keepBeforeNextSave_ = keepBeforeClear_; }
     // Saves the record now and waits for it and for every earlier write.
     SaveResult saveNow();
     // Waits until every write handed over has reached the files.
@@ -58,6 +61,7 @@ private:
     QString folder_;
     SnapshotSource snapshot_;
     bool keepBeforeNextSave_ = true;
+    bool keepBeforeClear_ = false;
     bool isScheduled_ = false;
     std::uint64_t handledGeneration_ = 0;
     std::optional<FileError> failure_;

@@ -1,5 +1,6 @@
 #include "MurvaleAppDelegate.h"
 
+#include "Alerts.h"
 #include "Autosave.h"
 #include "Bundle.h"
 #include "DocumentsDirectory.h"
@@ -12,7 +13,11 @@
 #include "Log.h"
 #include "NoticeLine.h"
 #include "PanelButtonKeys.h"
+#include "PanelPen.h"
+#include "PanelPicture.h"
 #include "PhotoAlbum.h"
+#include "PhotoSaver.h"
+#include "QuitPolicy.h"
 #include "ScrollIndicator.h"
 #include "Settings.h"
 #include "SketchThumbnailMaker.h"
@@ -23,8 +28,6 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QDir>
-#include <QFileInfo>
 #include <QInputDevice>
 #include <QLabel>
 #include <QMessageBox>
@@ -63,13 +66,6 @@ MurvaleAppDelegate::MurvaleAppDelegate(AppServices services)
       window_(std::make_unique<QWidget>()) {
     WindowBuilder::build(*ui_, window_.get(), services_.images);
     murvaleContainerView_ = ui_->murvaleContainerView;
-    toolImageView1_ = ui_->toolImageView1;
-    toolImageView2_ = ui_->toolImageView2;
-    toolImageView3_ = ui_->toolImageView3;
-    toolImageView4_ = ui_->toolImageView4;
-    toolImageView6_ = ui_->toolImageView6;
-    toolImageView7_ = ui_->toolImageView7;
-    toolImageView8_ = ui_->toolImageView8;
     scrollView1_ = ui_->scrollView1;
     subViewForScrollView1_ = ui_->subViewForScrollView1;
     GLContainerView_ = ui_->GLContainerView;
@@ -80,9 +76,10 @@ MurvaleAppDelegate::MurvaleAppDelegate(AppServices services)
                   subViewForScrollView1_};
 
     window_->installEventFilter(this);
+    alerts_ = std::make_unique<Alerts>(window_.get(), services_.openURL);
     connectActions();
     addShortcuts();
-    setUpLongPressOnWhitePen();
+    setUpLongPresses();
     setUpExports();
     new HeldStrokeEnder([this] { endTouchOnBoard(); }, this);
     // The layout's views join the container in the launch's order.
@@ -113,7 +110,28 @@ bool MurvaleAppDelegate::makeBoard() {
     _drawingView = board.release(); // owned by its container from here on
     setUpAutosave();
     setUpDrawingsGallery();
+    setUpPhotoSaver();
+    setUpQuitPolicy();
     return true;
+}
+
+void MurvaleAppDelegate::setUpPhotoSaver() {
+    PhotoSaver::Parts parts;
+    parts.board = _drawingView;
+    parts.window = window_.get();
+    parts.album = services_.album;
+    parts.alerts = alerts_.get();
+    parts.progressChanged = [this] { updateProgressView(); };
+    parts.showPanel = [this] { showPanel(); };
+    photoSaver_ = std::make_unique<PhotoSaver>(std::move(parts));
+}
+
+void MurvaleAppDelegate::setUpQuitPolicy() {
+    QuitPolicy::Parts parts;
+    parts.window = window_.get();
+    parts.save = [this] { return saveNewPainting(); };
+    parts.describe = [this](const FileError& error) { return autosave_->describe(error); };
+    quitPolicy_ = std::make_unique<QuitPolicy>(std::move(parts));
 }
 
 void MurvaleAppDelegate::setUpAutosave() {
@@ -129,8 +147,15 @@ void MurvaleAppDelegate::setUpAutosave() {
 void MurvaleAppDelegate::setUpDrawingsGallery() {
     DrawingsGallery::Board board;
     board.save = [this] { return saveNewPainting(); };
-    board.clear = [this] { clearButton(); };
-    board.loadAndReplay = [this] { loadAndReplay(); };
+    // What the gallery puts on the board is another drawing: undo and redo start afresh.
+    board.clear = [this] {
+        clearButton();
+        _drawingView->forgetUndoHistory();
+    };
+    board.loadAndReplay = [this] {
+        _drawingView->forgetUndoHistory();
+        loadAndReplay();
+    };
     board.pixelScale = [this] { return _drawingView->pixelScale(); };
     board.tell = [this](const QString& text) {
         showCustomAlertWithTitleWithText(tr("My drawings"), text);
@@ -152,21 +177,20 @@ void MurvaleAppDelegate::drawingDidChange() {
     exportController_->updateAvailability();
 }
 
-struct MurvaleAppDelegate::PenButton {
-    std::int32_t pen;
-    QLabel* indicator;
-    const char* imageName; // the selected image adds "Sel" before ".png"
-};
+void MurvaleAppDelegate::clearWasUndone() {
+    autosave_->clearWasUndone();
+}
 
 void MurvaleAppDelegate::connectActions() {
+    auto* keys = new PanelButtonKeys(this);
+    // Every pen button plays the pick-up sound, green included.
+    for (const PanelPen& pen : PanelPen::all()) {
+        QPushButton* button = (*ui_).*pen.button;
+        connect(button, &QPushButton::clicked, this,
+                [this, number = pen.pen] { selectPen(number, true); });
+        keys->watch(button);
+    }
     const std::pair<QPushButton*, void (MurvaleAppDelegate::*)(QObject*)> actions[] = {
-        {ui_->colorWhiteButton, &MurvaleAppDelegate::colorWhiteButton},
-        {ui_->colorYellowButton, &MurvaleAppDelegate::colorYellowButton},
-        {ui_->colorRedButton, &MurvaleAppDelegate::colorRedButton},
-        {ui_->colorBlueButton, &MurvaleAppDelegate::colorBlueButton},
-        {ui_->colorGreenButton, &MurvaleAppDelegate::colorGreenButton},
-        {ui_->colorPinkButton, &MurvaleAppDelegate::colorPinkButton},
-        {ui_->colorOrangeButton, &MurvaleAppDelegate::colorOrangeButton},
         {ui_->eraserButton, &MurvaleAppDelegate::eraserButton},
         {ui_->clearButton, &MurvaleAppDelegate::clearButton},
         {ui_->replayButton, &MurvaleAppDelegate::replayButton},
@@ -174,7 +198,6 @@ void MurvaleAppDelegate::connectActions() {
         {ui_->vexloButton, &MurvaleAppDelegate::vexloButton},
         {ui_->drawingsButton, &MurvaleAppDelegate::drawingsButton},
     };
-    auto* keys = new PanelButtonKeys(this);
     // Copied into the capture by name: clang before 16 cannot capture structured bindings.
     for (const auto& [button, action] : actions) {
         connect(button, &QPushButton::clicked, this,
@@ -184,20 +207,20 @@ void MurvaleAppDelegate::connectActions() {
 }
 
 void MurvaleAppDelegate::addShortcuts() {
+    for (const PanelPen& pen : PanelPen::all()) {
+        auto* shortcut = new QShortcut(QKeySequence(pen.key), window_.get());
+        connect(shortcut, &QShortcut::activated, this,
+                [this, number = pen.pen] { selectPen(number, true); });
+    }
     const std::pair<QKeySequence, std::function<void()>> shortcuts[] = {
-        {QKeySequence(Qt::Key_W), [this] { colorWhiteButton(); }},
-        {QKeySequence(Qt::Key_Y), [this] { colorYellowButton(); }},
-        {QKeySequence(Qt::Key_R), [this] { colorRedButton(); }},
-        {QKeySequence(Qt::Key_B), [this] { colorBlueButton(); }},
-        {QKeySequence(Qt::Key_G), [this] { colorGreenButton(); }},
-        {QKeySequence(Qt::Key_P), [this] { colorPinkButton(); }},
-        {QKeySequence(Qt::Key_O), [this] { colorOrangeButton(); }},
         {QKeySequence(Qt::SHIFT | Qt::Key_W),
          [this] {
              endTouchOnBoard();
              _drawingView->startColorFantasyTimer();
          }},
         {QKeySequence::Undo, [this] { eraserButton(); }},
+        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), [this] { redoStroke(); }},
+        {QKeySequence(Qt::CTRL | Qt::Key_Y), [this] { redoStroke(); }},
         {QKeySequence(Qt::Key_Delete), [this] { clearButton(); }},
         {QKeySequence(Qt::Key_Space), [this] { replayButton(); }},
         {QKeySequence::Save, [this] { saveButton(); }},
@@ -210,15 +233,23 @@ void MurvaleAppDelegate::addShortcuts() {
     }
 }
 
-void MurvaleAppDelegate::setUpLongPressOnWhitePen() {
-    // Holding the white pen for a while starts the colour cycle.
-    QPushButton* white = ui_->colorWhiteButton;
-    connect(white, &QPushButton::pressed, this, [this, white] {
-        services_.runLoop->performAfterDelay(white, 0.6,
-                                             [this] { _drawingView->startColorFantasyTimer(); });
+void MurvaleAppDelegate::setUpLongPresses() {
+    // Holding the white pen starts the colour cycle.
+    whenHeld(ui_->colorWhiteButton, [this] { _drawingView->startColorFantasyTimer(); });
+    // Holding undo redoes; the press that redid lets go as no click, so it undoes nothing.
+    QPushButton* undo = ui_->eraserButton;
+    whenHeld(undo, [this, undo] {
+        undo->setDown(false);
+        redoStroke();
     });
-    connect(white, &QPushButton::released, this,
-            [this, white] { services_.runLoop->cancelPreviousPerformRequestsWithTarget(white); });
+}
+
+void MurvaleAppDelegate::whenHeld(QPushButton* button, std::function<void()> action) {
+    connect(button, &QPushButton::pressed, this, [this, button, action = std::move(action)] {
+        services_.runLoop->performAfterDelay(button, kLongPressSeconds, action);
+    });
+    connect(button, &QPushButton::released, this,
+            [this, button] { services_.runLoop->cancelPreviousPerformRequestsWithTarget(button); });
 }
 
 void MurvaleAppDelegate::setUpExports() {
@@ -243,41 +274,12 @@ void MurvaleAppDelegate::setUpExports() {
 bool MurvaleAppDelegate::eventFilter(QObject* watched, QEvent* event) {
     // Closing the window saves the drawing, so quitting never loses it; when it cannot be saved,
     // the window stays unless the user chooses to quit anyway.
-    if (watched == window_.get() && event->type() == QEvent::Close && !mayClose()) {
+    if (watched == window_.get() && event->type() == QEvent::Close && quitPolicy_ &&
+        !quitPolicy_->mayClose()) {
         event->ignore();
         return true;
     }
     return QObject::eventFilter(watched, event);
-}
-
-bool MurvaleAppDelegate::mayClose() {
-    if (quitAnyway_)
-        return true;
-    const SaveResult saved = saveNewPainting();
-    if (!saved.error())
-        return true;
-    askWhetherToQuit(autosave_->describe(*saved.error()));
-    return false;
-}
-
-void MurvaleAppDelegate::askWhetherToQuit(const QString& reason) {
-    if (quitQuestion_)
-        quitQuestion_->close();
-    auto* question = new QMessageBox(QMessageBox::Warning, tr("Quit Murvale?"),
-                                     reason + "\n\n" + tr("Quit anyway and lose the new strokes?"),
-                                     QMessageBox::NoButton, window_.get());
-    question->setWindowModality(Qt::NonModal);
-    question->setAttribute(Qt::WA_DeleteOnClose);
-    QPushButton* quit = question->addButton(tr("Quit Anyway"), QMessageBox::DestructiveRole);
-    QPushButton* stay = question->addButton(tr("Stay"), QMessageBox::RejectRole);
-    question->setDefaultButton(stay);
-    question->setEscapeButton(stay);
-    connect(quit, &QPushButton::clicked, this, [this] {
-        quitAnyway_ = true;
-        QApplication::closeAllWindows();
-    });
-    quitQuestion_ = question;
-    question->show();
 }
 
 bool MurvaleAppDelegate::saveForSessionEnd() {
@@ -380,12 +382,11 @@ void MurvaleAppDelegate::showProgressView() {
 void MurvaleAppDelegate::hideProgressView() {
     replayShowsProgress_ = false;
     updateProgressView();
-    for (; capturesAfterReplay_ > 0 && !_drawingView->isReplaying(); --capturesAfterReplay_)
-        saveViewToPhotoLibrary();
+    photoSaver_->replayEnded();
 }
 
 void MurvaleAppDelegate::updateProgressView() {
-    if (replayShowsProgress_ || photoSavesShowingProgress_ > 0) {
+    if (replayShowsProgress_ || (photoSaver_ && photoSaver_->showsProgress())) {
         progressView_->setParent(murvaleContainerView_);
         progressView_->raise();
         progressView_->show();
@@ -401,49 +402,24 @@ void MurvaleAppDelegate::loadUserSettings() {
         userPenIndex_ = 2;
         services_.settings->setIntegerForKey(2, kPenIndexKey);
     }
-    switch (userPenIndex_) {
-    case 1:
-        colorWhiteButton(this);
-        break;
-    case 3:
-        colorRedButton(this);
-        break;
-    case 4:
-        colorBlueButton(this);
-        break;
-    case 6:
-        colorGreenButton(this);
-        break;
-    case 7:
-        colorPinkButton(this);
-        break;
-    case 8:
-        colorOrangeButton(this);
-        break;
-    default:
-        colorYellowButton(this);
-        break; // 2, the eraser's 5, and anything else
-    }
+    // The eraser's 5, and anything else but the seven pens, chooses the yellow pen.
+    selectPen(PanelPen::isPen(userPenIndex_) ? userPenIndex_ : PanelPen::kDefaultPen, true);
 }
 
-void MurvaleAppDelegate::setIndicatorImage(QLabel* indicator, const QString& imageName) {
+void MurvaleAppDelegate::setIndicatorImage(PanelPicture* indicator, const QString& imageName) {
     indicator->setProperty("imageName", imageName);
-    const QImage image = services_.images ? services_.images->imageForView(imageName) : QImage();
     // A missing image leaves the indicator empty; the pen is selected all the same.
-    indicator->setPixmap(image.isNull() ? QPixmap() : QPixmap::fromImage(image));
+    if (services_.images)
+        indicator->setImage(*services_.images, imageName);
+    else
+        indicator->clearImage();
 }
 
 void MurvaleAppDelegate::selectPen(std::int32_t pen, bool pickSound) {
     endTouchOnBoard();
-    const PenButton buttons[] = {
-        {1, toolImageView1_, "Blue Button"},   {2, toolImageView2_, "Yellow Button"},
-        {3, toolImageView3_, "Red Button"},    {4, toolImageView4_, "Blue Button"},
-        {6, toolImageView6_, "Green Button"},  {7, toolImageView7_, "pink button"},
-        {8, toolImageView8_, "orange button"},
-    };
-    for (const PenButton& button : buttons)
-        setIndicatorImage(button.indicator,
-                          QString(button.imageName) + (button.pen == pen ? "Sel.png" : ".png"));
+    for (const PanelPen& row : PanelPen::all())
+        setIndicatorImage((*ui_).*row.indicator,
+                          QString(row.image) + (row.pen == pen ? "Sel.png" : ".png"));
     if (pickSound)
         _drawingView->playPickChalkSound();
     _drawingView->setPen(pen);
@@ -452,7 +428,6 @@ void MurvaleAppDelegate::selectPen(std::int32_t pen, bool pickSound) {
     services_.settings->setIntegerForKey(userPenIndex_, kPenIndexKey);
 }
 
-// Every pen button plays the pick-up sound, green included.
 void MurvaleAppDelegate::colorWhiteButton(QObject*) {
     selectPen(1, true);
 }
@@ -484,10 +459,15 @@ void MurvaleAppDelegate::eraserButton(QObject*) {
     _drawingView->undoLastStroke();
 }
 
+void MurvaleAppDelegate::redoStroke() {
+    endTouchOnBoard();
+    _drawingView->redoLastUndo();
+}
+
 void MurvaleAppDelegate::clearButton(QObject*) {
     endTouchOnBoard();
     autosave_->boardWillClear();
-    _drawingView->resetnewPathArray();
+    _drawingView->clearDrawing();
     _drawingView->cancelReplay();
     _drawingView->erase();
     _drawingView->setPen(userPenIndex_);
@@ -546,78 +526,24 @@ void MurvaleAppDelegate::saveButton(QObject*) {
 }
 
 void MurvaleAppDelegate::saveViewToPhotoLibrary() {
-    if (_drawingView->isReplaying()) {
-        ++capturesAfterReplay_;
-        return;
-    }
-    const QImage capture = screenCapture_ ? screenCapture_() : window_->grab().toImage();
-    ++photoSavesShowingProgress_;
-    updateProgressView();
-    if (!services_.album) {
-        imageDidFinishSavingWithErrorContextInfo(capture, tr("There is no picture folder."),
-                                                 nullptr);
-        return;
-    }
-    services_.album->writeImageToSavedPhotosAlbum(
-        capture, [self = QPointer<MurvaleAppDelegate>(this)](const QImage& image,
-                                                             const std::optional<QString>& error,
-                                                             const QString& file) {
-            if (self)
-                self->imageDidFinishSavingWithErrorContextInfo(image, error, nullptr, file);
-        });
+    photoSaver_->save();
+}
+
+void MurvaleAppDelegate::setScreenCapture(std::function<QImage()> capture) {
+    photoSaver_->setCapture(std::move(capture));
 }
 
 void MurvaleAppDelegate::imageDidFinishSavingWithErrorContextInfo(
-    const QImage&, const std::optional<QString>& error, void*, const QString& storedFile) {
-    if (!error)
-        logLine("OK");
-    showPanel();
-    photoSavesShowingProgress_ = std::max(0, photoSavesShowingProgress_ - 1);
-    updateProgressView();
-    const QFileInfo stored(storedFile);
-    const QString albumFolder = services_.album ? services_.album->folder() : QString();
-    const QString folder = storedFile.isEmpty() ? albumFolder : stored.absolutePath();
-    if (!error) {
-        showCustomAlertWithTitleWithText(
-            tr("DONE"),
-            tr("Your doodle has been saved to the Pictures folder as \"%1\", in %2.")
-                .arg(stored.fileName(), QDir::toNativeSeparators(folder)),
-            folder);
-        return;
-    }
-    // A failed save is never reported as saved.
-    showCustomAlertWithTitleWithText(
-        tr("NOT SAVED"),
-        tr("Your doodle could not be saved to the Pictures folder. %1").arg(*error), folder);
+    const QImage& image, const std::optional<QString>& error, void*, const QString& storedFile) {
+    photoSaver_->finished(image, error, storedFile);
 }
 
 void MurvaleAppDelegate::showCustomAlertWithTitleWithText(const QString& title, const QString& text,
                                                           const QString& folder) {
-    auto* alert =
-        new QMessageBox(QMessageBox::NoIcon, title, text, QMessageBox::NoButton, window_.get());
-    alert->setWindowModality(Qt::NonModal);
-    alert->setAttribute(Qt::WA_DeleteOnClose);
-    QPushButton* ok = alert->addButton(tr("OK"), QMessageBox::RejectRole);
-    alert->setDefaultButton(ok);
-    // Only a folder that is there can be shown.
-    if (!folder.isEmpty() && QFileInfo(folder).isDir()) {
-        QPushButton* show = alert->addButton(tr("Show in Folder"), QMessageBox::ActionRole);
-        connect(show, &QPushButton::clicked, this, [this, folder] { showFolder(folder); });
-    }
-    connect(alert, &QMessageBox::buttonClicked, this, [this, alert, ok](QAbstractButton* button) {
-        alertViewClickedButtonAtIndex(alert, button == ok ? 0 : 1);
-    });
-    alert_ = alert;
-    alert->show();
+    alerts_->show(title, text, folder);
 }
 
-void MurvaleAppDelegate::showFolder(const QString& folder) {
-    const bool opened = services_.openURL && services_.openURL(QUrl::fromLocalFile(folder));
-    if (!opened)
-        logLine("Cannot open the folder " + folder.toStdString() + " in the file manager");
-}
-
-void MurvaleAppDelegate::alertViewClickedButtonAtIndex(QMessageBox*, std::int32_t buttonIndex) {
-    if (buttonIndex == 0 || buttonIndex == 1)
-        logLine(std::to_string(buttonIndex));
+void MurvaleAppDelegate::alertViewClickedButtonAtIndex(QMessageBox* alert,
+                                                       std::int32_t buttonIndex) {
+    Alerts::clicked(alert, buttonIndex);
 }

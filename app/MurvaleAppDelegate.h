@@ -1,12 +1,13 @@
 #pragma once
 
 // The application controller: builds the window from the interface layout, runs the launch
-// sequence, slides the tool panel, shows progress, and carries out the pen and board commands
-// and the photo save.
+// sequence, slides the tool panel, shows progress, and carries out the pen and board commands;
+// the photo save, the alerts and the quit policy are classes of their own it forwards to.
 
 #include "BoardHost.h"
 #include "ExportJobs.h"
 #include "PaintingView.h"
+#include "PanelPicture.h"
 #include "RunLoop.h"
 #include "Sound.h"
 
@@ -21,6 +22,7 @@
 #include <optional>
 #include <vector>
 
+class Alerts;
 class Autosave;
 class Bundle;
 class DrawingsGallery;
@@ -28,9 +30,11 @@ class ExportController;
 class ImageCache;
 class NoticeLine;
 class PhotoAlbum;
+class PhotoSaver;
 class QAbstractButton;
-class QLabel;
 class QPropertyAnimation;
+class QPushButton;
+class QuitPolicy;
 class QScrollArea;
 class QWidget;
 class ScrollIndicator;
@@ -68,6 +72,7 @@ public:
     static constexpr const char* kWebsiteKey = "websiteURL";
     static constexpr const char* kDefaultWebsite = "https://github.com/murvale/murvale";
     static constexpr const char* kDrawingFile = "drawing0File";
+    static constexpr double kLongPressSeconds = 0.6;
 
     // Loads the interface layout and makes the board; empty when the board's GL surface cannot
     // be made.
@@ -86,6 +91,7 @@ public:
     void showProgressView() override;
     void hideProgressView() override;
     void drawingDidChange() override;
+    void clearWasUndone() override;
 
     void loadUserSettings();
     void colorWhiteButton(QObject* sender = nullptr);
@@ -96,6 +102,8 @@ public:
     void colorPinkButton(QObject* sender = nullptr);
     void colorOrangeButton(QObject* sender = nullptr);
     void eraserButton(QObject* sender = nullptr);
+    // Puts back the stroke the last undo took (Ctrl+Shift+Z, Ctrl+Y, holding the undo button).
+    void redoStroke();
     void clearButton(QObject* sender = nullptr);
     void replayButton(QObject* sender = nullptr);
     void saveButton(QObject* sender = nullptr);
@@ -109,7 +117,7 @@ public:
 
     void saveViewToPhotoLibrary();
     // What the photo save captures: the scene as displayed; a grab of the window until set.
-    void setScreenCapture(std::function<QImage()> capture) { screenCapture_ = std::move(capture); }
+    void setScreenCapture(std::function<QImage()> capture);
     // The stored file, when there is one, is named in the alert.
     void imageDidFinishSavingWithErrorContextInfo(const QImage& image,
                                                   const std::optional<QString>& error,
@@ -127,73 +135,42 @@ public:
     QWidget* window() const { return window_.get(); }
     PaintingView* drawingView() const { return _drawingView; }
 
-    // Views of the layout, as the controller refers to them.
-    TransitionView* murvaleContainerView() const { return murvaleContainerView_; }
-    QLabel* toolImageView1() const { return toolImageView1_; }
-    QLabel* toolImageView2() const { return toolImageView2_; }
-    QLabel* toolImageView3() const { return toolImageView3_; }
-    QLabel* toolImageView4() const { return toolImageView4_; }
-    QLabel* toolImageView6() const { return toolImageView6_; }
-    QLabel* toolImageView7() const { return toolImageView7_; }
-    QLabel* toolImageView8() const { return toolImageView8_; }
-    QScrollArea* scrollView1() const { return scrollView1_; }
-    QWidget* subViewForScrollView1() const { return subViewForScrollView1_; }
-    QWidget* GLContainerView() const { return GLContainerView_; }
-    QWidget* mainToolView() const { return mainToolView_; }
-    QWidget* progressView() const { return progressView_; }
-    QWidget* launchView() const { return launchView_; }
+    // The form the window is built from, its views by their names: what the tests look at.
+    const Ui::MurvaleWindow& form() const { return *ui_; }
 
     std::int32_t selectedFileIndex() const { return selectedFileIndex_; }
-    std::int32_t userPenIndex() const { return userPenIndex_; }
     std::int32_t boardColorIndex() const { return boardColorIndex_; }
     // What a platform without a status bar keeps of the requested orientation.
     int statusBarOrientation() const { return statusBarOrientation_; }
     bool scrollCancelsContentTouches() const { return scrollCancelsContentTouches_; }
-    QPropertyAnimation* panelAnimation() const { return panelAnimation_; }
-    QPropertyAnimation* scrollAnimation() const { return scrollAnimation_; }
-    ScrollIndicator* scrollIndicator() const { return scrollIndicator_; }
-    QMessageBox* currentAlert() const { return alert_; }
-    Autosave* autosave() const { return autosave_; }
-    NoticeLine* noticeLine() const { return noticeLine_; }
-    DrawingsGallery* drawingsGallery() const { return drawingsGallery_; }
-    // The question a close asks when the drawing could not be saved; null when none is open.
-    QMessageBox* quitQuestion() const { return quitQuestion_; }
-    // The save button's menu and the exports it starts.
+    // The save button's menu and the exports it starts, for the export family's tests.
     ExportController* exportController() const { return exportController_.get(); }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    struct PenButton;
-
     bool makeBoard();
     void connectActions();
     void addShortcuts();
     void selectPen(std::int32_t pen, bool pickSound);
-    void setIndicatorImage(QLabel* indicator, const QString& imageName);
+    void setIndicatorImage(PanelPicture* indicator, const QString& imageName);
     void slidePanelTo(QPoint target);
     void addToContainer(QWidget* view);
-    void setUpLongPressOnWhitePen();
+    void setUpLongPresses();
+    // Runs action when the button has been held for kLongPressSeconds on the run loop.
+    void whenHeld(QPushButton* button, std::function<void()> action);
     void updateProgressView();
     void setUpAutosave();
     void setUpExports();
     void setUpDrawingsGallery();
+    void setUpPhotoSaver();
+    void setUpQuitPolicy();
     // Reads the drawing the files hold into the board and runs the glow replay.
     void loadAndReplay();
-    bool mayClose();
-    void askWhetherToQuit(const QString& reason);
-    void showFolder(const QString& folder);
 
     AppServices services_;
     TransitionView* murvaleContainerView_ = nullptr;
-    QLabel* toolImageView1_ = nullptr;
-    QLabel* toolImageView2_ = nullptr;
-    QLabel* toolImageView3_ = nullptr;
-    QLabel* toolImageView4_ = nullptr;
-    QLabel* toolImageView6_ = nullptr;
-    QLabel* toolImageView7_ = nullptr;
-    QLabel* toolImageView8_ = nullptr;
     QScrollArea* scrollView1_ = nullptr;
     QWidget* subViewForScrollView1_ = nullptr;
     QWidget* GLContainerView_ = nullptr;
@@ -214,20 +191,16 @@ private:
     QPropertyAnimation* panelAnimation_ = nullptr;
     QPropertyAnimation* scrollAnimation_ = nullptr;
     ScrollIndicator* scrollIndicator_ = nullptr;
-    QPointer<QMessageBox> alert_;
     // The progress view is shown while the replay or any photo save needs it; each hides only
     // its own share.
     bool replayShowsProgress_ = false;
-    int photoSavesShowingProgress_ = 0;
-    // Photo captures that wait for the running replay's end, so they show its finished picture.
-    int capturesAfterReplay_ = 0;
     Autosave* autosave_ = nullptr;
     NoticeLine* noticeLine_ = nullptr;
     DrawingsGallery* drawingsGallery_ = nullptr;
-    QPointer<QMessageBox> quitQuestion_;
-    // The user chose to quit although the drawing could not be saved.
-    bool quitAnyway_ = false;
-    std::function<QImage()> screenCapture_;
+    // After the window, so they go first.
+    std::unique_ptr<Alerts> alerts_;
+    std::unique_ptr<PhotoSaver> photoSaver_;
+    std::unique_ptr<QuitPolicy> quitPolicy_;
     // After the window, so it goes first: a running export is stopped before the views go.
     std::unique_ptr<ExportController> exportController_;
 };

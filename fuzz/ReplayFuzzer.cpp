@@ -156,6 +156,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(!board.record().newPathArray || board.record().newPathArray->size() == strokes);
     FUZZ_CHECK(board.penIndex() == board.storedPenIndex() || strokes == 0);
 
+    const std::optional<PathList> pathsBeforeUndo = board.record().newPathArray;
+    const std::optional<ColorList> coloursBeforeUndo = board.record().newPathColorArray;
     for (unsigned i = 0; i < control.undos; ++i) {
         const std::size_t before =
             board.record().newPathArray ? board.record().newPathArray->size() : 0;
@@ -165,7 +167,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         FUZZ_CHECK(after == (before > 0 ? before - 1 : 0));
     }
 
+    // Redo puts every undone stroke back with its colour entry, newest undone first.
+    for (std::size_t undone = board.redoList().size(); undone > 0; --undone)
+        board.redoLastUndo();
+    FUZZ_CHECK(board.redoList().isEmpty());
+    FUZZ_CHECK(board.record().newPathArray == pathsBeforeUndo);
+    FUZZ_CHECK(board.record().newPathColorArray == coloursBeforeUndo);
+
     // Back to the state every input starts from: no drawing, no colours, the user's pen.
+    board.forgetUndoHistory();
     board.resetnewPathArray();
     board.record().newPathColorArray.reset();
     board.cancelReplay();

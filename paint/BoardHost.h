@@ -12,6 +12,8 @@ public:
     virtual void hideProgressView() = 0;
     // The record gained or lost a finished stroke.
     virtual void drawingDidChange() {}
+    // An undo brought back the drawing the last clear took away; the record holds it again.
+    virtual void clearWasUndone() {}
 
 protected:
     ~BoardHost() = default;

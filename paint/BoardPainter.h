@@ -103,6 +103,7 @@ public:
     float currentA() const { return currentA_; }
     bool isEraser() const { return isEraser_; }
     GLuint brushTexture() const { return brushTexture_; }
+    GLint maxTextureSize() const { return maxTextureSize_; }
 
 private:
     struct BrushRecipe;

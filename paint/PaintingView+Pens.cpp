@@ -56,6 +56,7 @@ void PaintingView::setBoardColorWithIndex(std::int32_t index) {
 void PaintingView::erase() {
     painter_.clearToBlack();
     setWholeSurfaceChanged();
+    boardWasRedrawn();
     swapBuffers();
 }
 

@@ -23,6 +23,7 @@ void PaintingView::redrawNewPath() {
     // Nothing is presented: the screen keeps its old picture until the replay ends.
     glClear(GL_COLOR_BUFFER_BIT);
     setWholeSurfaceChanged();
+    boardWasRedrawn();
     replayPathArray_ = record_.copyForReplay();
     isReplaying_ = true;
     scheduleNextPlayback(kFirstStrokeDelay);
@@ -71,6 +72,9 @@ void PaintingView::cancelReplay() {
 // stroke; instead the replay starts again without it.
 void PaintingView::undoDuringReplay() {
     cancelReplay();
+    if (record_.newPathArray && !record_.newPathArray->empty())
+        redoList_.push({record_.newPathArray->front(),
+                        BoardPainter::penOfStroke(record_.newPathColorArray, 0), ErasedPixels()});
     record_.removeNewest();
     if (mainAppDelegate_)
         mainAppDelegate_->drawingDidChange();
@@ -89,30 +93,41 @@ void PaintingView::undoLastStroke() {
         undoDuringReplay();
         return;
     }
-    if (record_.newPathArray && !record_.newPathArray->empty()) {
-        const StrokeBytes stroke = record_.newPathArray->front();
-        setPen(kEraserPen);
-        std::size_t budget = kMaxSpritesPerStrokePass;
-        const std::size_t count = stroke.pointCount();
-        std::size_t segments = 0;
-        for (std::size_t i = 0; i + 1 < count && budget > 0; ++i, ++segments) {
-            previousLocation_ = stroke.pointAt(i);
-            location_ = stroke.pointAt(i + 1);
-            budget -= std::max<std::size_t>(1, painter_.drawSprites(renderSketchLineBuffer_,
-                                                                    previousLocation_, location_,
-                                                                    budget));
-            // Each segment is presented as it is erased; past the first few hundred (only a
-            // stroke read from a file has that many) the rest are presented together at the end.
-            if (segments < kMaxPresentsPerUndo)
-                swapBuffers();
-        }
-        if (segments > kMaxPresentsPerUndo)
-            swapBuffers();
-        record_.removeNewest();
-        if (mainAppDelegate_)
-            mainAppDelegate_->drawingDidChange();
+    if (canUndoClear()) {
+        undoClear();
+        return;
     }
+    if (record_.newPathArray && !record_.newPathArray->empty())
+        eraseNewestStroke();
     setPen(storedPenIndex_);
+}
+
+void PaintingView::eraseNewestStroke() {
+    const StrokeBytes stroke = record_.newPathArray->front();
+    // What the eraser paints over is read first, so that a redo can show it again.
+    UndoneStroke undone{
+        stroke, BoardPainter::penOfStroke(record_.newPathColorArray, 0),
+        ErasedPixels::read(eraserArea(stroke), drawableSize(), painter_.maxTextureSize())};
+    setPen(kEraserPen);
+    std::size_t budget = kMaxSpritesPerStrokePass;
+    const std::size_t count = stroke.pointCount();
+    std::size_t segments = 0;
+    for (std::size_t i = 0; i + 1 < count && budget > 0; ++i, ++segments) {
+        previousLocation_ = stroke.pointAt(i);
+        location_ = stroke.pointAt(i + 1);
+        budget -= std::max<std::size_t>(
+            1, painter_.drawSprites(renderSketchLineBuffer_, previousLocation_, location_, budget));
+        // Each segment is presented as it is erased; past the first few hundred (only a stroke
+        // read from a file has that many) the rest are presented together at the end.
+        if (segments < kMaxPresentsPerUndo)
+            swapBuffers();
+    }
+    if (segments > kMaxPresentsPerUndo)
+        swapBuffers();
+    record_.removeNewest();
+    redoList_.push(std::move(undone));
+    if (mainAppDelegate_)
+        mainAppDelegate_->drawingDidChange();
 }
 
 bool PaintingView::writeApplicationDataToFile(const PathList& list, std::string_view fileName) {
@@ -136,6 +151,21 @@ DrawingSnapshot PaintingView::drawingSnapshot() const {
     return DrawingSnapshot(record_.newPathArray, std::move(colours));
 }
 
+void PaintingView::resetnewPathArray() {
+    replacedPaths_ = std::move(record_.newPathArray);
+    record_.resetnewPathArray();
+}
+
 void PaintingView::loadDrawingFromFile(std::string_view fileName) {
+    const std::optional<ColorList> colours = record_.newPathColorArray;
     files_.loadDrawingFromFile(record_, fileName);
+    // Only a reload that gives back the drawing the board held keeps what undo took from it.
+    const bool sameDrawing = record_.newPathArray && record_.newPathArray == replacedPaths_ &&
+                             record_.newPathColorArray == colours;
+    replacedPaths_.reset();
+    if (!sameDrawing)
+        redoList_.clear();
+    // The board holds a drawing again: a clear before is final.
+    if (record_.newPathArray)
+        clearedDrawing_.reset();
 }

@@ -101,6 +101,8 @@ void PaintingView::touchesBeganWithEvent(const Touch& touch) {
     // A replay's half-finished picture is never drawn into, nor its pens taken for a stroke.
     if (!canDraw_ || isReplaying_)
         return;
+    // A new stroke makes the undone strokes and a clear before it final.
+    forgetUndoHistory();
     firstTouch_ = true;
     location_ = boardPoint(touch.location);
     record_.beginStroke(penIndex_);
@@ -148,6 +150,8 @@ void PaintingView::touchesCancelledWithEvent(const Touch&) {
 
 void PaintingView::surfacePixelScaleDidChange() {
     painter_.refreshSpriteSize();
+    // The picture was scaled to the new pixels: no kept pixels match it.
+    boardWasRedrawn();
 }
 
 void PaintingView::renderLineFromPointToPoint(Point start, Point end) {

@@ -1,15 +1,18 @@
 #pragma once
 
 // The board: a GL surface on which touches become live marks and recorded strokes. It owns the
-// stroke record, the brush and pen state, the glow replay, undo, the colour cycle and its sounds.
+// stroke record, the brush and pen state, the glow replay, undo and redo, the colour cycle and its
+// sounds.
 
 #include "BoardHost.h"
 #include "BoardPainter.h"
 #include "ColorFantasy.h"
 #include "DrawingFiles.h"
+#include "DrawingSnapshot.h"
 #include "EAGLView.h"
 #include "PenTable.h"
 #include "Point.h"
+#include "RedoList.h"
 #include "RunLoop.h"
 #include "Sound.h"
 #include "SpriteBuffer.h"
@@ -91,10 +94,26 @@ public:
     void playback(PathList& list);
     void cancelReplay();
     // During a replay, the newest stroke is dropped and the replay starts again without it.
+    // Right after a clear, while the board is still empty, it brings the cleared drawing back
+    // with the glow replay instead.
     void undoLastStroke();
+    // Puts the stroke the last undo took back into the record with its pen and shows it as it
+    // was drawn (during a replay, the replay starts again with it); nothing when no undone
+    // stroke is left, or while a stroke is being drawn.
+    void redoLastUndo();
+    const RedoList& redoList() const { return redoList_; }
+    // The clear's change of the record: the path list becomes absent and the undone strokes are
+    // forgotten; the drawing it held is kept for an undo right after.
+    void clearDrawing();
+    // Whether an undo now brings back a cleared drawing.
+    bool canUndoClear() const { return clearedDrawing_ && !record_.newPathArray; }
+    // Forgets the undone strokes and the cleared drawing: the board is to hold another drawing.
+    void forgetUndoHistory();
 
     // The record and its files.
-    void resetnewPathArray() { record_.resetnewPathArray(); }
+    // A replay's reload compares what it reads with the path list dropped here: the undone
+    // strokes stay only when the files gave back the same drawing.
+    void resetnewPathArray();
     bool writeApplicationDataToFile(const PathList& list, std::string_view fileName);
     bool writeApplicationDataToFile(const ColorList& list, std::string_view fileName);
     SaveResult saveDrawingToFile(std::string_view fileName);
@@ -153,6 +172,11 @@ private:
     BoardPainter::Surface paintSurface();
     Point boardPoint(QPointF viewPoint) const;
     void undoDuringReplay();
+    void undoClear();
+    void eraseNewestStroke();
+    void showRedoneStroke(const UndoneStroke& redone);
+    Rect eraserArea(const StrokeBytes& stroke) const;
+    void boardWasRedrawn() { redoList_.forgetPixels(); }
     void scheduleNextPlayback(double delay);
     void surfacePixelScaleDidChange() override;
 
@@ -163,6 +187,11 @@ private:
     DrawingFiles files_;
     StrokeRecord record_;
     PathList replayPathArray_;
+    RedoList redoList_;
+    // The drawing the last clear took away, until a stroke or another drawing makes it final.
+    std::optional<DrawingSnapshot> clearedDrawing_;
+    // The path list a replay's reload dropped, until the reload has read the files.
+    std::optional<PathList> replacedPaths_;
     Point location_;
     Point previousLocation_;
     BoardPainter painter_;

@@ -1,5 +1,6 @@
 #include "StrokeRecord.h"
 
+#include <utility>
 #include <vector>
 
 void StrokeRecord::beginStroke(std::int32_t pen) {
@@ -44,6 +45,17 @@ void StrokeRecord::removeNewest() {
     newPathArray->pop_front();
     if (newPathColorArray && !newPathColorArray->empty())
         newPathColorArray->pop_front();
+}
+
+void StrokeRecord::restoreNewest(StrokeBytes stroke, std::optional<std::int32_t> pen) {
+    if (!newPathArray)
+        newPathArray.emplace();
+    newPathArray->push_front(std::move(stroke));
+    if (!pen)
+        return;
+    if (!newPathColorArray)
+        newPathColorArray.emplace();
+    newPathColorArray->push_front(*pen);
 }
 
 void StrokeRecord::resetnewPathArray() {

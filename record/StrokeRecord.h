@@ -32,6 +32,9 @@ public:
     void cancelStroke(Point lastPosition);
     // Undo: drops the newest stroke and its colour entry.
     void removeNewest();
+    // Redo: puts a stroke back in front of the path list, and its colour entry, when it had one,
+    // in front of the colour list.
+    void restoreNewest(StrokeBytes stroke, std::optional<std::int32_t> pen);
     // Makes the path list absent; the colour list and the current stroke stay.
     void resetnewPathArray();
     // A separate list of the same strokes in the same order.

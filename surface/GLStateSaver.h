@@ -5,6 +5,7 @@
 // state its subclass has set up for its own drawing.
 
 #include <GLES/gl.h>
+#include <GLES/glext.h>
 #include <array>
 
 class GLStateSaver {
@@ -15,9 +16,12 @@ public:
     GLStateSaver& operator=(const GLStateSaver&) = delete;
 
 private:
-    static constexpr std::array<GLenum, 10> kCapabilities{
-        GL_TEXTURE_2D,   GL_BLEND,     GL_SCISSOR_TEST, GL_ALPHA_TEST, GL_DEPTH_TEST,
-        GL_STENCIL_TEST, GL_CULL_FACE, GL_LIGHTING,     GL_FOG,        GL_COLOR_LOGIC_OP};
+    // Point sprites among them: while they are on, Mesa replaces every primitive's texture
+    // coordinates, so a quad would sample one corner of its texture.
+    static constexpr std::array<GLenum, 11> kCapabilities{
+        GL_TEXTURE_2D, GL_BLEND,          GL_SCISSOR_TEST,    GL_ALPHA_TEST,
+        GL_DEPTH_TEST, GL_STENCIL_TEST,   GL_CULL_FACE,       GL_LIGHTING,
+        GL_FOG,        GL_COLOR_LOGIC_OP, GL_POINT_SPRITE_OES};
     static constexpr std::array<GLenum, 4> kClientArrays{GL_VERTEX_ARRAY, GL_TEXTURE_COORD_ARRAY,
                                                          GL_COLOR_ARRAY, GL_NORMAL_ARRAY};
 

@@ -71,7 +71,7 @@ void RenderbufferRescaler::drawTexture(GLuint texture, QSize fromSize, QSize tex
     const GLStateSaver saved;
     for (const GLenum capability :
          {GL_BLEND, GL_SCISSOR_TEST, GL_ALPHA_TEST, GL_DEPTH_TEST, GL_STENCIL_TEST, GL_CULL_FACE,
-          GL_LIGHTING, GL_FOG, GL_COLOR_LOGIC_OP})
+          GL_LIGHTING, GL_FOG, GL_COLOR_LOGIC_OP, GL_POINT_SPRITE_OES})
         glDisable(capability);
     glDisableClientState(GL_COLOR_ARRAY);
     glDisableClientState(GL_NORMAL_ARRAY);

@@ -16,8 +16,11 @@ constexpr int kTapSlop = 8;
 bool isGridKey(const QKeyEvent& key) {
     const Qt::KeyboardModifiers modifiers =
         key.modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier);
-    if (key.matches(QKeySequence::Undo) || key.matches(QKeySequence::Save))
-        return true; // the board is not in view, so its undo and picture must wait
+    const QKeyCombination combination = key.keyCombination();
+    const bool isRedo =
+        combination == (Qt::CTRL | Qt::SHIFT | Qt::Key_Z) || combination == (Qt::CTRL | Qt::Key_Y);
+    if (key.matches(QKeySequence::Undo) || isRedo || key.matches(QKeySequence::Save))
+        return true; // the board is not in view, so its undo, redo and picture must wait
     if (modifiers != Qt::NoModifier)
         return false;
     const int code = key.key();

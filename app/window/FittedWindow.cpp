@@ -4,16 +4,15 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QScreen>
 #include <QShortcut>
 #include <QTouchEvent>
+#include <QWindowStateChangeEvent>
 #include <algorithm>
 #include <cmath>
 
 namespace {
-
-constexpr qreal kFirstStartStep = 0.5;
-constexpr qreal kFirstStartScreenShare = 0.85;
 
 int pixels(qreal length) {
     return static_cast<int>(std::lround(length));
@@ -55,10 +54,8 @@ qreal FittedWindow::fitFactor(QSizeF windowSize) {
     return std::min(windowSize.width() / kSceneWidth, windowSize.height() / kSceneHeight);
 }
 
-qreal FittedWindow::firstStartFactor(int availableHeight) {
-    const qreal room = availableHeight * kFirstStartScreenShare;
-    const qreal steps = std::floor(room / kSceneHeight / kFirstStartStep);
-    return std::clamp(steps * kFirstStartStep, 1.0, kMaximumFactor);
+qreal FittedWindow::firstStartFactor(QSize available) {
+    return WindowPlacement::firstStartFactor(available);
 }
 
 qreal FittedWindow::pixelScale() const {
@@ -82,10 +79,35 @@ void FittedWindow::placeAtStart(const Settings& settings, std::optional<qreal> r
         resizeToFactor(*requestedFactor);
         return;
     }
-    if (restoreGeometryFrom(settings))
+    if (restoreGeometryFrom(settings)) {
+        keepOnScreens();
         return;
+    }
     const QScreen* shown = screen();
-    resizeToFactor(firstStartFactor(shown ? shown->availableGeometry().height() : 0));
+    resizeToFactor(firstStartFactor(shown ? shown->availableGeometry().size() : QSize()));
+}
+
+// A remembered place from another machine, an unplugged monitor or a hostile file opens on a
+// screen at a size that fits it; a maximised or fullscreen window gets its normal place mended.
+void FittedWindow::keepOnScreens() {
+    QList<QRect> areas;
+    for (const QScreen* each : QGuiApplication::screens())
+        areas.append(each->availableGeometry());
+    const Qt::WindowStates states = windowState();
+    const bool stretched = states & (Qt::WindowMaximized | Qt::WindowFullScreen);
+    const QPoint place = stretched ? normalGeometry().topLeft() : pos();
+    const QSize normalSize = stretched ? normalGeometry().size() : size();
+    const QRect fitted = WindowPlacement::fitOnScreens(place, normalSize, areas);
+    if (fitted.topLeft() == place && fitted.size() == normalSize)
+        return;
+    const bool maximisedUnder = maximisedUnderFullScreen_;
+    if (stretched)
+        setWindowState(Qt::WindowNoState);
+    move(fitted.topLeft());
+    resize(fitted.size());
+    if (stretched)
+        setWindowState(states);
+    maximisedUnderFullScreen_ = maximisedUnder;
 }
 
 bool FittedWindow::restoreGeometryFrom(const Settings& settings) {
@@ -94,7 +116,12 @@ bool FittedWindow::restoreGeometryFrom(const Settings& settings) {
 }
 
 void FittedWindow::saveGeometryTo(Settings& settings) const {
-    settings.setDataForKey(saveGeometry(), kGeometryKey);
+    QByteArray geometry = saveGeometry();
+    // Qt keeps only the states the window system reports, and a window manager may report a
+    // fullscreen window without its maximised state underneath.
+    if (isFullScreen() && maximisedUnderFullScreen_)
+        WindowPlacement::markMaximised(geometry);
+    settings.setDataForKey(geometry, kGeometryKey);
 }
 
 void FittedWindow::toggleFullScreen() {
@@ -133,9 +160,38 @@ void FittedWindow::resizeEvent(QResizeEvent* event) {
 }
 
 void FittedWindow::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::WindowStateChange)
+    if (event->type() == QEvent::WindowStateChange) {
         leaveFullScreen_->setEnabled(isFullScreen());
+        followFullScreen(static_cast<QWindowStateChangeEvent*>(event)->oldState());
+    }
     QGraphicsView::changeEvent(event);
+}
+
+// Fullscreen entered from a maximised window leaves back into a maximised one, although the
+// window manager may drop the maximised state while fullscreen (openbox does), and Qt with it.
+void FittedWindow::followFullScreen(Qt::WindowStates old) {
+    const Qt::WindowStates now = windowState();
+    if (now & Qt::WindowFullScreen) {
+        const bool entered = !(old & Qt::WindowFullScreen);
+        if ((now & Qt::WindowMaximized) || (entered && (old & Qt::WindowMaximized)))
+            maximisedUnderFullScreen_ = true;
+        else if (entered)
+            maximisedUnderFullScreen_ = false;
+        return;
+    }
+    if (!(old & Qt::WindowFullScreen))
+        return;
+    const bool remaximise = maximisedUnderFullScreen_ && !(now & Qt::WindowMaximized);
+    maximisedUnderFullScreen_ = false;
+    // Not while the start puts a remembered window in place: it is not shown yet.
+    if (remaximise && isVisible())
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                if (!isFullScreen())
+                    setWindowState(windowState() | Qt::WindowMaximized);
+            },
+            Qt::QueuedConnection);
 }
 
 bool FittedWindow::event(QEvent* event) {

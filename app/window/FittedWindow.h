@@ -8,6 +8,8 @@
 // Closing this window closes the content first, so the content's own close handling runs. Should
 // the content go first, this window is left empty.
 
+#include "WindowPlacement.h"
+
 #include <QByteArray>
 #include <QGraphicsProxyWidget>
 #include <QGraphicsScene>
@@ -26,9 +28,9 @@ class FittedWindow : public QGraphicsView {
 public:
     static constexpr qreal kSceneWidth = 320;
     static constexpr qreal kSceneHeight = 480;
-    static constexpr qreal kMinimumFactor = 0.5;
+    static constexpr qreal kMinimumFactor = WindowPlacement::kMinimumFactor;
     // The largest factor a start asks for, a first start's or --scale's.
-    static constexpr qreal kMaximumFactor = 4.0;
+    static constexpr qreal kMaximumFactor = WindowPlacement::kMaximumFactor;
     static constexpr const char* kGeometryKey = "windowGeometry";
 
     explicit FittedWindow(QWidget* content);
@@ -36,9 +38,8 @@ public:
 
     // The factor that fits the scene into a window of that size: min(width / 320, height / 480).
     static qreal fitFactor(QSizeF windowSize);
-    // A first start's factor: the largest of 1, 1.5, 2, … whose scene height fits in 85 % of the
-    // screen's available height, never below 1 and never above the largest --scale.
-    static qreal firstStartFactor(int availableHeight);
+    // A first start's factor for a screen's available size (see WindowPlacement).
+    static qreal firstStartFactor(QSize available);
 
     QWidget* content() const { return content_; }
     // Window pixels per scene unit.
@@ -53,7 +54,8 @@ public:
     // Sizes the window to show the scene at exactly that factor.
     void resizeToFactor(qreal factor);
     // Places the window for a start: at the requested factor when there is one, else where the
-    // settings remember it, else at the first start's factor for its screen.
+    // settings remember it, brought onto the screens when it no longer fits them, else at the
+    // first start's factor for its screen.
     void placeAtStart(const Settings& settings, std::optional<qreal> requestedFactor);
     // False when the settings remember no usable geometry.
     bool restoreGeometryFrom(const Settings& settings);
@@ -73,6 +75,8 @@ protected:
 
 private:
     void fitScene();
+    void keepOnScreens();
+    void followFullScreen(Qt::WindowStates old);
     void addShortcuts();
     void centreOverScene(QWidget* window) const;
     void cancelTouches(const QTouchEvent& event);
@@ -84,4 +88,5 @@ private:
     QShortcut* leaveFullScreen_ = nullptr;
     qreal factor_ = 1;
     qreal pixelScale_ = 0;
+    bool maximisedUnderFullScreen_ = false;
 };

@@ -18,6 +18,9 @@ ScrollIndicator::ScrollIndicator(QScrollArea* area)
     connect(area->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { flash(); });
     setGeometry(area->rect());
     raise();
+    // A child made over an area already shown (the panel is, once the window holds it) stays
+    // hidden unless shown itself.
+    show();
 }
 
 void ScrollIndicator::setInsets(int top, int bottom, int right) {

@@ -1,9 +1,11 @@
 #include "WindowBuilder.h"
 
 #include "ImageCache.h"
+#include "PanelPen.h"
+#include "PanelPicture.h"
 #include "ui_MurvaleWindow.h"
 
-#include <QIcon>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <utility>
@@ -13,25 +15,25 @@ void WindowBuilder::build(Ui::MurvaleWindow& ui, QWidget* window, ImageCache* im
     // Plain widgets paint their style sheet's background only when asked to.
     for (QWidget* view : {ui.mainToolView, ui.GLContainerView, ui.progressView})
         view->setAttribute(Qt::WA_StyledBackground);
+    namePens(ui);
     if (!images)
         return;
-    setButtonIcons(ui, *images);
+    setButtonPictures(ui, *images);
     setLaunchPicture(ui, *images);
 }
 
-// Each icon holds the picture and its double-size twin, so it stays sharp on dense screens.
-void WindowBuilder::setButtonIcons(Ui::MurvaleWindow& ui, ImageCache& images) {
-    const std::pair<QPushButton*, const char*> icons[] = {
+void WindowBuilder::setButtonPictures(Ui::MurvaleWindow& ui, ImageCache& images) {
+    constexpr int kPictureSize = 40; // scene units, centred on the 48-unit button
+    const std::pair<QPushButton*, const char*> pictures[] = {
         {ui.eraserButton, "undo.png"},   {ui.clearButton, "clear.png"},
         {ui.replayButton, "replay.png"}, {ui.saveButton, "save.png"},
         {ui.vexloButton, "website.png"}, {ui.drawingsButton, "drawings.png"},
     };
-    for (const auto& [button, name] : icons) {
-        QIcon icon;
-        for (const QString& file : {QString(name), QString(name).replace(".png", "@2x.png")})
-            if (const QImage image = images.imageForView(file); !image.isNull())
-                icon.addPixmap(QPixmap::fromImage(image));
-        button->setIcon(icon);
+    for (const auto& [button, name] : pictures) {
+        auto* picture = new PanelPicture(button); // owned by the button
+        const int inset = (button->width() - kPictureSize) / 2;
+        picture->setGeometry(inset, inset, kPictureSize, kPictureSize);
+        picture->setImage(images, name);
     }
 }
 
@@ -39,4 +41,12 @@ void WindowBuilder::setLaunchPicture(Ui::MurvaleWindow& ui, ImageCache& images) 
     const QImage launch = images.imageForView("launch.png");
     if (!launch.isNull())
         ui.launchView->setPixmap(QPixmap::fromImage(launch));
+}
+
+void WindowBuilder::namePens(Ui::MurvaleWindow& ui) {
+    for (const PanelPen& pen : PanelPen::all()) {
+        QPushButton* button = ui.*pen.button;
+        button->setToolTip(QCoreApplication::translate("MurvaleWindow", pen.tooltip));
+        button->setAccessibleName(QCoreApplication::translate("MurvaleWindow", pen.name));
+    }
 }

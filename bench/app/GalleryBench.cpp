@@ -17,6 +17,7 @@
 #include "SketchThumbnailMaker.h"
 #include "ThumbnailCache.h"
 #include "TransitionView.h"
+#include "ui_MurvaleWindow.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -151,7 +152,7 @@ void BM_GalleryPressToFirstFrame(benchmark::State& state) {
         }
         controller->applicationDidFinishLaunching();
         runLoop.advanceBy(3.0);
-        controller->murvaleContainerView()->cancelTransition();
+        controller->form().murvaleContainerView->cancelTransition();
         PaintingView* board = controller->drawingView();
         float row = 40;
         for (auto _ : state) {
@@ -162,12 +163,12 @@ void BM_GalleryPressToFirstFrame(benchmark::State& state) {
             row = row > 400 ? 40 : row + 7;
             state.ResumeTiming();
             controller->drawingsButton();
-            benchmark::DoNotOptimize(controller->murvaleContainerView()->grab());
+            benchmark::DoNotOptimize(controller->form().murvaleContainerView->grab());
             state.PauseTiming();
-            GalleryView* view = controller->drawingsGallery()->view();
+            GalleryView* view = controller->findChild<DrawingsGallery*>()->view();
             view->thumbnailQueue()->waitForDone();
-            controller->drawingsGallery()->back();
-            controller->murvaleContainerView()->cancelTransition();
+            controller->findChild<DrawingsGallery*>()->back();
+            controller->form().murvaleContainerView->cancelTransition();
             QCoreApplication::processEvents();
             removeThumbnails(documents);
             state.ResumeTiming();

@@ -1,6 +1,6 @@
 // The board's hot paths, each next to the bare GL work it stands on, in the same run:
-// a touch move with its present, brush loads from the cache, pens and glow passes, and one
-// replay tick of a 300-point stroke.
+// a touch move with its present, brush loads from the cache, pens and glow passes, one replay
+// tick of a 300-point stroke, and the undo and redo of one.
 
 #include "Bundle.h"
 #include "ImageCache.h"
@@ -140,5 +140,41 @@ void BM_ReplayTickBareGL(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_ReplayTickBareGL);
+
+// Undo of a 300-point stroke and its redo: the undo reads the pixels under the eraser's trail
+// back first, and the redo puts them back.
+void BM_UndoThenRedo300Points(benchmark::State& state) {
+    Board board;
+    board.view->storeUserPenIndex(2);
+    board.view->record().newPathArray = PathList{wavyStroke(300)};
+    board.view->record().newPathColorArray = ColorList{2};
+    for (auto _ : state) {
+        board.view->undoLastStroke();
+        board.view->redoLastUndo();
+        glFinish();
+    }
+}
+BENCHMARK(BM_UndoThenRedo300Points);
+
+// The same undo, with the stroke then drawn again with its pen and presented once, as a redo
+// does when the board was redrawn since: what the read-back and the put-back stand beside.
+void BM_UndoThenDrawAgain300Points(benchmark::State& state) {
+    Board board;
+    board.view->storeUserPenIndex(2);
+    const StrokeBytes stroke = wavyStroke(300);
+    board.view->record().newPathArray = PathList{stroke};
+    board.view->record().newPathColorArray = ColorList{2};
+    for (auto _ : state) {
+        board.view->undoLastStroke();
+        board.view->forgetUndoHistory();
+        board.view->setPen(2);
+        for (std::size_t i = 0; i + 1 < stroke.pointCount(); ++i)
+            board.view->renderLineFromPointToPoint(stroke.pointAt(i), stroke.pointAt(i + 1));
+        board.view->swapBuffers();
+        board.view->record().restoreNewest(stroke, 2);
+        glFinish();
+    }
+}
+BENCHMARK(BM_UndoThenDrawAgain300Points);
 
 } // namespace

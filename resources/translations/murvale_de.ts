@@ -31,10 +31,6 @@
         <translation>Startet den Farbwechsel, so wie langes Drücken auf den weißen Stift.</translation>
     </message>
     <message>
-        <source>Undoes the newest stroke.</source>
-        <translation>Nimmt den letzten Strich zurück.</translation>
-    </message>
-    <message>
         <source>Clears the board.</source>
         <translation>Wischt die Tafel ab.</translation>
     </message>
@@ -149,6 +145,14 @@
     <message>
         <source>Options:</source>
         <translation>Optionen:</translation>
+    </message>
+    <message>
+        <source>Undoes the newest stroke, or a clear right after it.</source>
+        <translation>Nimmt den letzten Strich zurück, direkt nach dem Abwischen auch das Abwischen.</translation>
+    </message>
+    <message>
+        <source>Redoes the stroke undone last, as holding the undo button does.</source>
+        <translation>Stellt den zuletzt zurückgenommenen Strich wieder her, so wie langes Drücken auf Rückgängig.</translation>
     </message>
 </context>
 <context>
@@ -486,10 +490,6 @@
         <translation>Oranger Stift</translation>
     </message>
     <message>
-        <source>Undo the last stroke (Ctrl+Z)</source>
-        <translation>Letzten Strich zurücknehmen (Strg+Z)</translation>
-    </message>
-    <message>
         <source>Undo the last stroke</source>
         <translation>Letzten Strich zurücknehmen</translation>
     </message>
@@ -536,6 +536,10 @@
     <message>
         <source>My drawings</source>
         <translation>Meine Zeichnungen</translation>
+    </message>
+    <message>
+        <source>Undo (Ctrl+Z) — hold to redo</source>
+        <translation>Rückgängig (Strg+Z) — lange drücken zum Wiederherstellen</translation>
     </message>
 </context>
 <context>

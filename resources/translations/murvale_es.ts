@@ -31,10 +31,6 @@
         <translation>Empieza el ciclo de colores, igual que mantener pulsado el lápiz blanco.</translation>
     </message>
     <message>
-        <source>Undoes the newest stroke.</source>
-        <translation>Deshace el último trazo.</translation>
-    </message>
-    <message>
         <source>Clears the board.</source>
         <translation>Borra la pizarra.</translation>
     </message>
@@ -149,6 +145,14 @@
     <message>
         <source>Options:</source>
         <translation>Opciones:</translation>
+    </message>
+    <message>
+        <source>Undoes the newest stroke, or a clear right after it.</source>
+        <translation>Deshace el último trazo, o el borrado justo después de hacerlo.</translation>
+    </message>
+    <message>
+        <source>Redoes the stroke undone last, as holding the undo button does.</source>
+        <translation>Rehace el último trazo deshecho, igual que mantener pulsado el botón de deshacer.</translation>
     </message>
 </context>
 <context>
@@ -486,10 +490,6 @@
         <translation>Lápiz naranja</translation>
     </message>
     <message>
-        <source>Undo the last stroke (Ctrl+Z)</source>
-        <translation>Deshacer el último trazo (Ctrl+Z)</translation>
-    </message>
-    <message>
         <source>Undo the last stroke</source>
         <translation>Deshacer el último trazo</translation>
     </message>
@@ -536,6 +536,10 @@
     <message>
         <source>My drawings</source>
         <translation>Mis dibujos</translation>
+    </message>
+    <message>
+        <source>Undo (Ctrl+Z) — hold to redo</source>
+        <translation>Deshacer (Ctrl+Z) — mantén pulsado para rehacer</translation>
     </message>
 </context>
 <context>

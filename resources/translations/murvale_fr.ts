@@ -31,10 +31,6 @@
         <translation>Lance le défilement des couleurs, comme un appui long sur le crayon blanc.</translation>
     </message>
     <message>
-        <source>Undoes the newest stroke.</source>
-        <translation>Annule le dernier trait.</translation>
-    </message>
-    <message>
         <source>Clears the board.</source>
         <translation>Efface le tableau.</translation>
     </message>
@@ -150,32 +146,13 @@
         <source>Options:</source>
         <translation>Options&#xa0;:</translation>
     </message>
-</context>
-<context>
-    <name>DrawingOnTheBoard</name>
     <message>
-        <source>There is no drawing to export: the board is empty.</source>
-        <translation>Il n’y a aucun dessin à exporter : le tableau est vide.</translation>
+        <source>Undoes the newest stroke, or a clear right after it.</source>
+        <translation>Annule le dernier trait, ou l’effacement juste après celui-ci.</translation>
     </message>
     <message>
-        <source>There is no drawing to export: the documents folder cannot be found.</source>
-        <translation>Il n’y a aucun dessin à exporter : le dossier des documents est introuvable.</translation>
-    </message>
-    <message>
-        <source>The drawing %1 is damaged and cannot be read.</source>
-        <translation>Le dessin %1 est endommagé et ne peut pas être lu.</translation>
-    </message>
-    <message>
-        <source>There is no drawing at %1.</source>
-        <translation>Il n’y a aucun dessin à %1.</translation>
-    </message>
-    <message>
-        <source>There is no drawing to export: %1 holds no strokes.</source>
-        <translation>Il n’y a aucun dessin à exporter : %1 ne contient aucun trait.</translation>
-    </message>
-    <message>
-        <source>%1 is a link, folder, pipe or device, not a drawing file; Murvale does not follow or open it.</source>
-        <translation>%1 est un lien, un dossier, un tube ou un périphérique, pas un fichier de dessin ; Murvale ne le suit pas et ne l’ouvre pas.</translation>
+        <source>Redoes the stroke undone last, as holding the undo button does.</source>
+        <translation>Rétablit le dernier trait annulé, comme un appui long sur le bouton Annuler.</translation>
     </message>
 </context>
 <context>
@@ -240,8 +217,20 @@
         <translation>Le dossier de dessin %1 n’existe pas.</translation>
     </message>
     <message>
+        <source>The drawing %1 is damaged and cannot be read.</source>
+        <translation>Le dessin %1 est endommagé et ne peut pas être lu.</translation>
+    </message>
+    <message>
+        <source>There is no drawing at %1.</source>
+        <translation>Il n’y a pas de dessin à l’emplacement %1.</translation>
+    </message>
+    <message>
         <source>murvale: exporting, %1 of %2 done</source>
         <translation>murvale : export en cours, %1 sur %2 faits</translation>
+    </message>
+    <message>
+        <source>%1 is a link, folder, pipe or device, not a drawing file; Murvale does not follow or open it.</source>
+        <translation>%1 est un lien, un dossier, un tube ou un périphérique, pas un fichier de dessin ; Murvale ne le suit pas et ne l’ouvre pas.</translation>
     </message>
 </context>
 <context>
@@ -486,10 +475,6 @@
         <translation>Crayon orange</translation>
     </message>
     <message>
-        <source>Undo the last stroke (Ctrl+Z)</source>
-        <translation>Annuler le dernier trait (Ctrl+Z)</translation>
-    </message>
-    <message>
         <source>Undo the last stroke</source>
         <translation>Annuler le dernier trait</translation>
     </message>
@@ -537,6 +522,10 @@
         <source>My drawings</source>
         <translation>Mes dessins</translation>
     </message>
+    <message>
+        <source>Undo (Ctrl+Z) — hold to redo</source>
+        <translation>Annuler (Ctrl+Z) — maintiens appuyé pour rétablir</translation>
+    </message>
 </context>
 <context>
     <name>NoticeLine</name>
@@ -545,8 +534,8 @@
         <translation>Message</translation>
     </message>
     <message>
-        <source>Dismiss this notice</source>
-        <translation>Fermer cet avis</translation>
+        <source>Click to dismiss</source>
+        <translation>Cliquer pour fermer</translation>
     </message>
 </context>
 <context>

@@ -31,10 +31,6 @@
         <translation>Avvia il giro dei colori, come quando tieni premuto il pennarello bianco.</translation>
     </message>
     <message>
-        <source>Undoes the newest stroke.</source>
-        <translation>Annulla l’ultimo tratto.</translation>
-    </message>
-    <message>
         <source>Clears the board.</source>
         <translation>Cancella la lavagna.</translation>
     </message>
@@ -149,6 +145,14 @@
     <message>
         <source>Options:</source>
         <translation>Opzioni:</translation>
+    </message>
+    <message>
+        <source>Undoes the newest stroke, or a clear right after it.</source>
+        <translation>Annulla l’ultimo tratto, oppure la pulizia subito dopo averla fatta.</translation>
+    </message>
+    <message>
+        <source>Redoes the stroke undone last, as holding the undo button does.</source>
+        <translation>Ripristina l’ultimo tratto annullato, come quando tieni premuto il pulsante Annulla.</translation>
     </message>
 </context>
 <context>
@@ -486,10 +490,6 @@
         <translation>Pennarello arancione</translation>
     </message>
     <message>
-        <source>Undo the last stroke (Ctrl+Z)</source>
-        <translation>Annulla l’ultimo tratto (Ctrl+Z)</translation>
-    </message>
-    <message>
         <source>Undo the last stroke</source>
         <translation>Annulla l’ultimo tratto</translation>
     </message>
@@ -536,6 +536,10 @@
     <message>
         <source>My drawings</source>
         <translation>I miei disegni</translation>
+    </message>
+    <message>
+        <source>Undo (Ctrl+Z) — hold to redo</source>
+        <translation>Annulla (Ctrl+Z) — tieni premuto per ripristinare</translation>
     </message>
 </context>
 <context>

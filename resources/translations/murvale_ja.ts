@@ -31,10 +31,6 @@
         <translation>白いペンを長押ししたときのように、色が順番に変わり始めます。</translation>
     </message>
     <message>
-        <source>Undoes the newest stroke.</source>
-        <translation>最後に描いた線を取り消します。</translation>
-    </message>
-    <message>
         <source>Clears the board.</source>
         <translation>黒板を消します。</translation>
     </message>
@@ -149,6 +145,14 @@
     <message>
         <source>Options:</source>
         <translation>オプション：</translation>
+    </message>
+    <message>
+        <source>Undoes the newest stroke, or a clear right after it.</source>
+        <translation>最後に描いた線を取り消します。消去の直後なら消去を取り消します。</translation>
+    </message>
+    <message>
+        <source>Redoes the stroke undone last, as holding the undo button does.</source>
+        <translation>最後に取り消した線を元に戻します。取り消しボタンを長押ししたときと同じです。</translation>
     </message>
 </context>
 <context>
@@ -486,10 +490,6 @@
         <translation>オレンジのペン</translation>
     </message>
     <message>
-        <source>Undo the last stroke (Ctrl+Z)</source>
-        <translation>最後の線を取り消す (Ctrl+Z)</translation>
-    </message>
-    <message>
         <source>Undo the last stroke</source>
         <translation>最後の線を取り消す</translation>
     </message>
@@ -536,6 +536,10 @@
     <message>
         <source>My drawings</source>
         <translation>わたしの絵</translation>
+    </message>
+    <message>
+        <source>Undo (Ctrl+Z) — hold to redo</source>
+        <translation>取り消す (Ctrl+Z) — 長押しでやり直す</translation>
     </message>
 </context>
 <context>

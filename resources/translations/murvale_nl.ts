@@ -31,10 +31,6 @@
         <translation>Start de kleurenwissel, net als wanneer je de witte stift ingedrukt houdt.</translation>
     </message>
     <message>
-        <source>Undoes the newest stroke.</source>
-        <translation>Maakt de laatste streep ongedaan.</translation>
-    </message>
-    <message>
         <source>Clears the board.</source>
         <translation>Veegt het bord schoon.</translation>
     </message>
@@ -149,6 +145,14 @@
     <message>
         <source>Options:</source>
         <translation>Opties:</translation>
+    </message>
+    <message>
+        <source>Undoes the newest stroke, or a clear right after it.</source>
+        <translation>Maakt de laatste streep ongedaan, of het wissen direct erna.</translation>
+    </message>
+    <message>
+        <source>Redoes the stroke undone last, as holding the undo button does.</source>
+        <translation>Zet de laatst ongedaan gemaakte streep terug, net als wanneer je de knop ongedaan maken ingedrukt houdt.</translation>
     </message>
 </context>
 <context>
@@ -486,10 +490,6 @@
         <translation>Oranje stift</translation>
     </message>
     <message>
-        <source>Undo the last stroke (Ctrl+Z)</source>
-        <translation>Laatste streep ongedaan maken (Ctrl+Z)</translation>
-    </message>
-    <message>
         <source>Undo the last stroke</source>
         <translation>Laatste streep ongedaan maken</translation>
     </message>
@@ -536,6 +536,10 @@
     <message>
         <source>My drawings</source>
         <translation>Mijn tekeningen</translation>
+    </message>
+    <message>
+        <source>Undo (Ctrl+Z) — hold to redo</source>
+        <translation>Ongedaan maken (Ctrl+Z) — ingedrukt houden om terug te zetten</translation>
     </message>
 </context>
 <context>

@@ -31,10 +31,6 @@
         <translation>Uruchamia zmianę kolorów, tak jak przytrzymanie białego pisaka.</translation>
     </message>
     <message>
-        <source>Undoes the newest stroke.</source>
-        <translation>Cofa ostatnią kreskę.</translation>
-    </message>
-    <message>
         <source>Clears the board.</source>
         <translation>Czyści tablicę.</translation>
     </message>
@@ -149,6 +145,14 @@
     <message>
         <source>Options:</source>
         <translation>Opcje:</translation>
+    </message>
+    <message>
+        <source>Undoes the newest stroke, or a clear right after it.</source>
+        <translation>Cofa ostatnią kreskę, a tuż po wyczyszczeniu – czyszczenie.</translation>
+    </message>
+    <message>
+        <source>Redoes the stroke undone last, as holding the undo button does.</source>
+        <translation>Przywraca ostatnio cofniętą kreskę, tak jak przytrzymanie przycisku cofania.</translation>
     </message>
 </context>
 <context>
@@ -486,10 +490,6 @@
         <translation>Pomarańczowy pisak</translation>
     </message>
     <message>
-        <source>Undo the last stroke (Ctrl+Z)</source>
-        <translation>Cofnij ostatnią kreskę (Ctrl+Z)</translation>
-    </message>
-    <message>
         <source>Undo the last stroke</source>
         <translation>Cofnij ostatnią kreskę</translation>
     </message>
@@ -536,6 +536,10 @@
     <message>
         <source>My drawings</source>
         <translation>Moje rysunki</translation>
+    </message>
+    <message>
+        <source>Undo (Ctrl+Z) — hold to redo</source>
+        <translation>Cofnij (Ctrl+Z) — przytrzymaj, aby przywrócić</translation>
     </message>
 </context>
 <context>

@@ -31,10 +31,6 @@
         <translation>Começa a troca de cores, como quando você segura a caneta branca.</translation>
     </message>
     <message>
-        <source>Undoes the newest stroke.</source>
-        <translation>Desfaz o último traço.</translation>
-    </message>
-    <message>
         <source>Clears the board.</source>
         <translation>Limpa o quadro.</translation>
     </message>
@@ -149,6 +145,14 @@
     <message>
         <source>Options:</source>
         <translation>Opções:</translation>
+    </message>
+    <message>
+        <source>Undoes the newest stroke, or a clear right after it.</source>
+        <translation>Desfaz o último traço, ou a limpeza logo depois de feita.</translation>
+    </message>
+    <message>
+        <source>Redoes the stroke undone last, as holding the undo button does.</source>
+        <translation>Refaz o último traço desfeito, como quando você segura o botão de desfazer.</translation>
     </message>
 </context>
 <context>
@@ -486,10 +490,6 @@
         <translation>Caneta laranja</translation>
     </message>
     <message>
-        <source>Undo the last stroke (Ctrl+Z)</source>
-        <translation>Desfazer o último traço (Ctrl+Z)</translation>
-    </message>
-    <message>
         <source>Undo the last stroke</source>
         <translation>Desfazer o último traço</translation>
     </message>
@@ -536,6 +536,10 @@
     <message>
         <source>My drawings</source>
         <translation>Meus desenhos</translation>
+    </message>
+    <message>
+        <source>Undo (Ctrl+Z) — hold to redo</source>
+        <translation>Desfazer (Ctrl+Z) — segure para refazer</translation>
     </message>
 </context>
 <context>

@@ -4,16 +4,24 @@
 // test's temporary HOME, sounds that count their plays, and a browser that only records.
 
 #include "AppServicesBuilder.h"
+#include "Autosave.h"
 #include "DocumentsDirectory.h"
+#include "DrawingsGallery.h"
 #include "ManualRunLoop.h"
 #include "MurvaleAppDelegate.h"
+#include "NoticeLine.h"
+#include "ScrollIndicator.h"
 #include "TouchStrokes.h"
 #include "TransitionView.h"
+#include "ui_MurvaleWindow.h"
 
 #include <QAbstractAnimation>
 #include <QApplication>
 #include <QFileInfo>
+#include <QMessageBox>
 #include <QPropertyAnimation>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <gtest/gtest.h>
 #include <map>
 #include <vector>
@@ -55,16 +63,38 @@ protected:
     void settleLaunch() {
         runLoop.advanceBy(3.0);
         finishTransition();
-        finish(controller->scrollAnimation());
-        finish(controller->panelAnimation());
+        finish(scrollAnimation());
+        finish(panelAnimation());
     }
 
     void finishTransition() {
         QCoreApplication::processEvents();
-        if (const auto* held =
-                controller->murvaleContainerView()->animationForKey(TransitionView::kAnimationKey))
+        if (const auto* held = controller->form().murvaleContainerView->animationForKey(
+                TransitionView::kAnimationKey))
             finish(held->animation);
     }
+
+    // The window's views by the form's names, and the controller's parts as they sit in the
+    // window and under the controller: what the tests look at.
+    const Ui::MurvaleWindow& form() const { return controller->form(); }
+    // The pen the panel shows selected, as the settings keep it.
+    std::int32_t userPenIndex() const {
+        return static_cast<std::int32_t>(settings.integerForKey(MurvaleAppDelegate::kPenIndexKey));
+    }
+    QPropertyAnimation* panelAnimation() const { return animationOf(form().mainToolView, "pos"); }
+    QPropertyAnimation* scrollAnimation() const {
+        return animationOf(form().scrollView1->verticalScrollBar(), "value");
+    }
+    ScrollIndicator* scrollIndicator() const {
+        return form().scrollView1->findChild<ScrollIndicator*>();
+    }
+    // The last alert opened over the window, while it is there.
+    QMessageBox* currentAlert() const { return lastMessage(QMessageBox::NoIcon); }
+    // The question a close asks when the drawing could not be saved, while it is there.
+    QMessageBox* quitQuestion() const { return lastMessage(QMessageBox::Warning); }
+    Autosave* autosave() const { return controller->findChild<Autosave*>(); }
+    NoticeLine* noticeLine() const { return controller->window()->findChild<NoticeLine*>(); }
+    DrawingsGallery* drawingsGallery() const { return controller->findChild<DrawingsGallery*>(); }
 
     // A stroke drawn through the board's touch handlers, in view points.
     void drawStroke(const std::vector<QPointF>& points) { drawThroughTouches(*board, points); }
@@ -75,6 +105,22 @@ protected:
     }
 
     std::filesystem::path documents() const { return *DocumentsDirectory::lookup(); }
+
+    QPropertyAnimation* animationOf(const QObject* target, const char* property) const {
+        for (QPropertyAnimation* animation : controller->findChildren<QPropertyAnimation*>())
+            if (animation->targetObject() == target && animation->propertyName() == property)
+                return animation;
+        return nullptr;
+    }
+
+    QMessageBox* lastMessage(QMessageBox::Icon icon) const {
+        const auto messages =
+            controller->window()->findChildren<QMessageBox*>(Qt::FindDirectChildrenOnly);
+        for (auto it = messages.rbegin(); it != messages.rend(); ++it)
+            if ((*it)->icon() == icon)
+                return *it;
+        return nullptr;
+    }
 
     struct CountingSound : Sound {
         CountingSound(AppFixture* fixture, QString soundName)

@@ -74,10 +74,10 @@ protected:
     // Lets the run loop's time pass and the writes it started land.
     void wait(double seconds) {
         runLoop.advanceBy(seconds);
-        controller->autosave()->waitForWrites();
+        autosave()->waitForWrites();
         QCoreApplication::processEvents();
     }
-    bool noticeShown() const { return controller->noticeLine()->isVisible(); }
+    bool noticeShown() const { return noticeLine()->isVisible(); }
 };
 
 TEST_F(Autosaving, AStrokeReachesTheFilesASecondAfterItEnds) {
@@ -277,9 +277,8 @@ TEST_F(SaveFailures, AnAutosaveThatFailsIsToldOnceAndClearedByTheNextSave) {
         const std::string log = capture.text();
         EXPECT_NE(log.find("Drawing not saved"), std::string::npos) << log;
         EXPECT_TRUE(noticeShown());
-        EXPECT_NE(controller->noticeLine()->text().toStdString().find(troubleOf.reason),
-                  std::string::npos)
-            << controller->noticeLine()->text().toStdString();
+        EXPECT_NE(noticeLine()->text().toStdString().find(troubleOf.reason), std::string::npos)
+            << noticeLine()->text().toStdString();
         EXPECT_EQ(board->record().newPathArray->size(), 2u);
         EXPECT_FALSE(controller->saveForSessionEnd());
 
@@ -324,7 +323,7 @@ TEST_F(SaveFailures, ClosingWithADrawingThatCannotBeSavedAsksAndStaysByDefault) 
             continue;
         EXPECT_FALSE(controller->window()->close());
         EXPECT_TRUE(controller->window()->isVisible());
-        QMessageBox* question = controller->quitQuestion();
+        QMessageBox* question = quitQuestion();
         ASSERT_TRUE(question);
         EXPECT_NE(question->text().toStdString().find(troubleOf.reason), std::string::npos);
         ASSERT_TRUE(question->defaultButton());
@@ -333,7 +332,7 @@ TEST_F(SaveFailures, ClosingWithADrawingThatCannotBeSavedAsksAndStaysByDefault) 
         EXPECT_TRUE(controller->window()->isVisible());
 
         EXPECT_FALSE(controller->window()->close());
-        question = controller->quitQuestion();
+        question = quitQuestion();
         ASSERT_TRUE(question);
         for (QAbstractButton* button : question->buttons())
             if (button->text() == "Quit Anyway")

@@ -14,10 +14,10 @@ QString imageOf(QLabel* indicator) {
 }
 
 std::map<int, QString> indicatorImages(const MurvaleAppDelegate& c) {
-    return {{1, imageOf(c.toolImageView1())}, {2, imageOf(c.toolImageView2())},
-            {3, imageOf(c.toolImageView3())}, {4, imageOf(c.toolImageView4())},
-            {6, imageOf(c.toolImageView6())}, {7, imageOf(c.toolImageView7())},
-            {8, imageOf(c.toolImageView8())}};
+    return {{1, imageOf(c.form().toolImageView1)}, {2, imageOf(c.form().toolImageView2)},
+            {3, imageOf(c.form().toolImageView3)}, {4, imageOf(c.form().toolImageView4)},
+            {6, imageOf(c.form().toolImageView6)}, {7, imageOf(c.form().toolImageView7)},
+            {8, imageOf(c.form().toolImageView8)}};
 }
 
 std::map<int, QString> imagesWithSelected(int pen) {
@@ -64,7 +64,7 @@ TEST_F(PenButtons, LaunchSelectsTheStoredPenOrYellow) {
             raw.setValue("penIndex", *row.stored);
         raw.sync();
         launch();
-        EXPECT_EQ(controller->userPenIndex(), row.pen);
+        EXPECT_EQ(userPenIndex(), row.pen);
         EXPECT_EQ(board->penIndex(), row.pen);
         EXPECT_EQ(board->storedPenIndex(), row.pen);
         EXPECT_EQ(settings.integerForKey("penIndex"), row.pen);
@@ -87,10 +87,10 @@ TEST_F(PenButtons, EachButtonLightsItsPenSelectsItAndRemembersIt) {
         button(*controller, row.button)->click();
         EXPECT_EQ(board->penIndex(), row.pen);
         EXPECT_EQ(board->storedPenIndex(), row.pen);
-        EXPECT_EQ(controller->userPenIndex(), row.pen);
+        EXPECT_EQ(userPenIndex(), row.pen);
         EXPECT_EQ(settings.integerForKey("penIndex"), row.pen);
         EXPECT_EQ(indicatorImages(*controller), imagesWithSelected(row.pen));
-        EXPECT_FALSE(controller->toolImageView1()->pixmap().isNull());
+        EXPECT_FALSE(controller->form().toolImageView1->pixmap().isNull());
         EXPECT_EQ(plays["pickupChalk5"], picks + 1);
     }
 }
@@ -100,7 +100,7 @@ TEST_F(PenButtons, ARestartKeepsTheChosenPen) {
     controller->colorPinkButton();
     launch();
     EXPECT_EQ(board->penIndex(), 7);
-    EXPECT_EQ(imageOf(controller->toolImageView7()), "pink buttonSel.png");
+    EXPECT_EQ(imageOf(controller->form().toolImageView7), "pink buttonSel.png");
 }
 
 TEST_F(PenButtons, KeyboardShortcutsAndTheLongPressOnWhite) {
@@ -188,8 +188,8 @@ TEST_F(Commands, ClearDuringAReplayStopsItAndUncoversTheBoard) {
     ASSERT_TRUE(board->isReplaying());
     controller->clearButton();
     EXPECT_FALSE(board->isReplaying());
-    EXPECT_FALSE(
-        controller->murvaleContainerView()->subviews().contains(controller->progressView()));
+    EXPECT_FALSE(controller->form().murvaleContainerView->subviews().contains(
+        controller->form().progressView));
     EXPECT_EQ(runLoop.pendingCallCount(board), 0u);
     EXPECT_EQ(glFloat(GL_POINT_SIZE), 32.0f) << "the pen's look is back";
 }
@@ -200,7 +200,7 @@ TEST_F(Commands, UndoButtonTakesBackTheNewestStroke) {
     drawStroke({{10, 100}, {60, 100}});
     controller->eraserButton();
     EXPECT_EQ(board->record().newPathArray->size(), 1u);
-    EXPECT_EQ(board->penIndex(), controller->userPenIndex());
+    EXPECT_EQ(board->penIndex(), userPenIndex());
 }
 
 TEST_F(Commands, WebsiteOpensTheConfiguredWebAddressOnly) {

@@ -15,25 +15,25 @@ TEST_F(EndToEnd, DrawTwoStrokesAndReplayThemWithTheGlow) {
     for (int x = 110; x <= 260; x += 10)
         QTest::mouseMove(board, QPoint(x, 120));
     QTest::mouseRelease(board, Qt::LeftButton, {}, QPoint(260, 120));
-    finish(controller->panelAnimation());
+    finish(panelAnimation());
     QTest::mouseClick(controller->window()->findChild<QPushButton*>("colorBlueButton"),
                       Qt::LeftButton);
     QTest::mousePress(board, Qt::LeftButton, {}, QPoint(150, 300));
     for (int y = 310; y <= 420; y += 10)
         QTest::mouseMove(board, QPoint(150, y));
     QTest::mouseRelease(board, Qt::LeftButton, {}, QPoint(150, 420));
-    finish(controller->panelAnimation());
+    finish(panelAnimation());
 
     const QImage live = board->layer().image();
     QTest::mouseClick(controller->window()->findChild<QPushButton*>("replayButton"),
                       Qt::LeftButton);
-    EXPECT_TRUE(
-        controller->murvaleContainerView()->subviews().contains(controller->progressView()));
+    EXPECT_TRUE(controller->form().murvaleContainerView->subviews().contains(
+        controller->form().progressView));
     runLoop.advanceBy(0.2);
     EXPECT_EQ(board->layer().image(), live) << "the screen changes only at the end";
     runReplayToEnd();
-    EXPECT_FALSE(
-        controller->murvaleContainerView()->subviews().contains(controller->progressView()));
+    EXPECT_FALSE(controller->form().murvaleContainerView->subviews().contains(
+        controller->form().progressView));
 
     const QImage glow = board->layer().image();
     // The core runs near-white along each stroke; the halo tints the board well beside it.

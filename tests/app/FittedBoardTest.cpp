@@ -122,7 +122,7 @@ TEST_F(FittedBoard, ACancelledTouchKeepsWhatWasDrawnAndBringsThePanelBack) {
     ASSERT_TRUE(board->record().newPathArray);
     ASSERT_EQ(board->record().newPathArray->size(), 1u);
     expectPoints(newestStroke(*board), {{200, 280}, {451 / 2.25f, 480 - 452 / 2.25f}});
-    EXPECT_EQ(controller->panelAnimation()->endValue().toPoint(), QPoint(0, 0));
+    EXPECT_EQ(panelAnimation()->endValue().toPoint(), QPoint(0, 0));
 }
 
 TEST_F(FittedBoard, TheSavedPictureIsTheSceneAtTheDisplayedResolution) {
@@ -133,7 +133,7 @@ TEST_F(FittedBoard, TheSavedPictureIsTheSceneAtTheDisplayedResolution) {
     QTest::mouseRelease(fitted->viewport(), Qt::LeftButton, {}, QPoint(700, 200));
     controller->setScreenCapture([this] { return fitted->sceneImage(); });
     controller->saveButton();
-    finish(controller->panelAnimation());
+    finish(panelAnimation());
     runLoop.advanceBy(0.5);
     album.waitForPending();
     const QStringList pictures = QDir(album.folder()).entryList({"*.png"}, QDir::Files);

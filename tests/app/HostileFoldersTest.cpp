@@ -192,12 +192,12 @@ protected:
         case Session::DrawAStroke:
             drawStroke({{100, 300}, {160, 300}, {220, 300}});
             runLoop.advanceBy(5.0);
-            controller->autosave()->waitForWrites();
+            autosave()->waitForWrites();
             QCoreApplication::processEvents();
             break;
         case Session::StartANewDrawing:
             showGallery();
-            controller->drawingsGallery()->open(0);
+            drawingsGallery()->open(0);
             finishTransition();
             break;
         }
@@ -217,7 +217,7 @@ private:
     GalleryView* showGallery() {
         controller->drawingsButton();
         finishTransition();
-        return controller->drawingsGallery()->view();
+        return drawingsGallery()->view();
     }
 
     void showGalleryAndBack(bool trashKept) {
@@ -227,14 +227,14 @@ private:
         QCoreApplication::processEvents();
         for (const GalleryTile& tile : view->grid()->tiles())
             labels.push_back(tile.label());
-        told = controller->currentAlert() != nullptr;
-        if (controller->currentAlert())
-            controller->currentAlert()->close();
+        told = currentAlert() != nullptr;
+        if (currentAlert())
+            currentAlert()->close();
         if (trashKept)
             for (int index = static_cast<int>(labels.size()) - 1; index >= 2; --index)
-                controller->drawingsGallery()->remove(index);
-        if (controller->drawingsGallery()->isShown())
-            controller->drawingsGallery()->back();
+                drawingsGallery()->remove(index);
+        if (drawingsGallery()->isShown())
+            drawingsGallery()->back();
         finishTransition();
     }
 

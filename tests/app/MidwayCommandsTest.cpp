@@ -111,7 +111,8 @@ protected:
     }
 
     bool progressShown() const {
-        return controller->murvaleContainerView()->subviews().contains(controller->progressView());
+        return controller->form().murvaleContainerView->subviews().contains(
+            controller->form().progressView);
     }
 };
 
@@ -142,6 +143,14 @@ const MidwayRow kMidwayRows[] = {
      kBlueUndone,
      kBlueUndone},
     {{"UndoButton", [](MidwayCommands& t) { t.app().eraserButton(); }}, kBlueUndone, kBlueUndone},
+    // Nothing was undone (a new stroke forgets what was), so redo only ends the stroke.
+    {{"RedoKey",
+      [](MidwayCommands& t) { t.key(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier); }},
+     kAllThree,
+     kAllThree},
+    {{"RedoKeyY", [](MidwayCommands& t) { t.key(Qt::Key_Y, Qt::ControlModifier); }},
+     kAllThree,
+     kAllThree},
     {{"ClearKey", [](MidwayCommands& t) { t.key(Qt::Key_Delete); }}, kCleared, kCleared},
     {{"ReplayKey", [](MidwayCommands& t) { t.key(Qt::Key_Space); }}, kAllThree, kAllThree},
     {{"SaveKey", [](MidwayCommands& t) { t.key(Qt::Key_S, Qt::ControlModifier); }},
@@ -216,7 +225,7 @@ TEST_F(MidwayCommands, ATouchDuringAReplayDrawsAndRecordsNothing) {
 TEST_F(MidwayCommands, ASaveDuringAReplayCapturesTheFinishedBoardWithoutOverlay) {
     drawRedGreenBlue(true);
     key(Qt::Key_S, Qt::ControlModifier);
-    finish(controller->panelAnimation());
+    finish(panelAnimation());
     runLoop.advanceBy(0.4);
     key(Qt::Key_Space);
     runLoop.advanceBy(0.2); // the capture's moment has come; the replay's first stroke has not

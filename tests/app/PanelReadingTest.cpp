@@ -73,12 +73,12 @@ QRgb edgeColour(QWidget* button) {
 class PanelReading : public AppFixture {
 protected:
     QList<QPushButton*> panelButtons() const {
-        return controller->subViewForScrollView1()->findChildren<QPushButton*>(
+        return controller->form().subViewForScrollView1->findChildren<QPushButton*>(
             Qt::FindDirectChildrenOnly);
     }
 
     QPushButton* button(const char* name) const {
-        return controller->subViewForScrollView1()->findChild<QPushButton*>(name);
+        return controller->form().subViewForScrollView1->findChild<QPushButton*>(name);
     }
 
     // The window shown through the fitted view, as the program shows it, and made active.
@@ -118,7 +118,7 @@ TEST_F(PanelReading, TheSaveAlertIsReadable) {
     ASSERT_TRUE(QDir().mkpath(album.folder()));
     controller->showCustomAlertWithTitleWithText("DONE", "Your doodle has been saved.",
                                                  album.folder());
-    QMessageBox* alert = controller->currentAlert();
+    QMessageBox* alert = currentAlert();
     ASSERT_TRUE(alert);
     ASSERT_EQ(alert->buttons().size(), 2);
     QCoreApplication::processEvents();
@@ -145,7 +145,7 @@ TEST_F(PanelReading, TabWalksThePanelTopToBottomWithAVisibleRing) {
         type(Qt::Key_Tab);
         ASSERT_EQ(focused(), button(name))
             << (focused() ? focused()->objectName().toStdString() : "nothing");
-        QWidget* viewport = controller->scrollView1()->viewport();
+        QWidget* viewport = controller->form().scrollView1->viewport();
         EXPECT_TRUE(
             viewport->rect().contains(button(name)->mapTo(viewport, button(name)->rect().center())))
             << "the focused button is scrolled into view";
@@ -171,7 +171,7 @@ TEST_F(PanelReading, SpaceAndReturnWorkTheFocusedButtonAndSpaceOnTheBoardReplays
         QPushButton* red = button("colorRedButton");
         red->setFocus(Qt::TabFocusReason);
         type(row.key);
-        EXPECT_EQ(controller->userPenIndex(), 3) << "the focused red pen was pressed";
+        EXPECT_EQ(userPenIndex(), 3) << "the focused red pen was pressed";
         EXPECT_FALSE(board->isReplaying()) << "no replay while a button has the focus";
     }
 

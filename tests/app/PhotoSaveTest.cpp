@@ -26,10 +26,10 @@ protected:
     std::vector<std::string> saveAndLoggedLines() {
         const LogCapture log;
         controller->saveButton();
-        finish(controller->panelAnimation());
+        finish(panelAnimation());
         runLoop.advanceBy(0.5);
-        EXPECT_TRUE(
-            controller->murvaleContainerView()->subviews().contains(controller->progressView()));
+        EXPECT_TRUE(controller->form().murvaleContainerView->subviews().contains(
+            controller->form().progressView));
         album.waitForPending();
         return log.lines();
     }
@@ -53,7 +53,7 @@ TEST_F(PhotoSave, PictureShowsTheBoardWithoutPanelOrProgressAndIsConfirmed) {
     settleLaunch();
     controller->colorGreenButton();
     drawStroke({{10, 100}, {300, 100}});
-    finish(controller->panelAnimation());
+    finish(panelAnimation());
 
     EXPECT_EQ(saveAndLoggedLines(), std::vector<std::string>{"OK"});
     const QStringList pictures = savedPictures();
@@ -65,10 +65,10 @@ TEST_F(PhotoSave, PictureShowsTheBoardWithoutPanelOrProgressAndIsConfirmed) {
     EXPECT_FALSE(isLit(picture, 200, 300));
     EXPECT_EQ(picture.pixelColor(200, 100), shownColor(board->layer().image(), 200, 100));
 
-    EXPECT_FALSE(
-        controller->murvaleContainerView()->subviews().contains(controller->progressView()));
-    EXPECT_EQ(controller->panelAnimation()->endValue().toPoint(), QPoint(0, 0));
-    QMessageBox* alert = controller->currentAlert();
+    EXPECT_FALSE(controller->form().murvaleContainerView->subviews().contains(
+        controller->form().progressView));
+    EXPECT_EQ(panelAnimation()->endValue().toPoint(), QPoint(0, 0));
+    QMessageBox* alert = currentAlert();
     ASSERT_TRUE(alert);
     EXPECT_EQ(alert->windowTitle(), "DONE");
     EXPECT_EQ(alert->text(), "Your doodle has been saved to the Pictures folder as \"" +
@@ -93,14 +93,14 @@ TEST_F(PhotoSave, EachAlertButtonLogsItsIndexAndShowInFolderOpensTheFolder) {
         SCOPED_TRACE(row.text);
         opened.clear();
         saveAndLoggedLines();
-        QMessageBox* alert = controller->currentAlert();
+        QMessageBox* alert = currentAlert();
         ASSERT_TRUE(alert);
         const LogCapture log;
         buttonNamed(alert, row.text)->click();
         EXPECT_EQ(log.lines(), std::vector<std::string>{row.logged});
         EXPECT_EQ(opened, row.opened);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        EXPECT_FALSE(controller->currentAlert()) << "the alert goes";
+        EXPECT_FALSE(currentAlert()) << "the alert goes";
     }
 }
 
@@ -134,16 +134,16 @@ TEST_F(PhotoSave, AFailedSaveIsNeverReportedAsSaved) {
         }
 
         EXPECT_TRUE(saveAndLoggedLines().empty());
-        QMessageBox* alert = controller->currentAlert();
+        QMessageBox* alert = currentAlert();
         ASSERT_TRUE(alert);
         EXPECT_EQ(alert->windowTitle(), "NOT SAVED");
         EXPECT_TRUE(alert->text().startsWith("Your doodle could not be saved to the Pictures "
                                              "folder. "))
             << alert->text().toStdString();
         EXPECT_EQ(buttonTexts(alert), row.buttons);
-        EXPECT_FALSE(
-            controller->murvaleContainerView()->subviews().contains(controller->progressView()));
-        EXPECT_EQ(controller->panelAnimation()->endValue().toPoint(), QPoint(0, 0));
+        EXPECT_FALSE(controller->form().murvaleContainerView->subviews().contains(
+            controller->form().progressView));
+        EXPECT_EQ(panelAnimation()->endValue().toPoint(), QPoint(0, 0));
         alert->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
@@ -154,7 +154,7 @@ TEST_F(PhotoSave, TwoQuickSavesStoreTwoPictures) {
     controller->saveButton();
     runLoop.advanceBy(0.1);
     controller->saveButton();
-    finish(controller->panelAnimation());
+    finish(panelAnimation());
     runLoop.advanceBy(0.5);
     album.waitForPending();
     EXPECT_EQ(savedPictures().size(), 2);

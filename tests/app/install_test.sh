@@ -119,7 +119,7 @@ check_man_page() {
         return
     fi
     local wanted
-    for wanted in "murvale - finger-painting board" "--scale <factor>" "Ctrl+Z" "murvale $version" \
+    for wanted in "murvale - finger-painting board" "--scale <factor>" "Ctrl+Z" "Ctrl+Y" "murvale $version" \
         FILES drawing0File ENVIRONMENT MURVALE_RESOURCES "SEE ALSO" "xdg-open(1)"; do
         grep -qF -- "$wanted" <<<"$text" || fail "man murvale does not show '$wanted'"
     done

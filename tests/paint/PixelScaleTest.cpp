@@ -222,3 +222,25 @@ TEST_F(PixelScale, APresentAfterTheScaleWentAndCameBackReadsTheWholeBoard) {
     board->renderSketchLineFromPointToPoint({150, 200}, {170, 200});
     EXPECT_EQ(board->layer().image(), fullReadBack(board->drawableSize()));
 }
+
+// The pixels an undo read are of the old scale: after a change, redo draws the stroke instead,
+// where it lies at the new scale.
+TEST_F(PixelScale, ARedoAfterAScaleChangeDrawsTheStrokeAtTheNewScale) {
+    drawLiveStrokes(*board); // the orange stroke, drawn last, is undone
+    board->setPixelScale(2.0);
+    const QPoint onOrange(240 * 2, 120 * 2);
+    ASSERT_EQ(shownBrightness(board->layer().image(), onOrange.x(), onOrange.y()), 0);
+    board->redoLastUndo();
+    EXPECT_TRUE(board->redoList().isEmpty());
+    EXPECT_EQ(board->record().newPathArray->size(), 5u);
+    EXPECT_EQ(board->record().newPathColorArray->front(), 8);
+    const QImage shown = board->layer().image();
+    // The orange pen's colour (0.8, 0.52, 0.01) at its brush's strength.
+    for (const QPoint at : {onOrange, QPoint(220 * 2, 90 * 2), QPoint(260 * 2, 90 * 2)}) {
+        SCOPED_TRACE(std::to_string(at.x()) + "," + std::to_string(at.y()));
+        const QColor colour = shownColor(shown, at.x(), at.y());
+        EXPECT_GT(colour.red(), 100);
+        EXPECT_NEAR(colour.greenF() / colour.redF(), 0.52 / 0.8, 0.05);
+        EXPECT_LT(colour.blue(), 10);
+    }
+}

@@ -410,8 +410,13 @@ TEST(EAGLView, ContentSurvivesAPixelScaleChangeAndGLStateStays) {
         const char* name;
         double from;
         double to;
+        bool pointSprites; // on, as the board draws its sprites
     };
-    const Row rows[] = {{"1x to 2x", 1.0, 2.0}, {"2x to 1x", 2.0, 1.0}, {"2x to 3x", 2.0, 3.0}};
+    const Row rows[] = {{"1x to 2x", 1.0, 2.0, false},
+                        {"2x to 1x", 2.0, 1.0, false},
+                        {"2x to 3x", 2.0, 3.0, false},
+                        {"1x to 1.5x with point sprites on", 1.0, 1.5, true},
+                        {"2x to 1x with point sprites on", 2.0, 1.0, true}};
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         auto view = makeBoard();
@@ -431,6 +436,10 @@ TEST(EAGLView, ContentSurvivesAPixelScaleChangeAndGLStateStays) {
         glOrthof(0, 320, 0, 480, -1, 1);
         glMatrixMode(GL_MODELVIEW);
         glColor4f(0.1f, 0.2f, 0.3f, 0.4f);
+        if (row.pointSprites) {
+            glEnable(GL_POINT_SPRITE_OES);
+            glTexEnvf(GL_POINT_SPRITE_OES, GL_COORD_REPLACE_OES, GL_TRUE);
+        }
         const auto projection = [] {
             std::array<GLfloat, 16> matrix{};
             glGetFloatv(GL_PROJECTION_MATRIX, matrix.data());
@@ -450,6 +459,7 @@ TEST(EAGLView, ContentSurvivesAPixelScaleChangeAndGLStateStays) {
         EXPECT_TRUE(glIsEnabled(GL_BLEND));
         EXPECT_TRUE(glIsEnabled(GL_TEXTURE_2D));
         EXPECT_FALSE(glIsEnabled(GL_SCISSOR_TEST));
+        EXPECT_EQ(glIsEnabled(GL_POINT_SPRITE_OES), row.pointSprites);
         EXPECT_TRUE(glIsEnabled(GL_VERTEX_ARRAY));
         EXPECT_FALSE(glIsEnabled(GL_TEXTURE_COORD_ARRAY));
         EXPECT_EQ(glInteger(GL_MATRIX_MODE), GL_MODELVIEW);

@@ -150,7 +150,8 @@ TEST_F(ExportMenu, ALongPressOpensTheMenuAndItsReleaseDoesNotSave) {
     QTest::mouseClick(saveButton(), Qt::LeftButton);
     runLoop.advanceBy(SaveButtonMenu::kLongPressSeconds);
     EXPECT_FALSE(menu()->isVisible());
-    EXPECT_EQ(controller->murvaleContainerView()->subviews().contains(controller->progressView()),
+    EXPECT_EQ(controller->form().murvaleContainerView->subviews().contains(
+                  controller->form().progressView),
               true)
         << "the save's capture ran and shows its progress";
 }
@@ -335,7 +336,7 @@ TEST_F(ExportMenu, AnotherExportWaitsForTheRunningOne) {
 // Every widget of the panel by name, with its place; windows (the menu) are not the panel's.
 std::map<QString, QRect> panelLayout(const MurvaleAppDelegate& controller) {
     std::map<QString, QRect> places;
-    for (const QWidget* widget : controller.mainToolView()->findChildren<QWidget*>())
+    for (const QWidget* widget : controller.form().mainToolView->findChildren<QWidget*>())
         if (!widget->objectName().isEmpty() && !widget->isWindow())
             places[widget->objectName()] = widget->geometry();
     return places;
@@ -355,8 +356,8 @@ TEST_F(ExportMenu, ThePanelKeepsItsLayout) {
     menu()->close();
     choose(QDir(album.folder()).filePath("layout.png"));
     ASSERT_TRUE(exports().progressBar());
-    EXPECT_FALSE(controller->mainToolView()->isAncestorOf(exports().progressBar()));
-    EXPECT_GE(exports().progressBar()->geometry().left(), controller->mainToolView()->width());
+    EXPECT_FALSE(controller->form().mainToolView->isAncestorOf(exports().progressBar()));
+    EXPECT_GE(exports().progressBar()->geometry().left(), controller->form().mainToolView->width());
     EXPECT_EQ(panelLayout(*controller), before) << "while it runs";
     gate->open();
     ASSERT_TRUE(waitForExportEnd());

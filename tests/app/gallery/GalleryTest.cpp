@@ -106,7 +106,7 @@ protected:
     GalleryView* showGallery() {
         controller->drawingsButton();
         finishTransition();
-        return controller->drawingsGallery()->view();
+        return drawingsGallery()->view();
     }
 
     void fillThumbnails(GalleryView* view) {
@@ -135,7 +135,7 @@ TEST_F(Gallery, FadesInOverTheWholeSceneAndBackLeavingTheBoardUnchanged) {
     drawStrokes(2, 100);
     GalleryView* view = showGallery();
     ASSERT_TRUE(view);
-    TransitionView* container = controller->murvaleContainerView();
+    TransitionView* container = controller->form().murvaleContainerView;
     EXPECT_EQ(container->subviews().back(), view);
     EXPECT_EQ(view->geometry(), QRect(0, 0, 320, 480));
     EXPECT_EQ(view->grid()->focusIndex(), DrawingsGallery::kCurrentTile);
@@ -148,7 +148,7 @@ TEST_F(Gallery, FadesInOverTheWholeSceneAndBackLeavingTheBoardUnchanged) {
     EXPECT_EQ(fade->type, TransitionType::Fade);
     EXPECT_DOUBLE_EQ(fade->duration, DrawingsGallery::kFadeSeconds);
     finishTransition();
-    EXPECT_FALSE(controller->drawingsGallery()->isShown());
+    EXPECT_FALSE(drawingsGallery()->isShown());
     EXPECT_FALSE(container->subviews().contains(view));
     EXPECT_EQ(boardStrokes(), 2);
     EXPECT_TRUE(keptFolders().empty());
@@ -158,11 +158,11 @@ TEST_F(Gallery, TheBackButtonAndTheCurrentTileReturnToTheBoard) {
     drawStrokes(1, 100);
     showGallery()->backButton()->click();
     finishTransition();
-    EXPECT_FALSE(controller->drawingsGallery()->isShown());
+    EXPECT_FALSE(drawingsGallery()->isShown());
     GalleryView* view = showGallery();
     QTest::keyClick(view->grid(), Qt::Key_Return);
     finishTransition();
-    EXPECT_FALSE(controller->drawingsGallery()->isShown());
+    EXPECT_FALSE(drawingsGallery()->isShown());
     EXPECT_EQ(boardStrokes(), 1);
     EXPECT_TRUE(keptFolders().empty());
 }
@@ -192,12 +192,12 @@ TEST_F(Gallery, KeysMoveTheFocusInReadingOrder) {
 TEST_F(Gallery, BoardAndPanelKeysDoNotReachWhatTheGalleryCovers) {
     drawStrokes(1, 100);
     GalleryView* view = showGallery();
-    const std::int32_t pen = controller->userPenIndex();
+    const std::int32_t pen = userPenIndex();
     for (const Qt::Key code : {Qt::Key_W, Qt::Key_Space, Qt::Key_Delete, Qt::Key_Tab})
         key(view, code);
     EXPECT_TRUE(view->grid()->hasFocus());
     QTest::keySequence(view->grid(), QKeySequence::Undo);
-    EXPECT_EQ(controller->userPenIndex(), pen);
+    EXPECT_EQ(userPenIndex(), pen);
     EXPECT_FALSE(board->isReplaying());
     EXPECT_EQ(boardStrokes(), 1);
 }
@@ -218,7 +218,7 @@ TEST_F(Gallery, OpeningKeepsTheBoardsDrawingFirstAndReplaysTheChosenOne) {
     ASSERT_EQ(view->grid()->tiles().size(), 3u);
     QTest::mouseClick(view->grid(), Qt::LeftButton, {}, GalleryGrid::tileRect(2).center());
     finishTransition();
-    EXPECT_FALSE(controller->drawingsGallery()->isShown());
+    EXPECT_FALSE(drawingsGallery()->isShown());
     runReplayToEnd();
     EXPECT_EQ(boardStrokes(), 1);
     EXPECT_EQ(strokesIn(documents()), 1);
@@ -256,10 +256,10 @@ TEST_F(Gallery, ALongPressOffersTheTrashAndTrashingTheBoardsDrawingStartsAnew) {
     QTest::mouseRelease(view->grid(), Qt::LeftButton, {}, current);
     QMenu* menu = view->grid()->removalMenu();
     ASSERT_TRUE(menu);
-    EXPECT_TRUE(controller->drawingsGallery()->isShown()); // the release opened nothing
+    EXPECT_TRUE(drawingsGallery()->isShown()); // the release opened nothing
     menu->actions().front()->trigger();
     finishTransition();
-    EXPECT_FALSE(controller->drawingsGallery()->isShown());
+    EXPECT_FALSE(drawingsGallery()->isShown());
     EXPECT_EQ(boardStrokes(), 0);
     EXPECT_FALSE(fs::exists(documents() / "drawing0File"));
     EXPECT_TRUE(keptFolders().empty());
@@ -286,9 +286,9 @@ TEST_F(Gallery, ADamagedDrawingShowsItCannotBeShownAndIsNotOpened) {
         EXPECT_EQ(tiles[static_cast<std::size_t>(i)].look(),
                   isDamaged ? GalleryTile::Look::CannotBeShown : GalleryTile::Look::Picture);
     }
-    controller->drawingsGallery()->open(damaged);
-    EXPECT_TRUE(controller->drawingsGallery()->isShown());
-    EXPECT_TRUE(controller->currentAlert());
+    drawingsGallery()->open(damaged);
+    EXPECT_TRUE(drawingsGallery()->isShown());
+    EXPECT_TRUE(currentAlert());
     EXPECT_TRUE(fs::exists(drawings() / "damaged" / "drawing0File"));
 }
 
@@ -396,9 +396,9 @@ TEST_F(Gallery, AtAScaledWindowThumbnailsHaveTheTilesDevicePixels) {
     EXPECT_EQ(QColor(scene.pixel(2, qRound(470 * scale))), QColor(Qt::black));
     const QRect tile =
         GalleryGrid::tileRect(DrawingsGallery::kCurrentTile).translated(0, GalleryView::kBarHeight);
-    const QColor pen = QColor::fromRgbF(penLook(controller->userPenIndex())->red,
-                                        penLook(controller->userPenIndex())->green,
-                                        penLook(controller->userPenIndex())->blue);
+    const QColor pen =
+        QColor::fromRgbF(penLook(userPenIndex())->red, penLook(userPenIndex())->green,
+                         penLook(userPenIndex())->blue);
     int inPen = 0;
     for (int y = qRound(tile.top() * scale); y < qRound(tile.center().y() * scale); ++y)
         for (int x = qRound(tile.left() * scale); x < qRound(tile.right() * scale); ++x) {

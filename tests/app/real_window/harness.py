@@ -58,6 +58,13 @@ class Failure(Exception):
     """A check of a row that does not hold."""
 
 
+# Xlib's default handler ends the process on any X error; a window that went away between two
+# requests (a program that crashed or quit) must fail its row, not end the suite.
+_X_ERROR_HANDLER = ctypes.CFUNCTYPE(ctypes.c_int, ctypes.c_void_p, ctypes.c_void_p)(
+    lambda display, error: 0)
+ctypes.CDLL("libX11.so.6").XSetErrorHandler(_X_ERROR_HANDLER)
+
+
 def poll(condition, seconds=PATIENCE, interval=0.1):
     """Calls condition until it returns something true or the seconds run out; returns the value
     (None when it never held)."""
@@ -300,6 +307,46 @@ class Desk:
         time.sleep(step_seconds)
         self.release(button)
 
+    def resize_window(self, window, width, height):
+        """Asks for a new size of the window's inside, as dragging its edge does (a configure
+        request through the window manager when there is one); returns at once."""
+        self.xdotool("windowsize", str(window), str(round(width)), str(round(height)))
+
+    def set_window_state(self, window, add, *states):
+        """Adds (add True) or removes the _NET_WM_STATE_… states named (MAXIMIZED_VERT,
+        MAXIMIZED_HORZ, FULLSCREEN…) as a pager or a title bar's button asks the window manager:
+        a client message to the root window. Without a window manager nothing happens."""
+        with self.x_display() as display:
+            x = display.x
+            event = desktop_checks.XEvent()
+            event.xclient.type = display.CLIENT_MESSAGE
+            event.xclient.window = window
+            event.xclient.message_type = display.atom("_NET_WM_STATE")
+            event.xclient.format = 32
+            event.xclient.data[0] = 1 if add else 0
+            atoms = [display.atom("_NET_WM_STATE_" + state) for state in states]
+            for index, atom in enumerate(atoms[:2]):
+                event.xclient.data[1 + index] = atom
+            event.xclient.data[3] = 1  # from an application
+            # SubstructureRedirectMask | SubstructureNotifyMask, as the window manager listens.
+            x.XSendEvent(display.handle, display.root(), 0, (1 << 20) | (1 << 19),
+                         ctypes.byref(event))
+            x.XSync(display.handle, 0)
+
+    def window_states(self, window):
+        """The _NET_WM_STATE_… names the window manager has set on the window (without the
+        prefix)."""
+        with self.x_display() as display:
+            atoms = display.property(window, "_NET_WM_STATE") or []
+            names = []
+            for atom in atoms:
+                display.x.XGetAtomName.restype = ctypes.c_void_p
+                display.x.XGetAtomName.argtypes = [ctypes.c_void_p, ctypes.c_ulong]
+                pointer = display.x.XGetAtomName(display.handle, atom)
+                names.append(ctypes.string_at(pointer).decode().removeprefix("_NET_WM_STATE_"))
+                display.x.XFree(pointer)
+            return names
+
     def screenshot(self):
         """The whole screen as X shows it now (the root window, with every mapped window)."""
         path = self.work / "screen.ppm"
@@ -334,6 +381,19 @@ def share(picture, rectangle, holds, step=2):
     if not points:
         return 0.0
     return sum(1 for point in points if holds(picture.at(*point))) / len(points)
+
+
+def compare(picture, baseline, left, top, width, height, step=1):
+    """How a rectangle of the screen differs from the same rectangle of an earlier screenshot:
+    (pixels that differ by more than 24 in some channel, pixels that are lighter by more than 60
+    in every channel than the earlier one's brightest). Every step-th row and column is read."""
+    changed = lighter = 0
+    for y in range(round(top), round(top + height), step):
+        for x in range(round(left), round(left + width), step):
+            now, before = picture.at(x, y), baseline.at(x, y)
+            changed += max(abs(a - b) for a, b in zip(now, before)) > 24
+            lighter += min(now) > max(before) + 60
+    return changed, lighter
 
 
 class Row:

@@ -18,6 +18,7 @@
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
+#include <climits>
 #include <gtest/gtest.h>
 #include <memory>
 #include <vector>
@@ -306,26 +307,96 @@ TEST_F(FittedWindowTest, EscapeOutsideFullScreenReachesTheContent) {
     EXPECT_TRUE(window.isVisible());
 }
 
-TEST(FittedWindowStart, FirstStartFactorFitsIn85PercentOfTheScreen) {
+TEST(FittedWindowStart, FirstStartFactorFitsTheWidthAnd85PercentOfTheHeight) {
     const struct {
         const char* name;
-        int availableHeight;
+        QSize available;
         qreal factor;
     } rows[] = {
-        {"the end-to-end test's screen", 1024, 1.5},
-        {"a small laptop", 768, 1},
-        {"too small even for 1", 400, 1},
-        {"no screen at all", 0, 1},
-        {"exactly 1.5 fits", 848, 1.5}, // 0.85 × 848 = 720.8
-        {"just short of 1.5", 846, 1},  // 0.85 × 846 = 719.1
-        {"a full-HD screen", 1050, 1.5},
-        {"just room for 2", 1130, 2}, // 0.85 × 1130 = 960.5
-        {"a 4K screen", 2100, 3.5},
-        {"a huge screen", 10000, 4},
+        {"the end-to-end test's screen", {1280, 1024}, 1.5},
+        {"a small laptop", {1366, 768}, 1},
+        {"too small for 1: the largest factor that fits", {1024, 400}, 340.0 / 480},
+        {"too small even for the minimum", {200, 200}, 0.5},
+        {"no screen at all", {0, 0}, 0.5},
+        {"exactly 1.5 fits", {1920, 848}, 1.5}, // 0.85 × 848 = 720.8
+        {"just short of 1.5", {1920, 846}, 1},  // 0.85 × 846 = 719.1
+        {"a full-HD screen", {1920, 1050}, 1.5},
+        {"just room for 2", {1920, 1130}, 2}, // 0.85 × 1130 = 960.5
+        {"a 4K screen", {3840, 2100}, 3.5},
+        {"a huge screen", {10000, 10000}, 4},
+        {"a phone-shaped portrait screen: the width decides", {720, 1440}, 2},
+        {"a rotated full-HD monitor", {1080, 1920}, 3},
+        {"a portrait screen just short of 1.5 wide", {479, 1800}, 1},
+        {"a narrow screen too small for 1", {240, 1000}, 0.75},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
-        EXPECT_DOUBLE_EQ(FittedWindow::firstStartFactor(row.availableHeight), row.factor);
+        EXPECT_DOUBLE_EQ(FittedWindow::firstStartFactor(row.available), row.factor);
+    }
+}
+
+TEST(FittedWindowStart, ARememberedPlaceIsBroughtOntoTheScreens) {
+    const QList<QRect> oneScreen{{0, 0, 1280, 1024}};
+    const QList<QRect> twoScreens{{0, 0, 1280, 1024}, {1280, 0, 720, 1440}};
+    const struct {
+        const char* name;
+        QPoint place;
+        QSize size;
+        QList<QRect> screens;
+        QRect opens;
+    } rows[] = {
+        {"inside a screen: unchanged", {30, 40}, {700, 800}, oneScreen, {30, 40, 700, 800}},
+        {"on the second screen: unchanged",
+         {1300, 10},
+         {640, 960},
+         twoScreens,
+         {1300, 10, 640, 960}},
+        {"its monitor unplugged: onto the one left, same size",
+         {1500, 100},
+         {640, 960},
+         oneScreen,
+         {640, 64, 640, 960}},
+        {"half off the right edge: moved in",
+         {1000, 100},
+         {480, 720},
+         oneScreen,
+         {800, 100, 480, 720}},
+        {"overlapping the portrait screen most: there, at its first start's size",
+         {1600, 0},
+         {800, 1200},
+         twoScreens,
+         {1360, 0, 640, 960}},
+        {"too tall for any screen: the first start's size",
+         {0, 0},
+         {800, 1200},
+         oneScreen,
+         {0, 0, 480, 720}},
+        {"a hostile huge size", {0, 0}, {100000, 150000}, oneScreen, {0, 0, 480, 720}},
+        {"a hostile place at INT_MAX",
+         {INT_MAX, INT_MAX},
+         {320, 480},
+         oneScreen,
+         {960, 544, 320, 480}},
+        {"a hostile place at INT_MIN", {INT_MIN, INT_MIN}, {320, 480}, oneScreen, {0, 0, 320, 480}},
+        {"hostile everything",
+         {INT_MAX, INT_MIN},
+         {INT_MAX, INT_MAX},
+         oneScreen,
+         {800, 0, 480, 720}},
+        {"smaller than the window's minimum: the first start's size",
+         {10, 10},
+         {20, 30},
+         oneScreen,
+         {10, 10, 480, 720}},
+        {"no screens: the smallest window at the origin",
+         {10, 10},
+         {320, 480},
+         {},
+         {0, 0, 160, 240}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(WindowPlacement::fitOnScreens(row.place, row.size, row.screens), row.opens);
     }
 }
 
@@ -342,7 +413,7 @@ TEST_F(FittedWindowSettingsTest, RemembersItsGeometryAcrossTwoLaunches) {
     Settings settings;
     {
         FittedWindow first(&content);
-        showAt(first, content, {700, 800});
+        showAt(first, content, {500, 560}); // within the offscreen screen's 800 × 600
         first.move(30, 40);
         first.saveGeometryTo(settings);
     }
@@ -351,8 +422,26 @@ TEST_F(FittedWindowSettingsTest, RemembersItsGeometryAcrossTwoLaunches) {
     second.placeAtStart(Settings(), std::nullopt);
     again.show();
     second.show();
-    EXPECT_EQ(second.size(), QSize(700, 800));
+    EXPECT_EQ(second.size(), QSize(500, 560));
     EXPECT_EQ(second.pos(), QPoint(30, 40));
+}
+
+TEST_F(FittedWindowSettingsTest, AHugeRememberedGeometryOpensInsideTheScreen) {
+    Settings settings;
+    {
+        FittedWindow first(&content);
+        first.resize(100000, 150000);
+        first.move(INT_MAX / 2, INT_MAX / 2);
+        first.saveGeometryTo(settings);
+    }
+    Content again;
+    FittedWindow second(&again);
+    second.placeAtStart(Settings(), std::nullopt);
+    second.show();
+    const QRect screen = second.screen()->availableGeometry();
+    EXPECT_TRUE(screen.contains(QRect(second.pos(), second.size())))
+        << second.pos().x() << ", " << second.pos().y() << " " << second.width() << " x "
+        << second.height();
 }
 
 TEST_F(FittedWindowSettingsTest, RemembersFullScreen) {
@@ -370,11 +459,51 @@ TEST_F(FittedWindowSettingsTest, RemembersFullScreen) {
     EXPECT_TRUE(second.isFullScreen());
 }
 
+TEST_F(FittedWindowSettingsTest, FullScreenFromMaximisedLeavesIntoMaximised) {
+    const struct {
+        const char* name;
+        bool restart; // the settings carry the state into a second start
+        int key;
+    } rows[] = {
+        {"F11 in one session", false, Qt::Key_F11},
+        {"Escape in one session", false, Qt::Key_Escape},
+        {"Escape after a restart into fullscreen", true, Qt::Key_Escape},
+        {"F11 after a restart into fullscreen", true, Qt::Key_F11},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        Settings settings;
+        Content first;
+        Content second;
+        auto window = std::make_unique<FittedWindow>(&first);
+        showAt(*window, first, {320, 480});
+        window->showMaximized();
+        window->toggleFullScreen();
+        // As openbox reports a fullscreen window: without the maximised state beneath it.
+        window->setWindowState(Qt::WindowFullScreen);
+        if (row.restart) {
+            window->saveGeometryTo(settings);
+            window.reset();
+            window = std::make_unique<FittedWindow>(&second);
+            window->placeAtStart(Settings(), std::nullopt);
+            second.show();
+            window->show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+            ASSERT_TRUE(window->isFullScreen());
+            window->setWindowState(Qt::WindowFullScreen);
+        }
+        QTest::keyClick(window.get(), Qt::Key(row.key));
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(window->isFullScreen());
+        EXPECT_TRUE(window->isMaximized());
+    }
+}
+
 TEST_F(FittedWindowSettingsTest, AFirstStartOpensAtTheFactorForItsScreen) {
     FittedWindow window(&content);
     window.placeAtStart(Settings(), std::nullopt);
     const qreal factor =
-        FittedWindow::firstStartFactor(window.screen()->availableGeometry().height());
+        FittedWindow::firstStartFactor(window.screen()->availableGeometry().size());
     EXPECT_EQ(window.size(), QSize(qRound(320 * factor), qRound(480 * factor)));
 }
 
