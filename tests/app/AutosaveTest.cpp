@@ -345,10 +345,10 @@ TEST_F(SaveFailures, ClosingWithADrawingThatCannotBeSavedAsksAndStaysByDefault) 
 // The notice never takes the board's input: a press under it reaches the board, and only its
 // small close control dismisses it.
 TEST_F(SaveFailures, TheNoticeLetsTheBoardTakeStrokesUnderIt) {
-    NoticeLine* notice = controller->noticeLine();
+    NoticeLine* notice = noticeLine();
     notice->showNotice("The drawing could not be saved: the disk is full.");
     ASSERT_TRUE(notice->isVisible());
-    QWidget* container = controller->GLContainerView();
+    QWidget* container = controller->form().GLContainerView;
     for (const QPoint place : {QPoint(100, 20), QPoint(250, 30)}) {
         SCOPED_TRACE(place.x());
         ASSERT_TRUE(notice->geometry().contains(place));

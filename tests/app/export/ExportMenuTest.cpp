@@ -512,7 +512,7 @@ TEST_F(ExportMenu, EveryCommandEndsAHeldStrokeWhichIsSaved) {
         menu()->close();
         QCoreApplication::processEvents();
         runLoop.advanceBy(Autosave::kDelaySeconds);
-        controller->autosave()->waitForWrites();
+        autosave()->waitForWrites();
         StrokeRecord files;
         DrawingFiles(&DocumentsDirectory::lookup).loadDrawingFromFile(files, "drawing0File");
         ASSERT_TRUE(files.newPathArray) << "the autosave wrote nothing";
