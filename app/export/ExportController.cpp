@@ -1,6 +1,7 @@
 #include "ExportController.h"
 
 #include "DrawingFiles.h"
+#include "ExportCancelKey.h"
 #include "ExportDialog.h"
 #include "ExportProgressBar.h"
 #include "ExportRunner.h"
@@ -10,13 +11,14 @@
 
 #include <QAction>
 #include <QFileInfo>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
 
 ExportController::ExportController(Parts parts, QObject* parent)
-    : QObject(parent), parts_(std::move(parts)),
+    : QObject(parent), parts_(std::move(parts)), drawing_(parts_.drawingSnapshot, parts_.documents),
       menu_(new SaveButtonMenu(parts_.saveButton, parts_.window, *parts_.runLoop)),
       copy_(new PictureCopy(Bundle::mainBundle(), this)) {
     if (!parts_.makeJob)
@@ -34,16 +36,28 @@ ExportController::ExportController(Parts parts, QObject* parent)
     connect(copy_, &PictureCopy::copyingChanged, this, &ExportController::updateCopyItem);
     connect(copy_, &PictureCopy::failed, this,
             [this](const QString& why) { showFailure(why, tr("Not Copied")); });
+    menu_->menu()->setToolTipsVisible(true);
+    connect(menu_->menu(), &QMenu::aboutToShow, this, &ExportController::updateAvailability);
+    new ExportCancelKey(
+        parts_.window, [this] { return isExporting(); }, [this] { cancelExport(); });
+    // After the first frame: with a blank board this reads the drawing files.
+    parts_.runLoop->performAfterDelay(this, kFirstAvailabilitySeconds,
+                                      [this] { updateAvailability(); });
 }
 
-ExportController::~ExportController() = default;
+ExportController::~ExportController() {
+    parts_.runLoop->cancelPreviousPerformRequestsWithTarget(this);
+}
 
 bool ExportController::isExporting() const {
     return runner_ && runner_->isRunning();
 }
 
-DrawingSnapshot ExportController::boardDrawing() const {
-    return parts_.drawingSnapshot ? parts_.drawingSnapshot() : DrawingSnapshot();
+std::optional<DrawingSnapshot> ExportController::boardDrawing(const QString& failureTitle) {
+    DrawingOnTheBoard::Found found = drawing_.take();
+    if (!found.drawing)
+        showFailure(found.whyNone, failureTitle);
+    return std::move(found.drawing);
 }
 
 std::int32_t ExportController::startPen() const {
@@ -55,7 +69,8 @@ QString ExportController::boardDrawingName() {
 }
 
 void ExportController::print() {
-    printDrawing(boardDrawing(), boardDrawingName());
+    if (std::optional<DrawingSnapshot> drawing = boardDrawing(tr("Not Printed")))
+        printDrawing(std::move(*drawing), boardDrawingName());
 }
 
 QPrintDialog* ExportController::printDialog() const {
@@ -132,7 +147,8 @@ void ExportController::copyFolder(const std::filesystem::path& folder) {
 }
 
 void ExportController::copyPicture() {
-    copyDrawing(boardDrawing());
+    if (std::optional<DrawingSnapshot> drawing = boardDrawing(tr("Not Copied")))
+        copyDrawing(std::move(*drawing));
 }
 
 void ExportController::copyDrawing(DrawingSnapshot drawing) {
@@ -141,7 +157,23 @@ void ExportController::copyDrawing(DrawingSnapshot drawing) {
 
 void ExportController::updateCopyItem(bool copying) {
     menu_->copyAction()->setText(copying ? tr("Copying…") : tr("Copy picture"));
-    menu_->copyAction()->setEnabled(!copying);
+    updateAvailability();
+}
+
+void ExportController::updateAvailability() {
+    const bool held = parts_.strokeHeld && parts_.strokeHeld();
+    const DrawingOnTheBoard::Found found =
+        held ? DrawingOnTheBoard::Found() : drawing_.availability();
+    const bool available = held || found.drawing.has_value();
+    for (QAction* action : {menu_->exportPictureAction(), menu_->exportVideoAction(),
+                            menu_->printAction(), menu_->copyAction()}) {
+        action->setEnabled(available);
+        // An empty tooltip is the item's own text.
+        action->setToolTip(available ? QString() : found.whyNone);
+    }
+    // One copy at a time.
+    if (copy_->isCopying())
+        menu_->copyAction()->setEnabled(false);
 }
 
 void ExportController::exportPicture() {
@@ -180,7 +212,10 @@ void ExportController::start(ExportRequest::Kind kind, const QString& path, QSiz
     request.size = size;
     // The dialog asked before it let an existing file be chosen.
     request.mayReplace = QFileInfo::exists(path);
-    request.drawing = boardDrawing();
+    std::optional<DrawingSnapshot> drawing = boardDrawing();
+    if (!drawing)
+        return;
+    request.drawing = std::move(*drawing);
     request.startPen = startPen();
     if (const std::optional<QString> problem = ExportJobs::extensionProblem(kind, path)) {
         showFailure(*problem);
@@ -218,6 +253,8 @@ ExportProgressBar* ExportController::ensureProgressBar() {
         progressBar_ = new ExportProgressBar(parts_.container);
         connect(progressBar_, &ExportProgressBar::cancelRequested, this,
                 &ExportController::cancelExport);
+        if (parts_.takeActivationKeys)
+            parts_.takeActivationKeys(progressBar_->cancelButton());
     }
     return progressBar_;
 }

@@ -1,12 +1,14 @@
 #pragma once
 
 // The window's export commands: the save button's menu and its keys, the file dialog, the export
-// itself on a worker thread (on a snapshot of the drawing, so the board and the record stay the
-// user's), its progress bar with Cancel, and the message at its end, which offers to show the
-// file's folder when it worked and says why when it did not. The print (through the print
-// dialog, drawn on the same worker with the same bar) and the copy of the picture take the same
-// drawing as the exports.
+// itself on a worker thread (on a snapshot of the drawing on the board, so the board and the
+// record stay the user's), its progress bar with Cancel (and Escape), and the message at its
+// end, which offers to show the file's folder when it worked and says why when it did not. With
+// no drawing to export, the export items are disabled and their tooltips say why. The print
+// (through the print dialog, drawn on the same worker with the same bar) and the copy of the
+// picture take the same drawing.
 
+#include "DrawingOnTheBoard.h"
 #include "DrawingSnapshot.h"
 #include "ExportDialog.h"
 #include "ExportJobs.h"
@@ -38,6 +40,9 @@ class ExportController : public QObject {
     Q_OBJECT
 
 public:
+    // When the export items first learn whether there is a drawing to export.
+    static constexpr double kFirstAvailabilitySeconds = 1.0;
+
     // What the exports work with; none of it is owned.
     struct Parts {
         QAbstractButton* saveButton = nullptr;
@@ -46,7 +51,14 @@ public:
         // Where the progress bar shows, in scene units.
         QWidget* container = nullptr;
         RunLoop* runLoop = nullptr;
-        std::function<DrawingSnapshot()> drawingSnapshot;
+        DrawingOnTheBoard::BoardSource drawingSnapshot;
+        // Where the drawing files are, whose drawing is exported while the board holds none.
+        DrawingOnTheBoard::FolderSource documents;
+        // A stroke is being drawn: the command that ends it finds it a drawing to export.
+        std::function<bool()> strokeHeld;
+        // Lets a button with the focus take Space and Return ahead of the window's shortcuts
+        // (Space is the board's replay); given the progress bar's Cancel.
+        std::function<void(QAbstractButton*)> takeActivationKeys;
         // The user's pen, which strokes without a colour entry are drawn with, as on the board.
         std::function<std::int32_t()> userPen;
         // What "Save picture to Pictures" does: the save button's own action.
@@ -88,6 +100,9 @@ public:
     static QString boardDrawingName();
 
     bool isExporting() const;
+    // Enables the export items when there is a drawing to export; to be called when the board's
+    // drawing changes.
+    void updateAvailability();
     SaveButtonMenu* menu() const { return menu_; }
     ExportDialog* dialog() const { return dialog_; }
     // The bar of the running or last export; null before the first.
@@ -99,7 +114,8 @@ public:
 
 private:
     // The drawing the exports, the print and the copy take from the board.
-    DrawingSnapshot boardDrawing() const;
+    // The drawing on the board; none, with the reason told under the title, when there is none.
+    std::optional<DrawingSnapshot> boardDrawing(const QString& failureTitle = QString());
     std::int32_t startPen() const;
     std::optional<DrawingSnapshot> keptDrawing(const std::filesystem::path& folder);
     void openDialog(ExportRequest::Kind kind);
@@ -117,6 +133,7 @@ private:
     QMessageBox* makeMessage(const QString& title, const QString& text);
 
     Parts parts_;
+    DrawingOnTheBoard drawing_;
     SaveButtonMenu* menu_;
     QPointer<ExportProgressBar> progressBar_;
     QPointer<ExportDialog> dialog_;

@@ -33,6 +33,7 @@ void DrawingsGallery::show() {
     connect(view, &GalleryView::dragRequested, this, &DrawingsGallery::drag);
     view->grid()->setCopying(copying_);
     view_ = view;
+    focusBefore_ = container_.window()->focusWidget();
     replaceWithFade(nullptr, view);
     view->grid()->setFocus();
     tellKeptFolderProblem();
@@ -60,6 +61,9 @@ void DrawingsGallery::back() {
     replaceWithFade(view, nullptr);
     view->setParent(nullptr);
     retired_.reset(view);
+    // The grid took the focus with it; without it given back, Tab would find no focus chain.
+    if (focusBefore_ && focusBefore_->isVisible())
+        focusBefore_->setFocus(Qt::OtherFocusReason);
 }
 
 void DrawingsGallery::replaceWithFade(GalleryView* oldView, GalleryView* newView) {

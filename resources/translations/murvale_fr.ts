@@ -164,6 +164,33 @@
     </message>
 </context>
 <context>
+    <name>DrawingOnTheBoard</name>
+    <message>
+        <source>There is no drawing to export: the board is empty.</source>
+        <translation>Il n’y a aucun dessin à exporter : le tableau est vide.</translation>
+    </message>
+    <message>
+        <source>There is no drawing to export: the documents folder cannot be found.</source>
+        <translation>Il n’y a aucun dessin à exporter : le dossier des documents est introuvable.</translation>
+    </message>
+    <message>
+        <source>There is no drawing to export: %1 holds no strokes.</source>
+        <translation>Il n’y a aucun dessin à exporter : %1 ne contient aucun trait.</translation>
+    </message>
+    <message>
+        <source>There is no drawing at %1.</source>
+        <translation>Il n’y a aucun dessin à %1.</translation>
+    </message>
+    <message>
+        <source>%1 is a link, folder, pipe or device, not a drawing file; Murvale does not follow or open it.</source>
+        <translation>%1 est un lien, un dossier, un tube ou un périphérique, pas un fichier de dessin ; Murvale ne le suit pas et ne l’ouvre pas.</translation>
+    </message>
+    <message>
+        <source>The drawing %1 is damaged and cannot be read.</source>
+        <translation>Le dessin %1 est endommagé et ne peut pas être lu.</translation>
+    </message>
+</context>
+<context>
     <name>DrawingsGallery</name>
     <message>
         <source>New drawing</source>
@@ -225,20 +252,8 @@
         <translation>Le dossier de dessin %1 n’existe pas.</translation>
     </message>
     <message>
-        <source>The drawing %1 is damaged and cannot be read.</source>
-        <translation>Le dessin %1 est endommagé et ne peut pas être lu.</translation>
-    </message>
-    <message>
-        <source>There is no drawing at %1.</source>
-        <translation>Il n’y a pas de dessin à l’emplacement %1.</translation>
-    </message>
-    <message>
         <source>murvale: exporting, %1 of %2 done</source>
         <translation>murvale : export en cours, %1 sur %2 faits</translation>
-    </message>
-    <message>
-        <source>%1 is a link, folder, pipe or device, not a drawing file; Murvale does not follow or open it.</source>
-        <translation>%1 est un lien, un dossier, un tube ou un périphérique, pas un fichier de dessin ; Murvale ne le suit pas et ne l’ouvre pas.</translation>
     </message>
     <message>
         <source>The export cannot watch for signals to end it.</source>
@@ -598,8 +613,8 @@
         <translation>Message</translation>
     </message>
     <message>
-        <source>Click to dismiss</source>
-        <translation>Cliquer pour fermer</translation>
+        <source>Dismiss this notice</source>
+        <translation>Fermer cet avis</translation>
     </message>
 </context>
 <context>
