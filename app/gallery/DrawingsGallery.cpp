@@ -141,7 +141,7 @@ void DrawingsGallery::tell(const QString& problem) const {
 }
 
 bool DrawingsGallery::saveBoard() {
-    const SaveResult saved = board_.save ? board_.save() : SaveResult::nothingToSave();
+    const SaveResult saved = board_.save ? board_.save() : SaveResult(Saved::NothingToSave);
     if (!saved.error())
         return true;
     tell(board_.describe ? board_.describe(*saved.error()) : tr("The drawing could not be saved."));

@@ -6,7 +6,7 @@
 // it. Escape or the back button returns to the board unchanged.
 
 #include "DrawingLibrary.h"
-#include "FileError.h"
+#include "Failure.h"
 #include "GalleryTile.h"
 #include "GalleryView.h"
 #include "RunLoop.h"
@@ -37,7 +37,7 @@ public:
         std::function<void()> loadAndReplay;      // reads the files and runs the glow replay
         std::function<qreal()> pixelScale;        // device pixels per scene unit
         std::function<void(const QString&)> tell; // shows a problem to the user
-        std::function<QString(const FileError&)> describe; // words a failed save
+        std::function<QString(const Failure&)> describe; // words a failed save
     };
 
     DrawingsGallery(TransitionView& container, RunLoop& runLoop, DrawingLibrary library,
