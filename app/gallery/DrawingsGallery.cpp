@@ -5,6 +5,8 @@
 #include "GalleryView.h"
 #include "TransitionView.h"
 
+#include <cerrno>
+#include <system_error>
 #include <utility>
 
 DrawingsGallery::DrawingsGallery(TransitionView& container, RunLoop& runLoop,
@@ -93,8 +95,8 @@ void DrawingsGallery::open(int index) {
     const std::filesystem::path folder = tile.folder();
     if (!saveBoard())
         return;
-    if (const std::error_code error = library_.open(folder)) {
-        tell(tr("The drawing could not be opened: %1.").arg(reason(error)));
+    if (const std::optional<Failure> error = library_.open(folder)) {
+        tell(tr("The drawing could not be opened: %1.").arg(reason(*error)));
         refresh(index);
         return;
     }
@@ -109,15 +111,15 @@ void DrawingsGallery::remove(int index) {
     if (tile.kind() == GalleryTile::Kind::NewDrawing)
         return;
     if (tile.kind() == GalleryTile::Kind::Kept) {
-        if (const std::error_code error = library_.moveToTrash(tile.folder()))
-            tell(tr("The drawing could not be moved to the Trash: %1.").arg(reason(error)));
+        if (const std::optional<Failure> error = library_.moveToTrash(tile.folder()))
+            tell(tr("The drawing could not be moved to the Trash: %1.").arg(reason(*error)));
         refresh(index);
         return;
     }
     if (!saveBoard())
         return;
-    if (const std::error_code error = library_.moveCurrentToTrash()) {
-        tell(tr("The drawing could not be moved to the Trash: %1.").arg(reason(error)));
+    if (const std::optional<Failure> error = library_.moveCurrentToTrash()) {
+        tell(tr("The drawing could not be moved to the Trash: %1.").arg(reason(*error)));
         return;
     }
     back();
@@ -127,8 +129,8 @@ void DrawingsGallery::remove(int index) {
 void DrawingsGallery::startNew() {
     if (!saveBoard())
         return;
-    if (const std::error_code error = library_.startNew()) {
-        tell(tr("A new drawing could not be started: %1.").arg(reason(error)));
+    if (const std::optional<Failure> error = library_.startNew()) {
+        tell(tr("A new drawing could not be started: %1.").arg(reason(*error)));
         return;
     }
     back();
@@ -153,10 +155,10 @@ void DrawingsGallery::refresh(int focus) {
         view_->setTiles(tiles(), focus);
 }
 
-QString DrawingsGallery::reason(std::error_code error) const {
-    if (error == std::errc::illegal_byte_sequence)
+QString DrawingsGallery::reason(const Failure& failure) const {
+    if (failure.error() == EILSEQ)
         return tr("it cannot be read");
-    if (error == std::errc::invalid_argument)
+    if (failure.error() == EINVAL)
         return tr("it is no longer there");
-    return QString::fromStdString(error.message());
+    return QString::fromStdString(std::generic_category().message(failure.error()));
 }

@@ -66,7 +66,7 @@ private:
     // Says why drawings/ is not listed, when it is a link or not a folder.
     void tellKeptFolderProblem() const;
     void refresh(int focus);
-    QString reason(std::error_code error) const;
+    QString reason(const Failure& failure) const;
     void replaceWithFade(GalleryView* oldView, GalleryView* newView);
 
     TransitionView& container_;
