@@ -1,11 +1,14 @@
 #include "ExportCommand.h"
 
+#include "CancellingSignals.h"
 #include "DocumentsDirectory.h"
 #include "DrawingFiles.h"
 
 #include <QFile>
 #include <QFileInfo>
+#include <csignal>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <unistd.h>
 
@@ -19,6 +22,10 @@ std::filesystem::path pathOf(const QString& name) {
 
 int ExportCommand::run(const CommandLine::ExportOptions& options,
                        const ExportJobs::Factory& makeJob) {
+    // Caught before anything is written, so that no temporary outlives a signal to end.
+    const std::unique_ptr<CancellingSignals> watched = CancellingSignals::install(kEndingSignals);
+    if (!watched)
+        return fail(tr("The export cannot watch for signals to end it."));
     QString error;
     std::optional<ExportRequest> asked = request(options, error);
     if (!asked)
@@ -27,16 +34,32 @@ int ExportCommand::run(const CommandLine::ExportOptions& options,
     if (!job)
         return fail(tr("This export cannot be made here."));
     const bool toTerminal = ::isatty(STDERR_FILENO) == 1;
-    const std::atomic<bool> cancelled{false};
     const ExportJob::Outcome outcome = job->run(
         [toTerminal](std::int64_t done, std::int64_t total) {
             if (toTerminal)
                 showProgress(done, total);
         },
-        cancelled);
-    if (outcome.kind != ExportJob::Outcome::Kind::Done)
-        return fail(outcome.error.isEmpty() ? tr("The export was stopped.") : outcome.error);
-    return 0;
+        watched->cancelled());
+    // A signal that came after the file was in place stopped nothing: the file is whole.
+    if (outcome.kind == ExportJob::Outcome::Kind::Done)
+        return 0;
+    if (watched->caughtSignal() != 0)
+        return endBySignal(*watched);
+    return fail(outcome.error.isEmpty() ? tr("The export was stopped.") : outcome.error);
+}
+
+// The job has removed its temporary; the program ends as the signal ends it, so that a shell
+// or a service manager sees the signal.
+int ExportCommand::endBySignal(CancellingSignals& watched) {
+    const char* name = ::sigabbrev_np(watched.caughtSignal());
+    std::fprintf(stderr, "%smurvale: %s\n", ::isatty(STDERR_FILENO) == 1 ? "\n" : "",
+                 tr("The export was stopped by SIG%1; no file was written.")
+                     .arg(QString::fromLatin1(name ? name : "?"))
+                     .toLocal8Bit()
+                     .constData());
+    std::fflush(stderr);
+    watched.endByCaughtSignal();
+    return kFailureStatus;
 }
 
 std::optional<ExportRequest> ExportCommand::request(const CommandLine::ExportOptions& options,

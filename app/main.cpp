@@ -16,6 +16,7 @@
 #include "Settings.h"
 #include "SingleInstance.h"
 #include "SoundEffect.h"
+#include "StartRequirements.h"
 #include "SystemSoundService.h"
 #include "Translations.h"
 
@@ -66,6 +67,12 @@ int main(int argc, char** argv) {
         const Translations translations(Translations::folderBeside(Bundle::mainBundle()));
         return ExportCommand::run(*exportAsked);
     }
+    // The window needs a window system; without one, say so instead of Qt's abort.
+    if (!StartRequirements::hasDisplay(argc, argv)) {
+        const QCoreApplication core(argc, argv);
+        const Translations translations(Translations::folderBeside(Bundle::mainBundle()));
+        return StartRequirements::reportNoDisplay();
+    }
     // Loading the GL driver takes longer than anything else before the first frame; it runs
     // beside Qt's start-up, and the board's context waits for it.
     const EGLDisplayWarmUp graphics;
@@ -85,6 +92,8 @@ int main(int argc, char** argv) {
     const auto options = std::get<CommandLine::Options>(parsed);
     if (options.exportAsked)
         return ExportCommand::run(*options.exportAsked);
+    if (const std::optional<int> failed = StartRequirements::checkResources(Bundle::mainBundle()))
+        return *failed;
     // Modes that only answer from the command line, and so may run beside a running murvale,
     // return above this line. From here on there is one murvale per user: a later start shows
     // the running one's window and leaves with status 0.

@@ -9,7 +9,9 @@ as fuzz/ReplayFuzzer.cpp takes them apart:
 
     drawing file | colour file | control byte | drawing length (2 bytes, little-endian)
 
-Run it again after changing it; it replaces the files it wrote and leaves others alone.
+Run it again after changing it; it replaces the files it wrote and leaves others alone: the
+inputs named regression-* are findings of earlier runs, kept as they were found, so that the
+campaign and the tests that read them (tests/paint/ReplayTest.cpp) go on trying them.
 """
 
 import math

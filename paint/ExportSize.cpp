@@ -41,10 +41,6 @@ std::string quoted(std::string_view text) {
     return "“" + shown + "”";
 }
 
-int roundedUpToEven(int value) {
-    return value % 2 == 0 ? value : value + 1;
-}
-
 } // namespace
 
 std::string ExportSize::text(QSize size) {
@@ -83,7 +79,20 @@ std::optional<QSize> ExportSize::video(QSize size, std::string& error) {
     const auto possible = checked(size, kMaximumVideo, error);
     if (!possible)
         return std::nullopt;
-    return QSize(roundedUpToEven(possible->width()), roundedUpToEven(possible->height()));
+    // Of the board's shape, the width is even; the height is even too when the width is a
+    // multiple of 4, and the sizes either side of the asked one are the nearest that are.
+    if (size.height() % 2 != 0) {
+        error = QCoreApplication::translate("ExportSize",
+                                            "A video of %1 is not possible: a video needs even "
+                                            "sides, so its width must be a multiple of 4, as "
+                                            "%2 or %3.")
+                    .arg(QString::fromStdString(text(size)),
+                         QString::fromStdString(text(size - QSize(2, 3))),
+                         QString::fromStdString(text(size + QSize(2, 3))))
+                    .toStdString();
+        return std::nullopt;
+    }
+    return size;
 }
 
 std::optional<QSize> ExportSize::parse(std::string_view text, std::string& error) {

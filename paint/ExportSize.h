@@ -21,8 +21,8 @@ public:
     // The size when a picture can have it (width * 3 == height * 2, within the bounds);
     // otherwise nothing, with error set to a sentence saying why.
     static std::optional<QSize> picture(QSize size, std::string& error);
-    // A picture's size up to kMaximumVideo, with each side rounded up to even (the bounds are
-    // even, so it stays within them).
+    // A picture's size up to kMaximumVideo with even sides (a width that is a multiple of 4);
+    // otherwise nothing, with error set to a sentence that names the size asked for.
     static std::optional<QSize> video(QSize size, std::string& error);
     // "WIDTHxHEIGHT" (x, X or ×, no spaces or signs) as a size; nothing, with error set, for text
     // of another form. The size itself is not checked.

@@ -76,9 +76,10 @@ std::error_code moveIntoPlace(TemporaryFile& file, PictureExport::Existing exist
                                                         : file.renameToNewTarget();
 }
 
-// Encodes the picture into the temporary, flushed, and renames it into place.
+// Encodes the picture into the temporary, flushed, and renames it into place unless cancelled
+// meanwhile (the encoding of a large picture takes a while).
 PictureExport::Result store(TemporaryFile& file, const QImage& picture,
-                            PictureExport::Existing existing) {
+                            const PictureExport::Options& options) {
     const std::filesystem::path& target = file.target();
     if (picture.isNull())
         return cannotSave(
@@ -91,7 +92,9 @@ PictureExport::Result store(TemporaryFile& file, const QImage& picture,
     if (const auto written =
             file.write(std::string_view(png->constData(), static_cast<std::size_t>(png->size()))))
         return cannotSave(target, written);
-    if (const auto moved = moveIntoPlace(file, existing))
+    if (isCancelled(options))
+        return {PictureExport::Outcome::Cancelled, {}};
+    if (const auto moved = moveIntoPlace(file, options.existing))
         return moved == std::errc::file_exists ? cannotSave(target, fileExists())
                                                : cannotSave(target, moved);
     return {PictureExport::Outcome::Written, {}};
@@ -125,5 +128,5 @@ PictureExport::Result PictureExport::write(const DrawingSnapshot& snapshot,
                                       "PictureExport", "the drawing could not be drawn whole"));
     const QImage picture = renderer->picture();
     renderer.reset(); // its framebuffer is not needed for the encoding
-    return store(*file, picture, options.existing);
+    return store(*file, picture, options);
 }

@@ -74,6 +74,9 @@ ExportJob::Outcome ReplayVideoExport::run(const Progress& progress,
     Outcome outcome = writeVideo(file->path(), container, size, progress, cancelled);
     if (outcome.kind != Outcome::Kind::Done)
         return outcome;
+    // Finishing the file takes a while; a cancel meanwhile still leaves no file.
+    if (cancelled)
+        return Outcome::cancelled();
     if ((error = publish(*file)))
         return Outcome::failed(fileProblem(error));
     timings_.total = Clock::now() - started;

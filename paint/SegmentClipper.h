@@ -22,5 +22,6 @@ struct ClipArea {
 // The board (320 x 480) grown by 32 units, half of the largest sprite, on every side.
 inline constexpr ClipArea kVisibleSpriteArea{-32.0f, -32.0f, 352.0f, 512.0f};
 
-// The part of the segment inside area, or nothing when none of it is.
+// The part of the segment inside area (its ends always in it), or nothing when none of it is or
+// an end is not finite.
 std::optional<std::pair<Point, Point>> clipSegment(Point start, Point end, const ClipArea& area);

@@ -1,5 +1,6 @@
 #include "SpriteBuffer.h"
 
+#include "SaturatingCast.h"
 #include "SegmentClipper.h"
 
 #include <algorithm>
@@ -27,7 +28,7 @@ std::size_t SpriteBuffer::laySprites(Point start, Point end, std::size_t limit) 
     const float dx = end.x - start.x;
     const float dy = end.y - start.y;
     const float length = std::ceil(std::sqrt(dx * dx + dy * dy));
-    const std::size_t count = length > 1.0f ? static_cast<std::size_t>(length) : 1;
+    const std::size_t count = length > 1.0f ? saturatingCast<std::size_t>(length) : 1;
     // The spacing stays that of the whole segment; a limit only leaves out its far part.
     const std::size_t laid = std::min(count, limit);
     for (std::size_t i = 0; i < laid; ++i) {

@@ -2,7 +2,12 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <fcntl.h>
+#include <filesystem>
+#include <system_error>
+#include <unistd.h>
 
 namespace {
 
@@ -57,4 +62,25 @@ std::optional<QString> Bundle::pathForResource(const QString& fileName) const {
     if (!QFileInfo(path).isFile())
         return std::nullopt;
     return path;
+}
+
+std::optional<QString> Bundle::firstUnreadable() const {
+    const QByteArray folder = QFile::encodeName(resourcePath_);
+    std::error_code error;
+    if (folder.isEmpty() || !std::filesystem::is_directory(folder.constData(), error) ||
+        ::access(folder.constData(), R_OK | X_OK) != 0)
+        return resourcePath_;
+    std::filesystem::directory_iterator entries(folder.constData(), error);
+    if (error)
+        return resourcePath_;
+    for (const auto& entry : entries) {
+        if (entry.is_directory(error))
+            continue;
+        // Not blocking, so that a FIFO among them cannot hold the start.
+        const int fd = ::open(entry.path().c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0)
+            return QFile::decodeName(entry.path().c_str());
+        ::close(fd);
+    }
+    return std::nullopt;
 }

@@ -28,6 +28,11 @@ public:
     // The same for a file name that carries its extension.
     std::optional<QString> pathForResource(const QString& fileName) const;
 
+    // What of the folder cannot be read: the folder itself when it is not a folder that can be
+    // listed and entered, else the first of its entries other than folders (links followed)
+    // that cannot be opened for reading; nothing when all can be read.
+    std::optional<QString> firstUnreadable() const;
+
 private:
     QString resourcePath_;
 };

@@ -42,20 +42,16 @@ void closeDescriptor(int& fd) {
 
 std::unique_ptr<SignalNotifier> SignalNotifier::create(const std::vector<int>& signalNumbers) {
     auto notifier = std::make_unique<SignalNotifier>(Key{});
-    if (!notifier->openPipe())
+    // On failure, the destructor puts back what was installed.
+    if (!notifier->openPipe() || !notifier->handlers_.installAll(signalNumbers))
         return {};
-    for (const int signalNumber : signalNumbers)
-        if (!notifier->install(signalNumber))
-            return {}; // the destructor puts back what was installed
     return notifier;
 }
 
-SignalNotifier::SignalNotifier(Key) {}
+SignalNotifier::SignalNotifier(Key) : handlers_(writeSignalNumber) {}
 
 SignalNotifier::~SignalNotifier() {
-    // Reverse order, so that a signal named twice gets its first earlier handler back.
-    for (auto it = previous_.rbegin(); it != previous_.rend(); ++it)
-        ::sigaction(it->first, &it->second, nullptr);
+    handlers_.restore();
     int mine = writeEnd_;
     liveWriteEnd.compare_exchange_strong(mine, -1);
     notifier_.reset();
@@ -78,22 +74,6 @@ bool SignalNotifier::openPipe() {
     }
     notifier_ = std::make_unique<QSocketNotifier>(readEnd_, QSocketNotifier::Read);
     connect(notifier_.get(), &QSocketNotifier::activated, this, &SignalNotifier::drain);
-    return true;
-}
-
-bool SignalNotifier::install(int signalNumber) {
-    struct sigaction action {};
-    action.sa_handler = writeSignalNumber;
-    sigemptyset(&action.sa_mask);
-    // Calls the signal interrupts on other threads carry on rather than fail with EINTR.
-    action.sa_flags = SA_RESTART;
-    struct sigaction earlier {};
-    if (::sigaction(signalNumber, &action, &earlier) != 0) {
-        logLine("murvale: cannot catch signal " + std::to_string(signalNumber) + ": " +
-                std::strerror(errno));
-        return false;
-    }
-    previous_.emplace_back(signalNumber, earlier);
     return true;
 }
 

@@ -5,10 +5,10 @@
 // pipe, which a socket notifier reads. One notifier at a time; destroying it puts back the
 // handlers that were there before.
 
+#include "SignalHandlers.h"
+
 #include <QObject>
 #include <memory>
-#include <signal.h>
-#include <utility>
 #include <vector>
 
 class QSocketNotifier;
@@ -37,12 +37,10 @@ signals:
 
 private:
     bool openPipe();
-    bool install(int signalNumber);
     void drain();
 
     int readEnd_ = -1;
     int writeEnd_ = -1;
     std::unique_ptr<QSocketNotifier> notifier_;
-    // The handlers found before, to be put back, in the order they were replaced.
-    std::vector<std::pair<int, struct sigaction>> previous_;
+    SignalHandlers handlers_;
 };

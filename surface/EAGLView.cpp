@@ -2,6 +2,7 @@
 
 #include "Log.h"
 #include "RenderbufferRescaler.h"
+#include "SaturatingCast.h"
 
 #include <QPaintEvent>
 #include <QPainter>
@@ -307,10 +308,18 @@ void EAGLView::addChangedRect(Rect rect) {
         return;
     const double sx = drawableSize_.width() / double(bounds_.width);
     const double sy = drawableSize_.height() / double(bounds_.height);
-    const int left = int(std::floor(rect.x * sx)) - kChangedRectMargin;
-    const int bottom = int(std::floor(rect.y * sy)) - kChangedRectMargin;
-    const int right = int(std::ceil((rect.x + rect.width) * sx)) + kChangedRectMargin;
-    const int top = int(std::ceil((rect.y + rect.height) * sy)) + kChangedRectMargin;
+    // Kept to the drawable grown by the margin, so that marks of any size (a stroke read from a
+    // file reaches anywhere) give whole pixels the renderbuffer has.
+    const auto pixel = [](double at, int margin, int length) {
+        return saturatingCast<int>(std::clamp(at + margin, double(-kChangedRectMargin),
+                                              double(length + kChangedRectMargin)));
+    };
+    const int wide = drawableSize_.width();
+    const int high = drawableSize_.height();
+    const int left = pixel(std::floor(rect.x * sx), -kChangedRectMargin, wide);
+    const int bottom = pixel(std::floor(rect.y * sy), -kChangedRectMargin, high);
+    const int right = pixel(std::ceil((rect.x + rect.width) * sx), kChangedRectMargin, wide);
+    const int top = pixel(std::ceil((rect.y + rect.height) * sy), kChangedRectMargin, high);
     changedPixels_ |= QRect(left, bottom, right - left, top - bottom);
 }
 

@@ -2,6 +2,7 @@
 
 #include "DrawingFiles.h"
 #include "PenTable.h"
+#include "SegmentClipper.h"
 #include "StrokeRecord.h"
 
 #include <QPainter>
@@ -22,18 +23,28 @@ QColor colourOf(std::int32_t pen) {
     return QColor::fromRgbF(look->red, look->green, look->blue);
 }
 
-// Board units (origin bottom left, y up) to the picture's pixels (origin top left, y down).
+// Board units (origin bottom left, y up) to the picture's pixels (origin top left, y down). Only
+// the segments' visible parts are drawn: a stroke read from a file may reach any float, which
+// the painter's fixed-point rasterizer cannot take.
 QPainterPath pathOf(const StrokeBytes& stroke, QSize pixels) {
     const qreal sx = pixels.width() / kBoardWidth;
     const qreal sy = pixels.height() / kBoardHeight;
+    const auto mapped = [sx, sy](Point point) {
+        return QPointF(point.x * sx, (kBoardHeight - point.y) * sy);
+    };
     QPainterPath path;
-    for (std::size_t i = 0; i < stroke.pointCount(); ++i) {
-        const Point point = stroke.pointAt(i);
-        const QPointF at(point.x * sx, (kBoardHeight - point.y) * sy);
-        if (i == 0)
-            path.moveTo(at);
-        else
-            path.lineTo(at);
+    std::optional<Point> penAt;
+    for (std::size_t i = 0; i + 1 < stroke.pointCount(); ++i) {
+        const auto piece =
+            clipSegment(stroke.pointAt(i), stroke.pointAt(i + 1), kVisibleSpriteArea);
+        if (!piece) {
+            penAt.reset();
+            continue;
+        }
+        if (penAt != piece->first)
+            path.moveTo(mapped(piece->first));
+        path.lineTo(mapped(piece->second));
+        penAt = piece->second;
     }
     return path;
 }

@@ -232,6 +232,14 @@
         <source>%1 is a link, folder, pipe or device, not a drawing file; Murvale does not follow or open it.</source>
         <translation>%1 ist eine Verknüpfung, ein Ordner, eine Pipe oder ein Gerät, keine Zeichnungsdatei; Murvale folgt ihr nicht und öffnet sie nicht.</translation>
     </message>
+    <message>
+        <source>The export cannot watch for signals to end it.</source>
+        <translation>Der Export kann nicht auf Signale achten, die ihn beenden.</translation>
+    </message>
+    <message>
+        <source>The export was stopped by SIG%1; no file was written.</source>
+        <translation>Der Export wurde durch SIG%1 abgebrochen; es wurde keine Datei geschrieben.</translation>
+    </message>
 </context>
 <context>
     <name>ExportController</name>
@@ -322,6 +330,10 @@
     <message>
         <source>%1 is not a size: write the width and the height in pixels with an x between them, as 1280x1920.</source>
         <translation>%1 ist keine Größe: Gib Breite und Höhe in Pixeln mit einem x dazwischen an, zum Beispiel 1280x1920.</translation>
+    </message>
+    <message>
+        <source>A video of %1 is not possible: a video needs even sides, so its width must be a multiple of 4, as %2 or %3.</source>
+        <translation>Ein Video von %1 ist nicht möglich: Ein Video braucht gerade Seiten, also muss die Breite ein Vielfaches von 4 sein, etwa %2 oder %3.</translation>
     </message>
 </context>
 <context>
@@ -675,6 +687,17 @@
     <message>
         <source>Export replay video…</source>
         <translation>Wiedergabevideo exportieren…</translation>
+    </message>
+</context>
+<context>
+    <name>StartRequirements</name>
+    <message>
+        <source>The window needs a display, and neither DISPLAY (X11) nor WAYLAND_DISPLAY (Wayland) is set; without one, murvale --export-picture FILE.png and --export-replay FILE.webm still work.</source>
+        <translation>Das Fenster braucht einen Bildschirm, und weder DISPLAY (X11) noch WAYLAND_DISPLAY (Wayland) ist gesetzt; ohne ihn funktionieren murvale --export-picture DATEI.png und --export-replay DATEI.webm trotzdem.</translation>
+    </message>
+    <message>
+        <source>Cannot read %1, which the window needs (its images and sounds are in %2).</source>
+        <translation>%1 kann nicht gelesen werden, das Fenster braucht es (seine Bilder und Klänge liegen in %2).</translation>
     </message>
 </context>
 </TS>

@@ -232,6 +232,14 @@
         <source>%1 is a link, folder, pipe or device, not a drawing file; Murvale does not follow or open it.</source>
         <translation>%1 es un enlace, una carpeta, una tubería o un dispositivo, no un archivo de dibujo; Murvale no lo sigue ni lo abre.</translation>
     </message>
+    <message>
+        <source>The export cannot watch for signals to end it.</source>
+        <translation>La exportación no puede vigilar las señales que la terminan.</translation>
+    </message>
+    <message>
+        <source>The export was stopped by SIG%1; no file was written.</source>
+        <translation>La exportación se detuvo por SIG%1; no se escribió ningún archivo.</translation>
+    </message>
 </context>
 <context>
     <name>ExportController</name>
@@ -322,6 +330,10 @@
     <message>
         <source>%1 is not a size: write the width and the height in pixels with an x between them, as 1280x1920.</source>
         <translation>%1 no es un tamaño: escribe el ancho y el alto en píxeles con una x en medio, por ejemplo 1280x1920.</translation>
+    </message>
+    <message>
+        <source>A video of %1 is not possible: a video needs even sides, so its width must be a multiple of 4, as %2 or %3.</source>
+        <translation>No es posible un vídeo de %1: un vídeo necesita lados pares, así que su ancho tiene que ser múltiplo de 4, como %2 o %3.</translation>
     </message>
 </context>
 <context>
@@ -675,6 +687,17 @@
     <message>
         <source>Export replay video…</source>
         <translation>Exportar vídeo de reproducción…</translation>
+    </message>
+</context>
+<context>
+    <name>StartRequirements</name>
+    <message>
+        <source>The window needs a display, and neither DISPLAY (X11) nor WAYLAND_DISPLAY (Wayland) is set; without one, murvale --export-picture FILE.png and --export-replay FILE.webm still work.</source>
+        <translation>La ventana necesita una pantalla, y no está definida ni DISPLAY (X11) ni WAYLAND_DISPLAY (Wayland); sin ella, murvale --export-picture ARCHIVO.png y --export-replay ARCHIVO.webm siguen funcionando.</translation>
+    </message>
+    <message>
+        <source>Cannot read %1, which the window needs (its images and sounds are in %2).</source>
+        <translation>No se puede leer %1, que la ventana necesita (sus imágenes y sonidos están en %2).</translation>
     </message>
 </context>
 </TS>

@@ -232,6 +232,14 @@
         <source>%1 is a link, folder, pipe or device, not a drawing file; Murvale does not follow or open it.</source>
         <translation>%1 est un lien, un dossier, un tube ou un périphérique, pas un fichier de dessin ; Murvale ne le suit pas et ne l’ouvre pas.</translation>
     </message>
+    <message>
+        <source>The export cannot watch for signals to end it.</source>
+        <translation>L’export ne peut pas surveiller les signaux qui l’arrêtent.</translation>
+    </message>
+    <message>
+        <source>The export was stopped by SIG%1; no file was written.</source>
+        <translation>L’export a été interrompu par SIG%1 ; aucun fichier n’a été écrit.</translation>
+    </message>
 </context>
 <context>
     <name>ExportController</name>
@@ -322,6 +330,10 @@
     <message>
         <source>%1 is not a size: write the width and the height in pixels with an x between them, as 1280x1920.</source>
         <translation>%1 n’est pas une taille&#xa0;: écris la largeur et la hauteur en pixels, séparées par un x, par exemple 1280x1920.</translation>
+    </message>
+    <message>
+        <source>A video of %1 is not possible: a video needs even sides, so its width must be a multiple of 4, as %2 or %3.</source>
+        <translation>Une vidéo de %1 n’est pas possible : une vidéo a besoin de côtés pairs, sa largeur doit donc être un multiple de 4, comme %2 ou %3.</translation>
     </message>
 </context>
 <context>
@@ -675,6 +687,17 @@
     <message>
         <source>Export replay video…</source>
         <translation>Exporter la vidéo de relecture…</translation>
+    </message>
+</context>
+<context>
+    <name>StartRequirements</name>
+    <message>
+        <source>The window needs a display, and neither DISPLAY (X11) nor WAYLAND_DISPLAY (Wayland) is set; without one, murvale --export-picture FILE.png and --export-replay FILE.webm still work.</source>
+        <translation>La fenêtre a besoin d’un écran, et ni DISPLAY (X11) ni WAYLAND_DISPLAY (Wayland) n’est défini ; sans écran, murvale --export-picture FICHIER.png et --export-replay FICHIER.webm fonctionnent quand même.</translation>
+    </message>
+    <message>
+        <source>Cannot read %1, which the window needs (its images and sounds are in %2).</source>
+        <translation>Impossible de lire %1, dont la fenêtre a besoin (ses images et ses sons sont dans %2).</translation>
     </message>
 </context>
 </TS>

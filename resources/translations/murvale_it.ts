@@ -232,6 +232,14 @@
         <source>%1 is a link, folder, pipe or device, not a drawing file; Murvale does not follow or open it.</source>
         <translation>%1 è un collegamento, una cartella, una pipe o un dispositivo, non un file di disegno; Murvale non lo segue né lo apre.</translation>
     </message>
+    <message>
+        <source>The export cannot watch for signals to end it.</source>
+        <translation>L’esportazione non può sorvegliare i segnali che la terminano.</translation>
+    </message>
+    <message>
+        <source>The export was stopped by SIG%1; no file was written.</source>
+        <translation>L’esportazione è stata interrotta da SIG%1; non è stato scritto nessun file.</translation>
+    </message>
 </context>
 <context>
     <name>ExportController</name>
@@ -322,6 +330,10 @@
     <message>
         <source>%1 is not a size: write the width and the height in pixels with an x between them, as 1280x1920.</source>
         <translation>%1 non è una dimensione: scrivi larghezza e altezza in pixel con una x in mezzo, per esempio 1280x1920.</translation>
+    </message>
+    <message>
+        <source>A video of %1 is not possible: a video needs even sides, so its width must be a multiple of 4, as %2 or %3.</source>
+        <translation>Un video di %1 non è possibile: un video ha bisogno di lati pari, quindi la larghezza deve essere un multiplo di 4, come %2 o %3.</translation>
     </message>
 </context>
 <context>
@@ -675,6 +687,17 @@
     <message>
         <source>Export replay video…</source>
         <translation>Esporta video di riproduzione…</translation>
+    </message>
+</context>
+<context>
+    <name>StartRequirements</name>
+    <message>
+        <source>The window needs a display, and neither DISPLAY (X11) nor WAYLAND_DISPLAY (Wayland) is set; without one, murvale --export-picture FILE.png and --export-replay FILE.webm still work.</source>
+        <translation>La finestra ha bisogno di uno schermo, e né DISPLAY (X11) né WAYLAND_DISPLAY (Wayland) è impostata; senza, murvale --export-picture FILE.png e --export-replay FILE.webm funzionano comunque.</translation>
+    </message>
+    <message>
+        <source>Cannot read %1, which the window needs (its images and sounds are in %2).</source>
+        <translation>Impossibile leggere %1, che serve alla finestra (le sue immagini e i suoi suoni sono in %2).</translation>
     </message>
 </context>
 </TS>

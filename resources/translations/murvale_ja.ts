@@ -232,6 +232,14 @@
         <source>%1 is a link, folder, pipe or device, not a drawing file; Murvale does not follow or open it.</source>
         <translation>%1 はリンク、フォルダ、パイプまたはデバイスで、絵のファイルではありません。Murvale はたどったり開いたりしません。</translation>
     </message>
+    <message>
+        <source>The export cannot watch for signals to end it.</source>
+        <translation>書き出しを終わらせるシグナルを見張れません。</translation>
+    </message>
+    <message>
+        <source>The export was stopped by SIG%1; no file was written.</source>
+        <translation>書き出しは SIG%1 で中止されました。ファイルは書き込まれていません。</translation>
+    </message>
 </context>
 <context>
     <name>ExportController</name>
@@ -322,6 +330,10 @@
     <message>
         <source>%1 is not a size: write the width and the height in pixels with an x between them, as 1280x1920.</source>
         <translation>%1 は大きさではありません：幅と高さをピクセルで、間に x を入れて書いてください（例：1280x1920）。</translation>
+    </message>
+    <message>
+        <source>A video of %1 is not possible: a video needs even sides, so its width must be a multiple of 4, as %2 or %3.</source>
+        <translation>%1 の動画はできません：動画の辺は偶数でなければならないので、幅は 4 の倍数にしてください（%2 や %3 など）。</translation>
     </message>
 </context>
 <context>
@@ -675,6 +687,17 @@
     <message>
         <source>Export replay video…</source>
         <translation>再生動画を書き出す…</translation>
+    </message>
+</context>
+<context>
+    <name>StartRequirements</name>
+    <message>
+        <source>The window needs a display, and neither DISPLAY (X11) nor WAYLAND_DISPLAY (Wayland) is set; without one, murvale --export-picture FILE.png and --export-replay FILE.webm still work.</source>
+        <translation>ウィンドウにはディスプレイが必要ですが、DISPLAY（X11）も WAYLAND_DISPLAY（Wayland）も設定されていません。ディスプレイがなくても murvale --export-picture ファイル.png と --export-replay ファイル.webm は使えます。</translation>
+    </message>
+    <message>
+        <source>Cannot read %1, which the window needs (its images and sounds are in %2).</source>
+        <translation>%1 を読み込めません。ウィンドウに必要なものです（画像と音は %2 にあります）。</translation>
     </message>
 </context>
 </TS>

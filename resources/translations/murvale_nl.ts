@@ -232,6 +232,14 @@
         <source>%1 is a link, folder, pipe or device, not a drawing file; Murvale does not follow or open it.</source>
         <translation>%1 is een koppeling, map, pipe of apparaat, geen tekeningbestand; Murvale volgt of opent het niet.</translation>
     </message>
+    <message>
+        <source>The export cannot watch for signals to end it.</source>
+        <translation>De export kan niet letten op signalen die hem beëindigen.</translation>
+    </message>
+    <message>
+        <source>The export was stopped by SIG%1; no file was written.</source>
+        <translation>De export is gestopt door SIG%1; er is geen bestand geschreven.</translation>
+    </message>
 </context>
 <context>
     <name>ExportController</name>
@@ -322,6 +330,10 @@
     <message>
         <source>%1 is not a size: write the width and the height in pixels with an x between them, as 1280x1920.</source>
         <translation>%1 is geen formaat: schrijf de breedte en de hoogte in pixels met een x ertussen, zoals 1280x1920.</translation>
+    </message>
+    <message>
+        <source>A video of %1 is not possible: a video needs even sides, so its width must be a multiple of 4, as %2 or %3.</source>
+        <translation>Een video van %1 kan niet: een video heeft even zijden nodig, dus de breedte moet een veelvoud van 4 zijn, zoals %2 of %3.</translation>
     </message>
 </context>
 <context>
@@ -675,6 +687,17 @@
     <message>
         <source>Export replay video…</source>
         <translation>Herhalingsvideo exporteren…</translation>
+    </message>
+</context>
+<context>
+    <name>StartRequirements</name>
+    <message>
+        <source>The window needs a display, and neither DISPLAY (X11) nor WAYLAND_DISPLAY (Wayland) is set; without one, murvale --export-picture FILE.png and --export-replay FILE.webm still work.</source>
+        <translation>Het venster heeft een scherm nodig, en DISPLAY (X11) noch WAYLAND_DISPLAY (Wayland) is ingesteld; zonder scherm werken murvale --export-picture BESTAND.png en --export-replay BESTAND.webm toch.</translation>
+    </message>
+    <message>
+        <source>Cannot read %1, which the window needs (its images and sounds are in %2).</source>
+        <translation>%1 kan niet gelezen worden, en het venster heeft het nodig (zijn afbeeldingen en geluiden staan in %2).</translation>
     </message>
 </context>
 </TS>

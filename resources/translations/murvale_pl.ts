@@ -232,6 +232,14 @@
         <source>%1 is a link, folder, pipe or device, not a drawing file; Murvale does not follow or open it.</source>
         <translation>%1 jest dowiązaniem, folderem, potokiem lub urządzeniem, a nie plikiem rysunku; Murvale za nim nie podąża i go nie otwiera.</translation>
     </message>
+    <message>
+        <source>The export cannot watch for signals to end it.</source>
+        <translation>Eksport nie może nasłuchiwać sygnałów, które go kończą.</translation>
+    </message>
+    <message>
+        <source>The export was stopped by SIG%1; no file was written.</source>
+        <translation>Eksport został przerwany przez SIG%1; nie zapisano żadnego pliku.</translation>
+    </message>
 </context>
 <context>
     <name>ExportController</name>
@@ -322,6 +330,10 @@
     <message>
         <source>%1 is not a size: write the width and the height in pixels with an x between them, as 1280x1920.</source>
         <translation>%1 to nie rozmiar: wpisz szerokość i wysokość w pikselach, rozdzielone literą x, na przykład 1280x1920.</translation>
+    </message>
+    <message>
+        <source>A video of %1 is not possible: a video needs even sides, so its width must be a multiple of 4, as %2 or %3.</source>
+        <translation>Wideo o rozmiarze %1 nie jest możliwe: wideo potrzebuje parzystych boków, więc szerokość musi być wielokrotnością 4, na przykład %2 lub %3.</translation>
     </message>
 </context>
 <context>
@@ -675,6 +687,17 @@
     <message>
         <source>Export replay video…</source>
         <translation>Eksportuj film z odtworzeniem…</translation>
+    </message>
+</context>
+<context>
+    <name>StartRequirements</name>
+    <message>
+        <source>The window needs a display, and neither DISPLAY (X11) nor WAYLAND_DISPLAY (Wayland) is set; without one, murvale --export-picture FILE.png and --export-replay FILE.webm still work.</source>
+        <translation>Okno potrzebuje ekranu, a nie ustawiono ani DISPLAY (X11), ani WAYLAND_DISPLAY (Wayland); bez ekranu murvale --export-picture PLIK.png i --export-replay PLIK.webm nadal działają.</translation>
+    </message>
+    <message>
+        <source>Cannot read %1, which the window needs (its images and sounds are in %2).</source>
+        <translation>Nie można odczytać %1, a okno tego potrzebuje (jego obrazki i dźwięki są w %2).</translation>
     </message>
 </context>
 </TS>

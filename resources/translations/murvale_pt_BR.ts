@@ -232,6 +232,14 @@
         <source>%1 is a link, folder, pipe or device, not a drawing file; Murvale does not follow or open it.</source>
         <translation>%1 é um link, uma pasta, um pipe ou um dispositivo, não um arquivo de desenho; o Murvale não o segue nem o abre.</translation>
     </message>
+    <message>
+        <source>The export cannot watch for signals to end it.</source>
+        <translation>A exportação não consegue vigiar os sinais que a encerram.</translation>
+    </message>
+    <message>
+        <source>The export was stopped by SIG%1; no file was written.</source>
+        <translation>A exportação foi interrompida por SIG%1; nenhum arquivo foi gravado.</translation>
+    </message>
 </context>
 <context>
     <name>ExportController</name>
@@ -322,6 +330,10 @@
     <message>
         <source>%1 is not a size: write the width and the height in pixels with an x between them, as 1280x1920.</source>
         <translation>%1 não é um tamanho: escreva a largura e a altura em pixels com um x no meio, por exemplo 1280x1920.</translation>
+    </message>
+    <message>
+        <source>A video of %1 is not possible: a video needs even sides, so its width must be a multiple of 4, as %2 or %3.</source>
+        <translation>Um vídeo de %1 não é possível: um vídeo precisa de lados pares, então a largura precisa ser múltipla de 4, como %2 ou %3.</translation>
     </message>
 </context>
 <context>
@@ -675,6 +687,17 @@
     <message>
         <source>Export replay video…</source>
         <translation>Exportar vídeo de reprodução…</translation>
+    </message>
+</context>
+<context>
+    <name>StartRequirements</name>
+    <message>
+        <source>The window needs a display, and neither DISPLAY (X11) nor WAYLAND_DISPLAY (Wayland) is set; without one, murvale --export-picture FILE.png and --export-replay FILE.webm still work.</source>
+        <translation>A janela precisa de uma tela, e nem DISPLAY (X11) nem WAYLAND_DISPLAY (Wayland) está definida; sem ela, murvale --export-picture ARQUIVO.png e --export-replay ARQUIVO.webm continuam funcionando.</translation>
+    </message>
+    <message>
+        <source>Cannot read %1, which the window needs (its images and sounds are in %2).</source>
+        <translation>Não é possível ler %1, de que a janela precisa (as imagens e os sons dela estão em %2).</translation>
     </message>
 </context>
 </TS>

@@ -11,11 +11,15 @@
 #include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
+#include <algorithm>
+#include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -84,6 +88,39 @@ protected:
         record.newPathColorArray = colours;
         const DrawingFiles files([folder] { return std::optional(folder); });
         ASSERT_FALSE(files.saveDrawingToFile(record, DrawingFiles::kDrawingFileName).error());
+    }
+
+    // Thousands of long strokes: an export of them runs for seconds, long enough to be signalled.
+    static void writeLargeDrawing(const std::filesystem::path& folder) {
+        std::filesystem::create_directories(folder);
+        StrokeRecord record;
+        PathList paths;
+        ColorList colours;
+        for (int stroke = 0; stroke < 4000; ++stroke) {
+            std::vector<Point> points;
+            for (int i = 0; i < 40; ++i)
+                points.push_back(
+                    {float(i % 2 == 0 ? 10 : 310), float((stroke * 7 + i * 11) % 470)});
+            paths.push_front(StrokeBytes::fromPoints(points));
+            colours.push_front(1 + stroke % 7);
+        }
+        record.newPathArray = paths;
+        record.newPathColorArray = colours;
+        const DrawingFiles files([folder] { return std::optional(folder); });
+        ASSERT_FALSE(files.saveDrawingToFile(record, DrawingFiles::kDrawingFileName).error());
+    }
+
+    // Waits until the output folder holds a temporary (".NAME.XXXXXX") or the bound passes.
+    bool waitForTemporary(const ChildProcess& program) const {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while (std::chrono::steady_clock::now() < deadline && program.isStarted()) {
+            const QStringList files = outputFiles();
+            if (std::any_of(files.begin(), files.end(),
+                            [](const QString& name) { return name.startsWith('.'); }))
+                return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        return false;
     }
 
     std::string out(const std::string& name) const {
@@ -177,6 +214,10 @@ TEST_F(ExportCommandLineTest, EveryMistakeSaysWhyInOneLineAndLeavesNoFile) {
          1,
          "500"},
         {"size too large", {"--export-replay", out("a.webm"), "--size", "4000x6000"}, 1, "4000"},
+        {"video size with an odd height",
+         {"--export-replay", out("a.webm"), "--size", "322x483"},
+         1,
+         "322 \u00d7 483"},
         {"a folder that is not there", {"--export-picture", out("none/a.png")}, 1, "a.png"},
         {"a drawing folder that is not there",
          {"--export-picture", out("a.png"), "--drawing", out("absent")},
@@ -215,6 +256,45 @@ TEST_F(ExportCommandLineTest, EveryMistakeSaysWhyInOneLineAndLeavesNoFile) {
     ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
     EXPECT_EQ(kept.readAll(), "mine");
     std::filesystem::permissions(locked, std::filesystem::perms::owner_all);
+}
+
+struct SignalRow {
+    const char* name;
+    std::vector<std::string> arguments; // before the file
+    std::string file;
+    int signalNumber;
+    std::string says; // the signal as the line names it
+};
+
+// Each of the three signals to end a program, sent while an export is drawing: the temporary
+// goes, one line says so, and the program ends by that signal.
+TEST_F(ExportCommandLineTest, ASignalEndsAnExportAndLeavesNoTemporary) {
+    writeLargeDrawing(documents());
+    const SignalRow rows[] = {
+        {"picture, SIGINT", {"--export-picture"}, "a.png", SIGINT, "SIGINT"},
+        {"picture, SIGTERM", {"--export-picture"}, "b.png", SIGTERM, "SIGTERM"},
+        {"picture, SIGHUP", {"--export-picture"}, "c.png", SIGHUP, "SIGHUP"},
+        {"WebM video, SIGTERM", {"--export-replay"}, "d.webm", SIGTERM, "SIGTERM"},
+        {"MP4 video, SIGINT", {"--export-replay"}, "e.mp4", SIGINT, "SIGINT"},
+    };
+    const std::string errors = home.filePath("errors").toStdString();
+    for (const SignalRow& row : rows) {
+        SCOPED_TRACE(row.name);
+        std::vector<std::string> arguments = row.arguments;
+        arguments.push_back(out(row.file));
+        ChildProcess program(MURVALE_PROGRAM, arguments, environment(), errors);
+        ASSERT_TRUE(waitForTemporary(program)) << outputFiles().join(' ').toStdString();
+        ASSERT_TRUE(program.sendSignal(row.signalNumber)) << "ended before the signal";
+        EXPECT_EQ(program.wait(), ChildProcess::killedBy(row.signalNumber));
+        EXPECT_TRUE(outputFiles().isEmpty()) << outputFiles().join(' ').toStdString();
+        std::ifstream said(errors);
+        std::vector<std::string> lines;
+        for (std::string line; std::getline(said, line);)
+            lines.push_back(line);
+        ASSERT_EQ(lines.size(), 1u) << (lines.empty() ? "" : lines.back());
+        EXPECT_TRUE(lines[0].starts_with("murvale: ")) << lines[0];
+        EXPECT_NE(lines[0].find(row.says), std::string::npos) << lines[0];
+    }
 }
 
 TEST_F(ExportCommandLineTest, AMissingOrDamagedDrawingSaysSo) {

@@ -13,6 +13,7 @@
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <iostream>
 #include <random>
@@ -31,24 +32,61 @@ long environmentNumber(const char* name, long fallback) {
     return value > 0 ? value : fallback;
 }
 
+int failureCount() {
+    return ::testing::UnitTest::GetInstance()->current_test_info()->result()->total_part_count();
+}
+
+// A kill whose checks failed leaves a copy of its folder behind, outside the test's own home
+// (which goes at the end), named in the output, so that the files can be looked at as the kill
+// left them.
+class KeptOnFailure {
+public:
+    explicit KeptOnFailure(const QTemporaryDir& home)
+        : home_(home), failuresBefore_(failureCount()) {}
+    KeptOnFailure(const KeptOnFailure&) = delete;
+    KeptOnFailure& operator=(const KeptOnFailure&) = delete;
+    ~KeptOnFailure() {
+        if (failureCount() == failuresBefore_)
+            return;
+        QTemporaryDir copy(QDir::tempPath() + "/murvale-failed-kill-XXXXXX");
+        std::error_code error;
+        if (copy.isValid())
+            std::filesystem::copy(home_.path().toStdString(), copy.path().toStdString(),
+                                  std::filesystem::copy_options::recursive |
+                                      std::filesystem::copy_options::copy_symlinks,
+                                  error);
+        if (!copy.isValid() || error) {
+            std::cout << "the failed kill's folder could not be kept: " << error.message() << "\n";
+            return;
+        }
+        copy.setAutoRemove(false);
+        std::cout << "the failed kill's folder is kept in " << copy.path().toStdString() << "\n";
+    }
+
+private:
+    const QTemporaryDir& home_;
+    int failuresBefore_;
+};
+
 struct KillOutcome {
     int finished = 0; // strokes the probe said it finished before the kill
     int due = 0;      // of them, those finished at least the allowance before it
     int saved = 0;    // strokes in the files afterwards
 };
 
-} // namespace
-
-TEST(KilledProgramTest, EveryStrokeOlderThanASecondSurvivesAKillWithItsPen) {
-    const long kills = environmentNumber("MURVALE_APP_KILLS", 12);
+// Kills the probe, drawing with probeArguments, kills times at random moments between earliest
+// and latest milliseconds after it is ready, and checks the files after each.
+void killWhileDrawing(const std::vector<std::string>& probeArguments, long kills, int earliest,
+                      int latest) {
     std::mt19937 random(static_cast<unsigned>(environmentNumber("MURVALE_CRASH_SEED", 20261218)));
-    std::uniform_int_distribution<int> delayMs(800, 4000);
+    std::uniform_int_distribution<int> delayMs(earliest, latest);
     int mostSaved = 0;
     for (long kill = 0; kill < kills; ++kill) {
         SCOPED_TRACE("kill " + std::to_string(kill));
         QTemporaryDir home(QDir::homePath() + "/killed-XXXXXX");
         ASSERT_TRUE(home.isValid());
-        ChildProcess child(MURVALE_SESSION_END_PROBE, {"--draw-forever"},
+        const KeptOnFailure keptOnFailure(home);
+        ChildProcess child(MURVALE_SESSION_END_PROBE, probeArguments,
                            {{"HOME", home.path().toStdString()}});
         ASSERT_EQ(child.readLine(), "ready");
 
@@ -93,4 +131,17 @@ TEST(KilledProgramTest, EveryStrokeOlderThanASecondSurvivesAKillWithItsPen) {
                   << ", saved " << outcome.saved << "\n";
     }
     EXPECT_GT(mostSaved, 0) << "no kill came late enough to find anything saved";
+}
+
+} // namespace
+
+TEST(KilledProgramTest, EveryStrokeOlderThanASecondSurvivesAKillWithItsPen) {
+    killWhileDrawing({"--draw-forever"}, environmentNumber("MURVALE_APP_KILLS", 12), 800, 4000);
+}
+
+// A launch held up (as on a busy machine) runs the launch picture's fade late, while the board
+// takes no input: the drawing, and so stroke 0, begins only after it. Killed late enough for
+// strokes to be saved every time.
+TEST(KilledProgramTest, StrokeZeroIsKeptAfterALaunchHeldUp) {
+    killWhileDrawing({"--draw-forever", "--busy-launch"}, 2, 3000, 4000);
 }

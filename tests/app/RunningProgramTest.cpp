@@ -8,9 +8,12 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <filesystem>
 #include <fstream>
+#include <functional>
 #include <gtest/gtest.h>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -135,6 +138,85 @@ TEST_F(RunningProgramTest, AStartWithoutAudioSaysSoInOneLineUnlessQtsLinesAreAsk
             EXPECT_NE(std::find(lines.begin(), lines.end(), "No audio device detected"),
                       lines.end());
         }
+    }
+}
+
+// With no display and no platform named, Qt would abort (status 134) after its plugin lines; the
+// program says in one line what it needs and what works without it, and ends with status 1.
+TEST_F(RunningProgramTest, WithoutADisplayItSaysSoInOneLineAndEndsWithStatusOne) {
+    struct Row {
+        const char* name;
+        ChildProcess::Environment changes;
+    };
+    const Row rows[] = {
+        {"none set",
+         {{"DISPLAY", std::nullopt},
+          {"WAYLAND_DISPLAY", std::nullopt},
+          {"QT_QPA_PLATFORM", std::nullopt}}},
+        {"all empty", {{"DISPLAY", ""}, {"WAYLAND_DISPLAY", ""}, {"QT_QPA_PLATFORM", ""}}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const std::string errors = home.filePath("errors.txt").toStdString();
+        const auto program = run({"--nosound"}, row.changes, errors);
+        const auto status = program->wait();
+        const std::vector<std::string> lines = linesOf(errors);
+        EXPECT_EQ(status, ChildProcess::exitedWith(1)) << testing::PrintToString(lines);
+        ASSERT_EQ(lines.size(), 1u) << testing::PrintToString(lines);
+        for (const char* named : {"murvale: ", "DISPLAY", "WAYLAND_DISPLAY", "--export-picture"})
+            EXPECT_NE(lines[0].find(named), std::string::npos) << named << " in " << lines[0];
+        EXPECT_TRUE(sockets().isEmpty());
+    }
+}
+
+// A resources folder the program cannot read: one line names what cannot be read, and the start
+// ends with status 1, rather than a window with no panel, square brushes and four lines about a
+// null path.
+TEST_F(RunningProgramTest, UnreadableResourcesAreNamedOnceAndStopTheStart) {
+    namespace fs = std::filesystem;
+    const fs::path resources = home.filePath("resources").toStdString();
+    fs::copy(MURVALE_TEST_RESOURCES_DIR, resources, fs::copy_options::recursive);
+    const fs::path sound = resources / "chalk2.wav";
+    const fs::path notAFolder = home.filePath("not-a-folder").toStdString();
+    std::ofstream(notAFolder) << "plain";
+    struct Row {
+        const char* name;
+        fs::path folder;                   // MURVALE_RESOURCES
+        fs::path named;                    // what the line names
+        std::function<void()> spoil, mend; // around the run
+        bool asRootToo;
+    };
+    const Row rows[] = {
+        {"a sound is a link to nowhere", resources, sound,
+         [&] {
+             fs::remove(sound);
+             fs::create_symlink("/nowhere/chalk2.wav", sound);
+         },
+         [&] {
+             fs::remove(sound);
+             fs::copy_file(fs::path(MURVALE_TEST_RESOURCES_DIR) / "chalk2.wav", sound);
+         },
+         true},
+        {"the folder is a file", notAFolder, notAFolder, [] {}, [] {}, true},
+        {"the folder may not be read", resources, resources,
+         [&] { fs::permissions(resources, fs::perms::none); },
+         [&] { fs::permissions(resources, fs::perms::owner_all); }, false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        if (!row.asRootToo && ::geteuid() == 0)
+            continue; // root reads every folder
+        row.spoil();
+        const std::string errors = home.filePath("errors.txt").toStdString();
+        const auto program =
+            run({"--nosound"}, {{"MURVALE_RESOURCES", row.folder.string()}}, errors);
+        const auto status = program->wait(std::chrono::seconds(20));
+        row.mend();
+        const std::vector<std::string> lines = linesOf(errors);
+        EXPECT_EQ(status, ChildProcess::exitedWith(1)) << testing::PrintToString(lines);
+        ASSERT_EQ(lines.size(), 1u) << testing::PrintToString(lines);
+        EXPECT_TRUE(lines[0].starts_with("murvale: ")) << lines[0];
+        EXPECT_NE(lines[0].find(row.named.string()), std::string::npos) << lines[0];
     }
 }
 

@@ -28,7 +28,14 @@ TEST(ExportSize, PicturesTakeTheBoardsShapeWithinTheBounds) {
 
 TEST(ExportSize, VideosHaveEvenSides) {
     std::string error;
-    EXPECT_EQ(ExportSize::video({322, 483}, error), QSize(322, 484));
+    // 322 x 483 has the board's shape but an odd height; rounded up, 322 x 484 would not.
+    EXPECT_FALSE(ExportSize::video({322, 483}, error));
+    EXPECT_NE(error.find("322 \u00d7 483"), std::string::npos) << error;
+    EXPECT_NE(error.find("multiple of 4"), std::string::npos) << error;
+    EXPECT_NE(error.find("320 \u00d7 480"), std::string::npos) << error;
+    EXPECT_NE(error.find("324 \u00d7 486"), std::string::npos) << error;
+    EXPECT_EQ(error.find("484"), std::string::npos) << error;
+    EXPECT_EQ(ExportSize::video({324, 486}, error), QSize(324, 486));
     EXPECT_EQ(ExportSize::video(ExportSize::kDefaultVideo, error), QSize(720, 1080));
     EXPECT_EQ(ExportSize::video({2560, 3840}, error), QSize(2560, 3840));
     // Beyond what players decode: the largest picture is no video size.
@@ -63,7 +70,9 @@ TEST(ExportSize, ParsesWidthByHeightAndSaysWhatIsWrongOtherwise) {
     std::string error;
     EXPECT_FALSE(ExportSize::parsePicture("1280x1921", error));
     EXPECT_NE(error.find("one and a half times"), std::string::npos) << error;
-    EXPECT_EQ(ExportSize::parseVideo("322x483", error), QSize(322, 484));
+    EXPECT_FALSE(ExportSize::parseVideo("322x483", error));
+    EXPECT_NE(error.find("322 \u00d7 483"), std::string::npos) << error;
+    EXPECT_EQ(ExportSize::parseVideo("324x486", error), QSize(324, 486));
     EXPECT_FALSE(ExportSize::parse(std::string(1000, '9'), error));
     EXPECT_LT(error.size(), 200u) << "long text is cut in the sentence";
 }

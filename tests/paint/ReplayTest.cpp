@@ -1,8 +1,12 @@
 #include "BoardFixture.h"
+#include "DrawingFiles.h"
 #include "ShownColor.h"
 #include "TouchStrokes.h"
 
+#include <QFile>
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 
 namespace {
@@ -242,6 +246,62 @@ TEST_F(Replay, AStrokeOfThousandsOfBoardCrossingSegmentsTakesOneBoundedTick) {
     EXPECT_FALSE(board->isReplaying());
     EXPECT_GT(shownBrightness(board->layer().image(), 160, 240), 0);
     EXPECT_LE(PaintingView::renderLineBuffer().capacity(), 1024u);
+}
+
+// Strokes whose ends are so far off the board (1e28 and more) that clipping them to what can be
+// seen once rounded to 2^42 units away, an int's range passed when the board marked what it drew.
+TEST_F(Replay, StrokesFromFarOffTheBoardDrawWhereTheyCrossIt) {
+    struct Row {
+        const char* name;
+        Point from, to;
+        int litX, litY; // a point of the board on the stroke
+    };
+    const Row rows[] = {
+        {"down from far above to farther below", {100, 3.3e28f}, {100, -3.3e31f}, 100, 240},
+        {"across from far left to far right", {-1e30f, 300}, {1e30f, 300}, 160, 300},
+        {"up from far below", {200, -4e29f}, {200, 1e10f}, 200, 100},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        board->erase();
+        const std::vector<Point> ends{row.from, row.to};
+        board->record().newPathArray = PathList{StrokeBytes::fromPoints(ends)};
+        board->record().newPathColorArray = ColorList{2};
+        board->redrawNewPath();
+        runLoop.advanceBy(0.2);
+        ASSERT_FALSE(board->isReplaying());
+        EXPECT_GT(shownBrightness(board->layer().image(), row.litX, 480 - row.litY), 0);
+    }
+}
+
+// The replay fuzzer's finding, fed to the board as the fuzzer feeds it: drawing file, colour
+// file, control byte, the drawing's length (2 bytes, little-endian).
+TEST_F(Replay, TheFuzzersFarStrokeReplaysWithinTheBoard) {
+    QFile input(
+        QStringLiteral(MURVALE_TEST_DATA_DIR "/../../fuzz/corpus/replay/regression-dac41372"));
+    ASSERT_TRUE(input.open(QIODevice::ReadOnly));
+    const QByteArray bytes = input.readAll();
+    ASSERT_GT(bytes.size(), 3);
+    const auto length = std::size_t(std::uint8_t(bytes[bytes.size() - 2])) |
+                        std::size_t(std::uint8_t(bytes[bytes.size() - 1])) << 8;
+    const auto folder = DocumentsDirectory::lookup();
+    ASSERT_TRUE(folder);
+    const auto write = [&](std::string_view name, qsizetype from, qsizetype count) {
+        std::ofstream out(*folder / name, std::ios::binary | std::ios::trunc);
+        out.write(bytes.constData() + from, count);
+    };
+    const auto drawingLength = static_cast<qsizetype>(length);
+    write(DrawingFiles::kDrawingFileName, 0, drawingLength);
+    write(DrawingFiles::kColorFileName, drawingLength, bytes.size() - 3 - drawingLength);
+    board->loadDrawingFromFile(DrawingFiles::kDrawingFileName);
+    ASSERT_TRUE(board->record().newPathArray);
+    board->redrawNewPath();
+    runLoop.advanceBy(1.0);
+    EXPECT_FALSE(board->isReplaying());
+    const QRect changed = board->changedPixelRect();
+    EXPECT_TRUE(changed.isEmpty() ||
+                QRect(QPoint(-2, -2), board->drawableSize() + QSize(4, 4)).contains(changed))
+        << changed.x() << "," << changed.y() << " " << changed.width() << "x" << changed.height();
 }
 
 class Undo : public BoardFixture {

@@ -1,8 +1,10 @@
 #include "BoardFixture.h"
+#include "SegmentClipper.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
 #include <limits>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -121,6 +123,44 @@ TEST_F(SegmentRasterizer, BadAndFarSegmentsAreBoundedByWhatCanBeSeen) {
         EXPECT_EQ(elsewhere, row.litElsewhere);
         EXPECT_LE(PaintingView::renderLineBuffer().capacity(), 1024u);
         EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
+    }
+}
+
+// Ends far off the area: the clipped ends lie on the area's edges, exactly where the segment
+// crosses them, however far the ends were (x0 + dx * t alone rounds 1e28 to a multiple of 2^42).
+TEST(SegmentClipper, FarEndsAreCutAtTheEdgesTheSegmentCrosses) {
+    struct Row {
+        const char* name;
+        Point start, end;
+        std::optional<std::pair<Point, Point>> clipped; // nothing: only "inside the area"
+    };
+    const Row rows[] = {
+        {"vertical, 1e28 above to 1e31 below",
+         {100, 3.3e28f},
+         {100, -3.3e31f},
+         std::pair{Point{100, 512}, Point{100, -32}}},
+        {"horizontal, far left to far right",
+         {-1e30f, 240},
+         {1e30f, 240},
+         std::pair{Point{-32, 240}, Point{352, 240}}},
+        {"the replay fuzzer's",
+         {7.47986916849186e-09f, 3.3232199634318404e+28f},
+         {7.479698638235277e-09f, -3.2627805331051353e+31f},
+         std::nullopt},
+        {"diagonal, far corner to far corner", {-1e30f, -1.5e30f}, {1e30f, 1.5e30f}, std::nullopt},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const auto clipped = clipSegment(row.start, row.end, kVisibleSpriteArea);
+        ASSERT_TRUE(clipped);
+        EXPECT_TRUE(kVisibleSpriteArea.contains(clipped->first))
+            << clipped->first.x << "," << clipped->first.y;
+        EXPECT_TRUE(kVisibleSpriteArea.contains(clipped->second))
+            << clipped->second.x << "," << clipped->second.y;
+        if (row.clipped) {
+            EXPECT_EQ(clipped->first, row.clipped->first);
+            EXPECT_EQ(clipped->second, row.clipped->second);
+        }
     }
 }
 

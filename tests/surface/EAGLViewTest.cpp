@@ -9,6 +9,7 @@
 #include <QPaintEvent>
 #include <condition_variable>
 #include <gtest/gtest.h>
+#include <limits>
 #include <mutex>
 #include <thread>
 
@@ -553,5 +554,37 @@ TEST(EAGLView, APresentOfAChangedRectRepaintsOnlyThatPartOfTheWidget) {
         QCoreApplication::processEvents();
         ASSERT_EQ(view->painted.size(), 1u);
         EXPECT_EQ(view->painted.front(), view->rect()) << "nothing marked: the whole widget";
+    }
+}
+
+// A mark comes from sprites of strokes that files may place anywhere; its pixels stay within the
+// renderbuffer grown by the margin, whatever its size.
+TEST(EAGLView, MarksOfAnySizeGiveOnlyPixelsOfTheRenderbuffer) {
+    const float inf = std::numeric_limits<float>::infinity();
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    struct Row {
+        const char* name;
+        Rect changed;
+    };
+    const Row rows[] = {
+        {"far above", {0, 4.4e12f, 20, 10}},
+        {"far below and left", {-3e38f, -3e38f, 20, 10}},
+        {"wider than a float", {-3e38f, 100, 3e38f, 3e38f}},
+        {"infinite", {-inf, -inf, inf, inf}},
+        {"not a number", {nan, 100, nan, 10}},
+    };
+    auto view = PaintRecordingView::make();
+    ASSERT_TRUE(view);
+    const QRect allowed =
+        QRect(QPoint(0, 0), view->drawableSize())
+            .adjusted(-EAGLView::kChangedRectMargin, -EAGLView::kChangedRectMargin,
+                      EAGLView::kChangedRectMargin, EAGLView::kChangedRectMargin);
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        view->swapBuffers();
+        view->addChangedRect(row.changed);
+        const QRect marked = view->changedPixelRect();
+        EXPECT_TRUE(marked.isEmpty() || allowed.contains(marked))
+            << marked.x() << "," << marked.y() << " " << marked.width() << "x" << marked.height();
     }
 }

@@ -7,6 +7,7 @@
 #include "Bundle.h"
 #include "DrawingFiles.h"
 #include "PenTable.h"
+#include "SketchThumbnailMaker.h"
 
 #include <QColor>
 #include <QTemporaryDir>
@@ -28,6 +29,39 @@ void writeLine(const fs::path& folder) {
     DrawingFiles([folder] {
         return std::optional(folder);
     }).saveDrawingToFile(record, DrawingFiles::kDrawingFileName);
+}
+
+// Strokes whose ends lie 1e28 units and more off the board, as a file may hold them: both makers
+// draw them where they cross the board (clipping them once rounded their ends 2^42 units away).
+TEST(GlowThumbnailMaker, BothMakersDrawFarStrokesWhereTheyCrossTheBoard) {
+    const GlowThumbnailMaker glow(Bundle::mainBundle());
+    const SketchThumbnailMaker sketch;
+    const struct {
+        const char* name;
+        Point from, to;
+        QPoint lit; // in the 192 x 288 picture, top down
+    } strokes[] = {
+        {"down from far above", {100, 3.3e28f}, {100, -3.3e31f}, {60, 144}},
+        {"across from far left", {-1e30f, 240}, {1e30f, 240}, {96, 144}},
+    };
+    for (const auto& stroke : strokes) {
+        QTemporaryDir root;
+        const fs::path folder = root.path().toStdString();
+        StrokeRecord record;
+        record.newPathArray =
+            PathList{StrokeBytes::fromPoints(std::vector{stroke.from, stroke.to})};
+        record.newPathColorArray = ColorList{2};
+        DrawingFiles([folder] {
+            return std::optional(folder);
+        }).saveDrawingToFile(record, DrawingFiles::kDrawingFileName);
+        for (const auto& [makerName, maker] :
+             {std::pair<const char*, const ThumbnailMaker*>{"glow", &glow}, {"sketch", &sketch}}) {
+            SCOPED_TRACE(std::string(stroke.name) + ", " + makerName);
+            const QImage picture = maker->thumbnail(folder, {192, 288}, kWanted);
+            ASSERT_EQ(picture.size(), QSize(192, 288));
+            EXPECT_GT(QColor(picture.pixel(stroke.lit)).value(), 60);
+        }
+    }
 }
 
 TEST(GlowThumbnailMaker, DrawsTheFinishedGlowAtTheAskedPixels) {
