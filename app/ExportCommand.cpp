@@ -2,7 +2,7 @@
 
 #include "CancellingSignals.h"
 #include "DocumentsDirectory.h"
-#include "DrawingFiles.h"
+#include "DrawingOnTheBoard.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -101,28 +101,11 @@ std::optional<DrawingSnapshot> ExportCommand::readDrawing(const QString& folder,
         error = tr("The drawing folder %1 does not exist.").arg(folder);
         return std::nullopt;
     }
-    const std::filesystem::path place = *directory;
-    StrokeRecord record;
-    DrawingFiles([place] {
-        return std::optional<std::filesystem::path>(place);
-    }).loadDrawingFromFile(record, DrawingFiles::kDrawingFileName);
-    if (!record.newPathArray) {
-        const QString file =
-            QFile::decodeName((place / DrawingFiles::kDrawingFileName).string().c_str());
-        std::error_code failure;
-        const std::filesystem::file_status status =
-            std::filesystem::symlink_status(place / DrawingFiles::kDrawingFileName, failure);
-        if (!std::filesystem::exists(status))
-            error = tr("There is no drawing at %1.").arg(file);
-        else if (!std::filesystem::is_regular_file(status))
-            error = tr("%1 is a link, folder, pipe or device, not a drawing file; Murvale does "
-                       "not follow or open it.")
-                        .arg(file);
-        else
-            error = tr("The drawing %1 is damaged and cannot be read.").arg(file);
-        return std::nullopt;
-    }
-    return DrawingSnapshot(record);
+    // The drawing the gallery shows as the one on the board, as the window's exports take it.
+    DrawingOnTheBoard::Found found = DrawingOnTheBoard::fromFiles(*directory);
+    if (!found.drawing)
+        error = found.whyNone;
+    return std::move(found.drawing);
 }
 
 void ExportCommand::showProgress(std::int64_t done, std::int64_t total) {

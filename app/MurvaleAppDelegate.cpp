@@ -8,6 +8,7 @@
 #include "EaseInEaseOut.h"
 #include "ExportController.h"
 #include "GlowThumbnailMaker.h"
+#include "HeldStrokeEnder.h"
 #include "ImageCache.h"
 #include "Log.h"
 #include "NoticeLine.h"
@@ -80,6 +81,7 @@ MurvaleAppDelegate::MurvaleAppDelegate(AppServices services)
     addShortcuts();
     setUpLongPresses();
     setUpExports();
+    new HeldStrokeEnder([this] { endTouchOnBoard(); }, this);
     // The layout's views join the container in the launch's order.
     for (QWidget* view : {GLContainerView_, mainToolView_, progressView_, launchView_})
         view->setParent(nullptr);
@@ -172,6 +174,7 @@ void MurvaleAppDelegate::setUpDrawingsGallery() {
 
 void MurvaleAppDelegate::drawingDidChange() {
     autosave_->drawingDidChange();
+    exportController_->updateAvailability();
 }
 
 void MurvaleAppDelegate::clearWasUndone() {
@@ -256,6 +259,10 @@ void MurvaleAppDelegate::setUpExports() {
     parts.container = murvaleContainerView_;
     parts.runLoop = services_.runLoop;
     parts.drawingSnapshot = [this] { return _drawingView->drawingSnapshot(); };
+    parts.documents = &DocumentsDirectory::lookup;
+    parts.strokeHeld = [this] { return _drawingView->isFollowingTouch(); };
+    auto* keys = new PanelButtonKeys(this);
+    parts.takeActivationKeys = [keys](QAbstractButton* button) { keys->watch(button); };
     parts.userPen = [this] { return userPenIndex_; };
     parts.savePicture = [this] { saveButton(); };
     parts.openURL = services_.openURL;
@@ -358,6 +365,8 @@ void MurvaleAppDelegate::slidePanelTo(QPoint target) {
 
 void MurvaleAppDelegate::hidePanel() {
     slidePanelTo(panelHome_ - QPoint(mainToolView_->width(), 0));
+    // At a touch-down: the stroke begun is a drawing the export keys may end and export.
+    exportController_->updateAvailability();
 }
 
 void MurvaleAppDelegate::showPanel() {
@@ -464,6 +473,7 @@ void MurvaleAppDelegate::clearButton(QObject*) {
     _drawingView->setPen(userPenIndex_);
     // A clear that cut a replay short would otherwise leave the board covered.
     hideProgressView();
+    exportController_->updateAvailability();
 }
 
 void MurvaleAppDelegate::replayButton(QObject*) {
@@ -485,6 +495,7 @@ void MurvaleAppDelegate::loadAndReplay() {
     if (_drawingView->record().newPathArray)
         autosave_->boardHoldsFilesDrawing();
     _drawingView->redrawNewPath();
+    exportController_->updateAvailability();
 }
 
 SaveResult MurvaleAppDelegate::saveNewPainting() {

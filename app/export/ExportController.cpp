@@ -1,5 +1,6 @@
 #include "ExportController.h"
 
+#include "ExportCancelKey.h"
 #include "ExportDialog.h"
 #include "ExportProgressBar.h"
 #include "ExportRunner.h"
@@ -7,11 +8,12 @@
 
 #include <QAction>
 #include <QFileInfo>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 
 ExportController::ExportController(Parts parts, QObject* parent)
-    : QObject(parent), parts_(std::move(parts)),
+    : QObject(parent), parts_(std::move(parts)), drawing_(parts_.drawingSnapshot, parts_.documents),
       menu_(new SaveButtonMenu(parts_.saveButton, parts_.window, *parts_.runLoop)) {
     if (!parts_.makeJob)
         parts_.makeJob = &ExportJobs::make;
@@ -23,12 +25,33 @@ ExportController::ExportController(Parts parts, QObject* parent)
     });
     connect(menu_->exportPictureAction(), &QAction::triggered, this, [this] { exportPicture(); });
     connect(menu_->exportVideoAction(), &QAction::triggered, this, [this] { exportReplayVideo(); });
+    menu_->menu()->setToolTipsVisible(true);
+    connect(menu_->menu(), &QMenu::aboutToShow, this, &ExportController::updateAvailability);
+    new ExportCancelKey(
+        parts_.window, [this] { return isExporting(); }, [this] { cancelExport(); });
+    // After the first frame: with a blank board this reads the drawing files.
+    parts_.runLoop->performAfterDelay(this, kFirstAvailabilitySeconds,
+                                      [this] { updateAvailability(); });
 }
 
-ExportController::~ExportController() = default;
+ExportController::~ExportController() {
+    parts_.runLoop->cancelPreviousPerformRequestsWithTarget(this);
+}
 
 bool ExportController::isExporting() const {
     return runner_ && runner_->isRunning();
+}
+
+void ExportController::updateAvailability() {
+    const bool held = parts_.strokeHeld && parts_.strokeHeld();
+    const DrawingOnTheBoard::Found found =
+        held ? DrawingOnTheBoard::Found() : drawing_.availability();
+    const bool available = held || found.drawing.has_value();
+    for (QAction* action : {menu_->exportPictureAction(), menu_->exportVideoAction()}) {
+        action->setEnabled(available);
+        // An empty tooltip is the item's own text.
+        action->setToolTip(available ? QString() : found.whyNone);
+    }
 }
 
 void ExportController::exportPicture() {
@@ -67,7 +90,12 @@ void ExportController::start(ExportRequest::Kind kind, const QString& path, QSiz
     request.size = size;
     // The dialog asked before it let an existing file be chosen.
     request.mayReplace = QFileInfo::exists(path);
-    request.drawing = parts_.drawingSnapshot ? parts_.drawingSnapshot() : DrawingSnapshot();
+    DrawingOnTheBoard::Found found = drawing_.take();
+    if (!found.drawing) {
+        showFailure(found.whyNone);
+        return;
+    }
+    request.drawing = std::move(*found.drawing);
     if (parts_.userPen)
         request.startPen = parts_.userPen();
     if (const std::optional<QString> problem = ExportJobs::extensionProblem(kind, path)) {
@@ -96,6 +124,8 @@ ExportProgressBar* ExportController::ensureProgressBar() {
         progressBar_ = new ExportProgressBar(parts_.container);
         connect(progressBar_, &ExportProgressBar::cancelRequested, this,
                 &ExportController::cancelExport);
+        if (parts_.takeActivationKeys)
+            parts_.takeActivationKeys(progressBar_->cancelButton());
     }
     return progressBar_;
 }

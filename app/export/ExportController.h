@@ -1,10 +1,12 @@
 #pragma once
 
 // The window's export commands: the save button's menu and its keys, the file dialog, the export
-// itself on a worker thread (on a snapshot of the drawing, so the board and the record stay the
-// user's), its progress bar with Cancel, and the message at its end, which offers to show the
-// file's folder when it worked and says why when it did not.
+// itself on a worker thread (on a snapshot of the drawing on the board, so the board and the
+// record stay the user's), its progress bar with Cancel (and Escape), and the message at its
+// end, which offers to show the file's folder when it worked and says why when it did not. With
+// no drawing to export, the export items are disabled and their tooltips say why.
 
+#include "DrawingOnTheBoard.h"
 #include "DrawingSnapshot.h"
 #include "ExportDialog.h"
 #include "ExportJobs.h"
@@ -30,6 +32,9 @@ class ExportController : public QObject {
     Q_OBJECT
 
 public:
+    // When the export items first learn whether there is a drawing to export.
+    static constexpr double kFirstAvailabilitySeconds = 1.0;
+
     // What the exports work with; none of it is owned.
     struct Parts {
         QAbstractButton* saveButton = nullptr;
@@ -38,7 +43,14 @@ public:
         // Where the progress bar shows, in scene units.
         QWidget* container = nullptr;
         RunLoop* runLoop = nullptr;
-        std::function<DrawingSnapshot()> drawingSnapshot;
+        DrawingOnTheBoard::BoardSource drawingSnapshot;
+        // Where the drawing files are, whose drawing is exported while the board holds none.
+        DrawingOnTheBoard::FolderSource documents;
+        // A stroke is being drawn: the command that ends it finds it a drawing to export.
+        std::function<bool()> strokeHeld;
+        // Lets a button with the focus take Space and Return ahead of the window's shortcuts
+        // (Space is the board's replay); given the progress bar's Cancel.
+        std::function<void(QAbstractButton*)> takeActivationKeys;
         // The user's pen, which strokes without a colour entry are drawn with, as on the board.
         std::function<std::int32_t()> userPen;
         // What "Save picture to Pictures" does: the save button's own action.
@@ -62,6 +74,9 @@ public:
     void cancelExport();
 
     bool isExporting() const;
+    // Enables the export items when there is a drawing to export; to be called when the board's
+    // drawing changes.
+    void updateAvailability();
     SaveButtonMenu* menu() const { return menu_; }
     ExportDialog* dialog() const { return dialog_; }
     // The bar of the running or last export; null before the first.
@@ -79,6 +94,7 @@ private:
     QMessageBox* makeMessage(const QString& title, const QString& text);
 
     Parts parts_;
+    DrawingOnTheBoard drawing_;
     SaveButtonMenu* menu_;
     QPointer<ExportProgressBar> progressBar_;
     QPointer<ExportDialog> dialog_;

@@ -24,8 +24,15 @@ ExportProgressBar::ExportProgressBar(QWidget* container)
       cancel_(new QPushButton(tr("Cancel"), this)) {
     setObjectName("exportProgressBar");
     setAttribute(Qt::WA_StyledBackground);
+    // Cancel shows the panel's white ring when it has the focus.
     setStyleSheet("#exportProgressBar { background: rgba(0, 0, 0, 200); border-radius: 6px; } "
-                  "QLabel { color: white; }");
+                  "QLabel { color: white; } "
+                  "QPushButton { color: white; background: rgba(255, 255, 255, 40); "
+                  "border: 1px solid rgba(255, 255, 255, 90); border-radius: 4px; "
+                  "padding: 3px 10px; } "
+                  "QPushButton:focus { border: 2px solid rgb(255, 255, 255); } "
+                  "QPushButton:pressed { background: rgba(255, 255, 255, 90); } "
+                  "QPushButton:disabled { color: rgba(255, 255, 255, 90); }");
     auto* row = new QHBoxLayout;
     row->addWidget(bar_, 1);
     row->addWidget(cancel_);
@@ -36,6 +43,8 @@ ExportProgressBar::ExportProgressBar(QWidget* container)
     bar_->setTextVisible(false);
     setGeometry(kLeft, kSceneHeight - kHeight - kBottomMargin, kWidth, kHeight);
     connect(cancel_, &QPushButton::clicked, this, &ExportProgressBar::cancelRequested);
+    // Tab reaches Cancel.
+    cancel_->setFocusPolicy(Qt::StrongFocus);
     hide();
 }
 

@@ -2,7 +2,20 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QKeyEvent>
 #include <QMenu>
+#include <QMouseEvent>
+
+namespace {
+
+// The keys that open a context menu from the keyboard on this platform.
+bool isMenuKey(const QKeyEvent& key) {
+    const Qt::KeyboardModifiers modifiers = key.modifiers() & ~Qt::KeypadModifier;
+    return (key.key() == Qt::Key_Menu && modifiers == Qt::NoModifier) ||
+           (key.key() == Qt::Key_F10 && modifiers == Qt::ShiftModifier);
+}
+
+} // namespace
 
 SaveButtonMenu::SaveButtonMenu(QAbstractButton* button, QWidget* window, RunLoop& runLoop)
     : QObject(button), button_(button), runLoop_(runLoop), menu_(new QMenu(button)),
@@ -22,6 +35,9 @@ SaveButtonMenu::SaveButtonMenu(QAbstractButton* button, QWidget* window, RunLoop
     connect(button_, &QAbstractButton::pressed, this, [this] { pressBegan(); });
     connect(button_, &QAbstractButton::released, this,
             [this] { runLoop_.cancelPreviousPerformRequestsWithTarget(this); });
+    // The window shown scaled hands a keyboard's context menu to the widget under the pointer,
+    // not to the focused one, so the button takes its menu key itself.
+    button_->installEventFilter(this);
 }
 
 SaveButtonMenu::~SaveButtonMenu() {
@@ -36,6 +52,28 @@ void SaveButtonMenu::pressBegan() {
     });
 }
 
-void SaveButtonMenu::popUp() {
+void SaveButtonMenu::popUp(OpenedBy by) {
+    // From the keyboard, the first item is active, so Return chooses it at once.
     menu_->popup(button_->mapToGlobal(QPoint(button_->width(), 0)));
+    if (by == OpenedBy::Keyboard)
+        menu_->setActiveAction(savePicture_);
+}
+
+bool SaveButtonMenu::eventFilter(QObject* watched, QEvent* event) {
+    // The first right click into a window that is not active yet brings no context menu event
+    // through the scaled window's scene (without a window manager that activates on press), so
+    // the press itself opens the menu.
+    if (watched == button_ && event->type() == QEvent::MouseButtonPress &&
+        static_cast<QMouseEvent*>(event)->button() == Qt::RightButton) {
+        popUp();
+        return true;
+    }
+    const bool isKey =
+        event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress;
+    if (watched != button_ || !isKey || !isMenuKey(*static_cast<QKeyEvent*>(event)))
+        return QObject::eventFilter(watched, event);
+    event->accept();
+    if (event->type() == QEvent::KeyPress)
+        popUp(OpenedBy::Keyboard);
+    return true;
 }

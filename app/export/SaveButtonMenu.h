@@ -2,8 +2,9 @@
 
 // The save button's menu of the ways to keep the drawing: the picture of the screen saved to the
 // Pictures folder (what a click on the button does), a large picture export and a replay video
-// export. A long press on the button (0.6 s on the run loop) or a right click opens it; the two
-// exports also answer Ctrl+E and Ctrl+Shift+E anywhere in the window.
+// export. A long press on the button (0.6 s on the run loop), a right click or the keyboard's menu
+// key (Menu, Shift+F10) on the focused button opens it; the two exports also answer Ctrl+E and
+// Ctrl+Shift+E anywhere in the window. Opened from the keyboard, its first item is active.
 
 #include "RunLoop.h"
 
@@ -24,13 +25,18 @@ public:
     SaveButtonMenu(QAbstractButton* button, QWidget* window, RunLoop& runLoop);
     ~SaveButtonMenu() override;
 
+    enum class OpenedBy { Pointer, Keyboard };
+
     // Opens the menu beside the button.
-    void popUp();
+    void popUp(OpenedBy by = OpenedBy::Pointer);
 
     QMenu* menu() const { return menu_; }
     QAction* savePictureAction() const { return savePicture_; }
     QAction* exportPictureAction() const { return exportPicture_; }
     QAction* exportVideoAction() const { return exportVideo_; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void pressBegan();

@@ -27,6 +27,7 @@ void DrawingsGallery::show() {
     connect(view, &GalleryView::removeRequested, this, &DrawingsGallery::remove);
     connect(view, &GalleryView::backRequested, this, &DrawingsGallery::back);
     view_ = view;
+    focusBefore_ = container_.window()->focusWidget();
     replaceWithFade(nullptr, view);
     view->grid()->setFocus();
     tellKeptFolderProblem();
@@ -54,6 +55,9 @@ void DrawingsGallery::back() {
     replaceWithFade(view, nullptr);
     view->setParent(nullptr);
     retired_.reset(view);
+    // The grid took the focus with it; without it given back, Tab would find no focus chain.
+    if (focusBefore_ && focusBefore_->isVisible())
+        focusBefore_->setFocus(Qt::OtherFocusReason);
 }
 
 void DrawingsGallery::replaceWithFade(GalleryView* oldView, GalleryView* newView) {

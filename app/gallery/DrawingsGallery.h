@@ -3,7 +3,8 @@
 // The "My drawings" gallery over the board: shown with the container's fade, it lists the new
 // drawing, the drawing on the board and the kept drawings newest first, and carries out what is
 // chosen there through the drawing library, keeping the board's drawing before anything replaces
-// it. Escape or the back button returns to the board unchanged.
+// it. Escape or the back button returns to the board unchanged. Leaving the gallery gives the
+// keyboard focus back to the widget that had it before (the board, or a panel button).
 
 #include "DrawingLibrary.h"
 #include "Failure.h"
@@ -16,6 +17,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QWidget>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -75,6 +77,8 @@ private:
     std::shared_ptr<const ThumbnailMaker> maker_;
     Board board_;
     QPointer<GalleryView> view_;
+    // What had the keyboard focus before the gallery took it.
+    QPointer<QWidget> focusBefore_;
     // The view last taken out, kept until the next one goes, as it may still be in one of its
     // own event handlers when it is taken out.
     std::unique_ptr<GalleryView> retired_;

@@ -104,7 +104,7 @@ std::vector<int> GalleryGrid::tilesIn(const QRect& rect) const {
     return found;
 }
 
-void GalleryGrid::offerRemoval(int index, QPoint globalPosition) {
+void GalleryGrid::offerRemoval(int index, QPoint globalPosition, OpenedBy by) {
     if (index < 0 || index >= static_cast<int>(tiles_.size()) ||
         tiles_[static_cast<std::size_t>(index)].kind() == GalleryTile::Kind::NewDrawing)
         return;
@@ -115,7 +115,11 @@ void GalleryGrid::offerRemoval(int index, QPoint globalPosition) {
     QAction* trash = menu->addAction(tr("Move to Trash"));
     connect(trash, &QAction::triggered, this, [this, index] { emit removalChosen(index); });
     menu_ = menu;
+    // The ring stays on the tile while the menu has the keys, and goes when it closes.
+    connect(menu, &QMenu::aboutToHide, this, [this, index] { update(tileRect(index)); });
     menu->popup(globalPosition);
+    if (by == OpenedBy::Keyboard)
+        menu->setActiveAction(trash);
 }
 
 bool GalleryGrid::event(QEvent* event) {
@@ -136,7 +140,7 @@ void GalleryGrid::paintEvent(QPaintEvent* event) {
     painter.fillRect(event->rect(), Qt::black);
     for (const int index : tilesIn(event->rect()))
         tiles_[static_cast<std::size_t>(index)].paint(painter, tileRect(index),
-                                                      index == focus_ && hasFocus());
+                                                      index == focus_ && showsFocus());
 }
 
 void GalleryGrid::mousePressEvent(QMouseEvent* event) {
@@ -177,7 +181,9 @@ void GalleryGrid::contextMenuEvent(QContextMenuEvent* event) {
     if (index < 0)
         return;
     setFocusIndex(index);
-    offerRemoval(index, event->globalPos());
+    offerRemoval(index, event->globalPos(),
+                 event->reason() == QContextMenuEvent::Keyboard ? OpenedBy::Keyboard
+                                                                : OpenedBy::Pointer);
 }
 
 void GalleryGrid::keyPressEvent(QKeyEvent* event) {
@@ -206,7 +212,15 @@ void GalleryGrid::keyPressEvent(QKeyEvent* event) {
             emit tileActivated(focus_);
         break;
     case Qt::Key_Delete:
-        offerRemoval(focus_, mapToGlobal(tileRect(focus_).center()));
+    case Qt::Key_Menu:
+        offerRemovalOfFocused();
+        break;
+    case Qt::Key_F10:
+        if (!(event->modifiers() & Qt::ShiftModifier)) {
+            event->ignore();
+            return;
+        }
+        offerRemovalOfFocused();
         break;
     case Qt::Key_Escape:
         emit backRequested();
@@ -232,6 +246,15 @@ void GalleryGrid::cancelPress() {
     runLoop_.cancelPreviousPerformRequestsWithTarget(this);
     pressed_ = -1;
     longPressed_ = false;
+}
+
+void GalleryGrid::offerRemovalOfFocused() {
+    offerRemoval(focus_, mapToGlobal(tileRect(focus_).center()), OpenedBy::Keyboard);
+}
+
+// A popup takes the focus from the window; the tile whose menu it is still has it for the user.
+bool GalleryGrid::showsFocus() const {
+    return hasFocus() || (menu_ && menu_->isVisible());
 }
 
 void GalleryGrid::moveFocusBy(int step) {

@@ -2,9 +2,10 @@
 
 // The gallery's grid of tiles, three to a row in reading order, painted as one widget so that
 // thousands of tiles cost only those in view. One tile has the keyboard focus: the arrow keys
-// move it, Return opens it, Delete offers to move it to the trash, Escape goes back. A click or
-// tap opens a tile; a long press or a right-click offers to move it to the trash (never for the
-// new-drawing tile).
+// move it, Return opens it, Delete (or the menu key) offers to move it to the trash, with the
+// offer active so that Return takes it, Escape goes back. A click or tap opens a tile; a long
+// press or a right-click offers to move it to the trash (never for the new-drawing tile). The
+// tile keeps its focus ring while its menu is open.
 
 #include "GalleryTile.h"
 #include "RunLoop.h"
@@ -41,8 +42,11 @@ public:
     // The tiles that meet rect.
     std::vector<int> tilesIn(const QRect& rect) const;
 
-    // Shows the "Move to Trash" menu for a tile at a place on the screen.
-    void offerRemoval(int index, QPoint globalPosition);
+    enum class OpenedBy { Pointer, Keyboard };
+
+    // Shows the "Move to Trash" menu for a tile at a place on the screen; opened from the
+    // keyboard, its item is active.
+    void offerRemoval(int index, QPoint globalPosition, OpenedBy by = OpenedBy::Pointer);
     // The menu on show; null when none is.
     QMenu* removalMenu() const { return menu_; }
 
@@ -67,6 +71,8 @@ protected:
 private:
     void cancelPress();
     void moveFocusBy(int step);
+    void offerRemovalOfFocused();
+    bool showsFocus() const;
     void updateAccessibleDescription();
 
     RunLoop& runLoop_;

@@ -1,6 +1,6 @@
 #include "NoticeLine.h"
 
-#include <QMouseEvent>
+#include <QToolButton>
 
 namespace {
 
@@ -8,34 +8,51 @@ namespace {
 constexpr int kLeft = 68;
 constexpr int kTop = 8;
 constexpr int kWidth = 244;
+// The close control in the line's top right corner; the text keeps clear of it.
+constexpr int kCloseSize = 20;
+constexpr int kCloseInset = 3;
 
 } // namespace
 
-NoticeLine::NoticeLine(QWidget* container) : QLabel(container) {
+NoticeLine::NoticeLine(QWidget* container) : QLabel(container), close_(new QToolButton(container)) {
     setObjectName("noticeLine");
     setWordWrap(true);
     setAlignment(Qt::AlignCenter);
     setAttribute(Qt::WA_StyledBackground);
-    setStyleSheet("#noticeLine { background: rgba(40, 8, 8, 210); color: white; "
-                  "border-radius: 6px; padding: 6px; }");
+    // The board under the line goes on taking strokes; only the close control takes a press.
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setStyleSheet(QString("#noticeLine { background: rgba(40, 8, 8, 210); color: white; "
+                          "border-radius: 6px; padding: 6px %1px 6px 6px; }")
+                      .arg(kCloseSize + kCloseInset));
     setAccessibleName(tr("Notice"));
+    close_->setObjectName("noticeCloseButton");
+    close_->setText(QStringLiteral("×"));
+    close_->setToolTip(tr("Dismiss this notice"));
+    close_->setAccessibleName(tr("Dismiss this notice"));
+    close_->setFocusPolicy(Qt::NoFocus);
+    close_->setAutoRaise(true);
+    close_->setStyleSheet(
+        "#noticeCloseButton { color: white; background: transparent; border: none; "
+        "font-size: 15px; } #noticeCloseButton:pressed { background: "
+        "rgba(255, 255, 255, 60); border-radius: 4px; }");
+    connect(close_, &QToolButton::clicked, this, &NoticeLine::hideNotice);
     hide();
+    close_->hide();
 }
 
 void NoticeLine::showNotice(const QString& text) {
     setText(text);
-    setToolTip(tr("Click to dismiss"));
     const int height = heightForWidth(kWidth);
     setGeometry(kLeft, kTop, kWidth, height > 0 ? height : sizeHint().height());
+    close_->setGeometry(kLeft + kWidth - kCloseSize - kCloseInset, kTop + kCloseInset, kCloseSize,
+                        kCloseSize);
     show();
     raise();
+    close_->show();
+    close_->raise();
 }
 
 void NoticeLine::hideNotice() {
     hide();
-}
-
-void NoticeLine::mousePressEvent(QMouseEvent* event) {
-    hideNotice();
-    event->accept();
+    close_->hide();
 }

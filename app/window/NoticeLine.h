@@ -1,9 +1,13 @@
 #pragma once
 
 // A line of text over the top of the board that tells the user something went wrong without
-// stopping them: translucent, non-modal, gone when they click it or the trouble is over.
+// stopping them: translucent, non-modal, gone when they press its small close control or the
+// trouble is over. Touches on the line itself go through to the board, so a stroke can start
+// under it.
 
 #include <QLabel>
+
+class QToolButton;
 
 class NoticeLine : public QLabel {
     Q_OBJECT
@@ -14,6 +18,9 @@ public:
     void showNotice(const QString& text);
     void hideNotice();
 
-protected:
-    void mousePressEvent(QMouseEvent* event) override;
+    // The close control, a sibling over the line's right end.
+    QToolButton* closeButton() const { return close_; }
+
+private:
+    QToolButton* close_;
 };

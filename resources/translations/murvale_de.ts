@@ -156,6 +156,33 @@
     </message>
 </context>
 <context>
+    <name>DrawingOnTheBoard</name>
+    <message>
+        <source>There is no drawing to export: the board is empty.</source>
+        <translation>Es gibt keine Zeichnung zum Exportieren: Die Tafel ist leer.</translation>
+    </message>
+    <message>
+        <source>There is no drawing to export: the documents folder cannot be found.</source>
+        <translation>Es gibt keine Zeichnung zum Exportieren: Der Dokumentordner ist nicht zu finden.</translation>
+    </message>
+    <message>
+        <source>There is no drawing to export: %1 holds no strokes.</source>
+        <translation>Es gibt keine Zeichnung zum Exportieren: %1 enthält keine Striche.</translation>
+    </message>
+    <message>
+        <source>There is no drawing at %1.</source>
+        <translation>Unter %1 gibt es keine Zeichnung.</translation>
+    </message>
+    <message>
+        <source>%1 is a link, folder, pipe or device, not a drawing file; Murvale does not follow or open it.</source>
+        <translation>%1 ist eine Verknüpfung, ein Ordner, eine Pipe oder ein Gerät, keine Zeichnungsdatei; Murvale folgt ihr nicht und öffnet sie nicht.</translation>
+    </message>
+    <message>
+        <source>The drawing %1 is damaged and cannot be read.</source>
+        <translation>Die Zeichnung %1 ist beschädigt und kann nicht gelesen werden.</translation>
+    </message>
+</context>
+<context>
     <name>DrawingsGallery</name>
     <message>
         <source>New drawing</source>
@@ -217,20 +244,8 @@
         <translation>Der Zeichnungsordner %1 existiert nicht.</translation>
     </message>
     <message>
-        <source>The drawing %1 is damaged and cannot be read.</source>
-        <translation>Die Zeichnung %1 ist beschädigt und kann nicht gelesen werden.</translation>
-    </message>
-    <message>
-        <source>There is no drawing at %1.</source>
-        <translation>Unter %1 gibt es keine Zeichnung.</translation>
-    </message>
-    <message>
         <source>murvale: exporting, %1 of %2 done</source>
         <translation>murvale: Export läuft, %1 von %2 fertig</translation>
-    </message>
-    <message>
-        <source>%1 is a link, folder, pipe or device, not a drawing file; Murvale does not follow or open it.</source>
-        <translation>%1 ist eine Verknüpfung, ein Ordner, eine Pipe oder ein Gerät, keine Zeichnungsdatei; Murvale folgt ihr nicht und öffnet sie nicht.</translation>
     </message>
     <message>
         <source>The export cannot watch for signals to end it.</source>
@@ -546,8 +561,8 @@
         <translation>Hinweis</translation>
     </message>
     <message>
-        <source>Click to dismiss</source>
-        <translation>Zum Schließen klicken</translation>
+        <source>Dismiss this notice</source>
+        <translation>Diesen Hinweis schließen</translation>
     </message>
 </context>
 <context>

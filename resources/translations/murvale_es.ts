@@ -156,6 +156,33 @@
     </message>
 </context>
 <context>
+    <name>DrawingOnTheBoard</name>
+    <message>
+        <source>There is no drawing to export: the board is empty.</source>
+        <translation>No hay ningún dibujo que exportar: la pizarra está vacía.</translation>
+    </message>
+    <message>
+        <source>There is no drawing to export: the documents folder cannot be found.</source>
+        <translation>No hay ningún dibujo que exportar: no se encuentra la carpeta de documentos.</translation>
+    </message>
+    <message>
+        <source>There is no drawing to export: %1 holds no strokes.</source>
+        <translation>No hay ningún dibujo que exportar: %1 no contiene trazos.</translation>
+    </message>
+    <message>
+        <source>There is no drawing at %1.</source>
+        <translation>No hay ningún dibujo en %1.</translation>
+    </message>
+    <message>
+        <source>%1 is a link, folder, pipe or device, not a drawing file; Murvale does not follow or open it.</source>
+        <translation>%1 es un enlace, una carpeta, una tubería o un dispositivo, no un archivo de dibujo; Murvale no lo sigue ni lo abre.</translation>
+    </message>
+    <message>
+        <source>The drawing %1 is damaged and cannot be read.</source>
+        <translation>El dibujo %1 está dañado y no se puede leer.</translation>
+    </message>
+</context>
+<context>
     <name>DrawingsGallery</name>
     <message>
         <source>New drawing</source>
@@ -217,20 +244,8 @@
         <translation>La carpeta de dibujo %1 no existe.</translation>
     </message>
     <message>
-        <source>The drawing %1 is damaged and cannot be read.</source>
-        <translation>El dibujo %1 está dañado y no se puede leer.</translation>
-    </message>
-    <message>
-        <source>There is no drawing at %1.</source>
-        <translation>No hay ningún dibujo en %1.</translation>
-    </message>
-    <message>
         <source>murvale: exporting, %1 of %2 done</source>
         <translation>murvale: exportando, %1 de %2 hechos</translation>
-    </message>
-    <message>
-        <source>%1 is a link, folder, pipe or device, not a drawing file; Murvale does not follow or open it.</source>
-        <translation>%1 es un enlace, una carpeta, una tubería o un dispositivo, no un archivo de dibujo; Murvale no lo sigue ni lo abre.</translation>
     </message>
     <message>
         <source>The export cannot watch for signals to end it.</source>
@@ -546,8 +561,8 @@
         <translation>Aviso</translation>
     </message>
     <message>
-        <source>Click to dismiss</source>
-        <translation>Haz clic para cerrar</translation>
+        <source>Dismiss this notice</source>
+        <translation>Cerrar este aviso</translation>
     </message>
 </context>
 <context>

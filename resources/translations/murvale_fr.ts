@@ -156,6 +156,33 @@
     </message>
 </context>
 <context>
+    <name>DrawingOnTheBoard</name>
+    <message>
+        <source>There is no drawing to export: the board is empty.</source>
+        <translation>Il n’y a aucun dessin à exporter : le tableau est vide.</translation>
+    </message>
+    <message>
+        <source>There is no drawing to export: the documents folder cannot be found.</source>
+        <translation>Il n’y a aucun dessin à exporter : le dossier des documents est introuvable.</translation>
+    </message>
+    <message>
+        <source>There is no drawing to export: %1 holds no strokes.</source>
+        <translation>Il n’y a aucun dessin à exporter : %1 ne contient aucun trait.</translation>
+    </message>
+    <message>
+        <source>There is no drawing at %1.</source>
+        <translation>Il n’y a aucun dessin à %1.</translation>
+    </message>
+    <message>
+        <source>%1 is a link, folder, pipe or device, not a drawing file; Murvale does not follow or open it.</source>
+        <translation>%1 est un lien, un dossier, un tube ou un périphérique, pas un fichier de dessin ; Murvale ne le suit pas et ne l’ouvre pas.</translation>
+    </message>
+    <message>
+        <source>The drawing %1 is damaged and cannot be read.</source>
+        <translation>Le dessin %1 est endommagé et ne peut pas être lu.</translation>
+    </message>
+</context>
+<context>
     <name>DrawingsGallery</name>
     <message>
         <source>New drawing</source>
@@ -217,20 +244,8 @@
         <translation>Le dossier de dessin %1 n’existe pas.</translation>
     </message>
     <message>
-        <source>The drawing %1 is damaged and cannot be read.</source>
-        <translation>Le dessin %1 est endommagé et ne peut pas être lu.</translation>
-    </message>
-    <message>
-        <source>There is no drawing at %1.</source>
-        <translation>Il n’y a pas de dessin à l’emplacement %1.</translation>
-    </message>
-    <message>
         <source>murvale: exporting, %1 of %2 done</source>
         <translation>murvale : export en cours, %1 sur %2 faits</translation>
-    </message>
-    <message>
-        <source>%1 is a link, folder, pipe or device, not a drawing file; Murvale does not follow or open it.</source>
-        <translation>%1 est un lien, un dossier, un tube ou un périphérique, pas un fichier de dessin ; Murvale ne le suit pas et ne l’ouvre pas.</translation>
     </message>
     <message>
         <source>The export cannot watch for signals to end it.</source>
@@ -238,7 +253,7 @@
     </message>
     <message>
         <source>The export was stopped by SIG%1; no file was written.</source>
-        <translation>L’export a été interrompu par SIG%1 ; aucun fichier n’a été écrit.</translation>
+        <translation>L’export a été interrompu par SIG%1&#xa0;; aucun fichier n’a été écrit.</translation>
     </message>
 </context>
 <context>
@@ -333,7 +348,7 @@
     </message>
     <message>
         <source>A video of %1 is not possible: a video needs even sides, so its width must be a multiple of 4, as %2 or %3.</source>
-        <translation>Une vidéo de %1 n’est pas possible : une vidéo a besoin de côtés pairs, sa largeur doit donc être un multiple de 4, comme %2 ou %3.</translation>
+        <translation>Une vidéo de %1 n’est pas possible&#xa0;: une vidéo a besoin de côtés pairs, sa largeur doit donc être un multiple de 4, comme %2 ou %3.</translation>
     </message>
 </context>
 <context>
@@ -546,8 +561,8 @@
         <translation>Message</translation>
     </message>
     <message>
-        <source>Click to dismiss</source>
-        <translation>Cliquer pour fermer</translation>
+        <source>Dismiss this notice</source>
+        <translation>Fermer cet avis</translation>
     </message>
 </context>
 <context>
@@ -693,7 +708,7 @@
     <name>StartRequirements</name>
     <message>
         <source>The window needs a display, and neither DISPLAY (X11) nor WAYLAND_DISPLAY (Wayland) is set; without one, murvale --export-picture FILE.png and --export-replay FILE.webm still work.</source>
-        <translation>La fenêtre a besoin d’un écran, et ni DISPLAY (X11) ni WAYLAND_DISPLAY (Wayland) n’est défini ; sans écran, murvale --export-picture FICHIER.png et --export-replay FICHIER.webm fonctionnent quand même.</translation>
+        <translation>La fenêtre a besoin d’un écran, et ni DISPLAY (X11) ni WAYLAND_DISPLAY (Wayland) n’est défini&#xa0;; sans écran, murvale --export-picture FICHIER.png et --export-replay FICHIER.webm fonctionnent quand même.</translation>
     </message>
     <message>
         <source>Cannot read %1, which the window needs (its images and sounds are in %2).</source>

@@ -156,6 +156,33 @@
     </message>
 </context>
 <context>
+    <name>DrawingOnTheBoard</name>
+    <message>
+        <source>There is no drawing to export: the board is empty.</source>
+        <translation>Non c’è nessun disegno da esportare: la lavagna è vuota.</translation>
+    </message>
+    <message>
+        <source>There is no drawing to export: the documents folder cannot be found.</source>
+        <translation>Non c’è nessun disegno da esportare: la cartella dei documenti non si trova.</translation>
+    </message>
+    <message>
+        <source>There is no drawing to export: %1 holds no strokes.</source>
+        <translation>Non c’è nessun disegno da esportare: %1 non contiene tratti.</translation>
+    </message>
+    <message>
+        <source>There is no drawing at %1.</source>
+        <translation>Non c’è nessun disegno in %1.</translation>
+    </message>
+    <message>
+        <source>%1 is a link, folder, pipe or device, not a drawing file; Murvale does not follow or open it.</source>
+        <translation>%1 è un collegamento, una cartella, una pipe o un dispositivo, non un file di disegno; Murvale non lo segue né lo apre.</translation>
+    </message>
+    <message>
+        <source>The drawing %1 is damaged and cannot be read.</source>
+        <translation>Il disegno %1 è danneggiato e non si può leggere.</translation>
+    </message>
+</context>
+<context>
     <name>DrawingsGallery</name>
     <message>
         <source>New drawing</source>
@@ -217,20 +244,8 @@
         <translation>La cartella del disegno %1 non esiste.</translation>
     </message>
     <message>
-        <source>The drawing %1 is damaged and cannot be read.</source>
-        <translation>Il disegno %1 è danneggiato e non può essere letto.</translation>
-    </message>
-    <message>
-        <source>There is no drawing at %1.</source>
-        <translation>Non c’è alcun disegno in %1.</translation>
-    </message>
-    <message>
         <source>murvale: exporting, %1 of %2 done</source>
         <translation>murvale: esportazione in corso, %1 di %2 completati</translation>
-    </message>
-    <message>
-        <source>%1 is a link, folder, pipe or device, not a drawing file; Murvale does not follow or open it.</source>
-        <translation>%1 è un collegamento, una cartella, una pipe o un dispositivo, non un file di disegno; Murvale non lo segue né lo apre.</translation>
     </message>
     <message>
         <source>The export cannot watch for signals to end it.</source>
@@ -546,8 +561,8 @@
         <translation>Avviso</translation>
     </message>
     <message>
-        <source>Click to dismiss</source>
-        <translation>Fai clic per chiudere</translation>
+        <source>Dismiss this notice</source>
+        <translation>Chiudi questo avviso</translation>
     </message>
 </context>
 <context>

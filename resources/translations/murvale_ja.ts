@@ -156,6 +156,33 @@
     </message>
 </context>
 <context>
+    <name>DrawingOnTheBoard</name>
+    <message>
+        <source>There is no drawing to export: the board is empty.</source>
+        <translation>書き出す絵がありません：黒板は空です。</translation>
+    </message>
+    <message>
+        <source>There is no drawing to export: the documents folder cannot be found.</source>
+        <translation>書き出す絵がありません：書類フォルダーが見つかりません。</translation>
+    </message>
+    <message>
+        <source>There is no drawing to export: %1 holds no strokes.</source>
+        <translation>書き出す絵がありません：%1 には線がありません。</translation>
+    </message>
+    <message>
+        <source>There is no drawing at %1.</source>
+        <translation>%1 に絵がありません。</translation>
+    </message>
+    <message>
+        <source>%1 is a link, folder, pipe or device, not a drawing file; Murvale does not follow or open it.</source>
+        <translation>%1 はリンク、フォルダ、パイプまたはデバイスで、絵のファイルではありません。Murvale はたどったり開いたりしません。</translation>
+    </message>
+    <message>
+        <source>The drawing %1 is damaged and cannot be read.</source>
+        <translation>絵 %1 は壊れていて読み込めません。</translation>
+    </message>
+</context>
+<context>
     <name>DrawingsGallery</name>
     <message>
         <source>New drawing</source>
@@ -217,20 +244,8 @@
         <translation>絵のフォルダー %1 はありません。</translation>
     </message>
     <message>
-        <source>The drawing %1 is damaged and cannot be read.</source>
-        <translation>絵 %1 は壊れていて読み込めません。</translation>
-    </message>
-    <message>
-        <source>There is no drawing at %1.</source>
-        <translation>%1 に絵がありません。</translation>
-    </message>
-    <message>
         <source>murvale: exporting, %1 of %2 done</source>
         <translation>murvale: 書き出し中、%2 件中 %1 件完了</translation>
-    </message>
-    <message>
-        <source>%1 is a link, folder, pipe or device, not a drawing file; Murvale does not follow or open it.</source>
-        <translation>%1 はリンク、フォルダ、パイプまたはデバイスで、絵のファイルではありません。Murvale はたどったり開いたりしません。</translation>
     </message>
     <message>
         <source>The export cannot watch for signals to end it.</source>
@@ -546,8 +561,8 @@
         <translation>お知らせ</translation>
     </message>
     <message>
-        <source>Click to dismiss</source>
-        <translation>クリックすると閉じます</translation>
+        <source>Dismiss this notice</source>
+        <translation>このお知らせを閉じる</translation>
     </message>
 </context>
 <context>

@@ -156,6 +156,33 @@
     </message>
 </context>
 <context>
+    <name>DrawingOnTheBoard</name>
+    <message>
+        <source>There is no drawing to export: the board is empty.</source>
+        <translation>Er is geen tekening om te exporteren: het bord is leeg.</translation>
+    </message>
+    <message>
+        <source>There is no drawing to export: the documents folder cannot be found.</source>
+        <translation>Er is geen tekening om te exporteren: de documentenmap is niet te vinden.</translation>
+    </message>
+    <message>
+        <source>There is no drawing to export: %1 holds no strokes.</source>
+        <translation>Er is geen tekening om te exporteren: %1 bevat geen lijnen.</translation>
+    </message>
+    <message>
+        <source>There is no drawing at %1.</source>
+        <translation>Er is geen tekening op %1.</translation>
+    </message>
+    <message>
+        <source>%1 is a link, folder, pipe or device, not a drawing file; Murvale does not follow or open it.</source>
+        <translation>%1 is een koppeling, map, pipe of apparaat, geen tekeningbestand; Murvale volgt of opent het niet.</translation>
+    </message>
+    <message>
+        <source>The drawing %1 is damaged and cannot be read.</source>
+        <translation>De tekening %1 is beschadigd en kan niet worden gelezen.</translation>
+    </message>
+</context>
+<context>
     <name>DrawingsGallery</name>
     <message>
         <source>New drawing</source>
@@ -217,20 +244,8 @@
         <translation>De tekenmap %1 bestaat niet.</translation>
     </message>
     <message>
-        <source>The drawing %1 is damaged and cannot be read.</source>
-        <translation>De tekening %1 is beschadigd en kan niet worden gelezen.</translation>
-    </message>
-    <message>
-        <source>There is no drawing at %1.</source>
-        <translation>Er is geen tekening op %1.</translation>
-    </message>
-    <message>
         <source>murvale: exporting, %1 of %2 done</source>
         <translation>murvale: bezig met exporteren, %1 van %2 klaar</translation>
-    </message>
-    <message>
-        <source>%1 is a link, folder, pipe or device, not a drawing file; Murvale does not follow or open it.</source>
-        <translation>%1 is een koppeling, map, pipe of apparaat, geen tekeningbestand; Murvale volgt of opent het niet.</translation>
     </message>
     <message>
         <source>The export cannot watch for signals to end it.</source>
@@ -546,8 +561,8 @@
         <translation>Melding</translation>
     </message>
     <message>
-        <source>Click to dismiss</source>
-        <translation>Klik om te sluiten</translation>
+        <source>Dismiss this notice</source>
+        <translation>Deze melding sluiten</translation>
     </message>
 </context>
 <context>

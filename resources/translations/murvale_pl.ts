@@ -156,6 +156,33 @@
     </message>
 </context>
 <context>
+    <name>DrawingOnTheBoard</name>
+    <message>
+        <source>There is no drawing to export: the board is empty.</source>
+        <translation>Nie ma rysunku do wyeksportowania: tablica jest pusta.</translation>
+    </message>
+    <message>
+        <source>There is no drawing to export: the documents folder cannot be found.</source>
+        <translation>Nie ma rysunku do wyeksportowania: nie można znaleźć folderu dokumentów.</translation>
+    </message>
+    <message>
+        <source>There is no drawing to export: %1 holds no strokes.</source>
+        <translation>Nie ma rysunku do wyeksportowania: %1 nie zawiera kresek.</translation>
+    </message>
+    <message>
+        <source>There is no drawing at %1.</source>
+        <translation>W %1 nie ma rysunku.</translation>
+    </message>
+    <message>
+        <source>%1 is a link, folder, pipe or device, not a drawing file; Murvale does not follow or open it.</source>
+        <translation>%1 jest dowiązaniem, folderem, potokiem lub urządzeniem, a nie plikiem rysunku; Murvale za nim nie podąża i go nie otwiera.</translation>
+    </message>
+    <message>
+        <source>The drawing %1 is damaged and cannot be read.</source>
+        <translation>Rysunek %1 jest uszkodzony i nie można go odczytać.</translation>
+    </message>
+</context>
+<context>
     <name>DrawingsGallery</name>
     <message>
         <source>New drawing</source>
@@ -217,20 +244,8 @@
         <translation>Folder rysunku %1 nie istnieje.</translation>
     </message>
     <message>
-        <source>The drawing %1 is damaged and cannot be read.</source>
-        <translation>Rysunek %1 jest uszkodzony i nie można go odczytać.</translation>
-    </message>
-    <message>
-        <source>There is no drawing at %1.</source>
-        <translation>W %1 nie ma rysunku.</translation>
-    </message>
-    <message>
         <source>murvale: exporting, %1 of %2 done</source>
         <translation>murvale: eksport, gotowe %1 z %2</translation>
-    </message>
-    <message>
-        <source>%1 is a link, folder, pipe or device, not a drawing file; Murvale does not follow or open it.</source>
-        <translation>%1 jest dowiązaniem, folderem, potokiem lub urządzeniem, a nie plikiem rysunku; Murvale za nim nie podąża i go nie otwiera.</translation>
     </message>
     <message>
         <source>The export cannot watch for signals to end it.</source>
@@ -546,8 +561,8 @@
         <translation>Komunikat</translation>
     </message>
     <message>
-        <source>Click to dismiss</source>
-        <translation>Kliknij, aby zamknąć</translation>
+        <source>Dismiss this notice</source>
+        <translation>Zamknij to powiadomienie</translation>
     </message>
 </context>
 <context>

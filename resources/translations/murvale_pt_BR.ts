@@ -156,6 +156,33 @@
     </message>
 </context>
 <context>
+    <name>DrawingOnTheBoard</name>
+    <message>
+        <source>There is no drawing to export: the board is empty.</source>
+        <translation>Não há nenhum desenho para exportar: a lousa está vazia.</translation>
+    </message>
+    <message>
+        <source>There is no drawing to export: the documents folder cannot be found.</source>
+        <translation>Não há nenhum desenho para exportar: a pasta de documentos não foi encontrada.</translation>
+    </message>
+    <message>
+        <source>There is no drawing to export: %1 holds no strokes.</source>
+        <translation>Não há nenhum desenho para exportar: %1 não contém traços.</translation>
+    </message>
+    <message>
+        <source>There is no drawing at %1.</source>
+        <translation>Não há nenhum desenho em %1.</translation>
+    </message>
+    <message>
+        <source>%1 is a link, folder, pipe or device, not a drawing file; Murvale does not follow or open it.</source>
+        <translation>%1 é um link, uma pasta, um pipe ou um dispositivo, não um arquivo de desenho; o Murvale não o segue nem o abre.</translation>
+    </message>
+    <message>
+        <source>The drawing %1 is damaged and cannot be read.</source>
+        <translation>O desenho %1 está danificado e não pode ser lido.</translation>
+    </message>
+</context>
+<context>
     <name>DrawingsGallery</name>
     <message>
         <source>New drawing</source>
@@ -217,20 +244,8 @@
         <translation>A pasta de desenho %1 não existe.</translation>
     </message>
     <message>
-        <source>The drawing %1 is damaged and cannot be read.</source>
-        <translation>O desenho %1 está danificado e não pode ser lido.</translation>
-    </message>
-    <message>
-        <source>There is no drawing at %1.</source>
-        <translation>Não há desenho em %1.</translation>
-    </message>
-    <message>
         <source>murvale: exporting, %1 of %2 done</source>
         <translation>murvale: exportando, %1 de %2 concluídos</translation>
-    </message>
-    <message>
-        <source>%1 is a link, folder, pipe or device, not a drawing file; Murvale does not follow or open it.</source>
-        <translation>%1 é um link, uma pasta, um pipe ou um dispositivo, não um arquivo de desenho; o Murvale não o segue nem o abre.</translation>
     </message>
     <message>
         <source>The export cannot watch for signals to end it.</source>
@@ -546,8 +561,8 @@
         <translation>Aviso</translation>
     </message>
     <message>
-        <source>Click to dismiss</source>
-        <translation>Clique para fechar</translation>
+        <source>Dismiss this notice</source>
+        <translation>Fechar este aviso</translation>
     </message>
 </context>
 <context>

@@ -13,6 +13,8 @@
 
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTest>
+#include <QToolButton>
 #include <fstream>
 #include <functional>
 #include <memory>
@@ -338,4 +340,24 @@ TEST_F(SaveFailures, ClosingWithADrawingThatCannotBeSavedAsksAndStaysByDefault) 
         EXPECT_FALSE(controller->window()->isVisible());
         trouble.reset();
     }
+}
+
+// The notice never takes the board's input: a press under it reaches the board, and only its
+// small close control dismisses it.
+TEST_F(SaveFailures, TheNoticeLetsTheBoardTakeStrokesUnderIt) {
+    NoticeLine* notice = noticeLine();
+    notice->showNotice("The drawing could not be saved: the disk is full.");
+    ASSERT_TRUE(notice->isVisible());
+    QWidget* container = controller->form().GLContainerView;
+    for (const QPoint place : {QPoint(100, 20), QPoint(250, 30)}) {
+        SCOPED_TRACE(place.x());
+        ASSERT_TRUE(notice->geometry().contains(place));
+        EXPECT_EQ(container->childAt(place), board) << "the notice takes the press";
+    }
+    QToolButton* close = notice->closeButton();
+    ASSERT_TRUE(close->isVisible());
+    EXPECT_EQ(container->childAt(close->geometry().center()), close);
+    QTest::mouseClick(close, Qt::LeftButton);
+    EXPECT_FALSE(notice->isVisible());
+    EXPECT_FALSE(close->isVisible());
 }

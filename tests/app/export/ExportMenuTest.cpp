@@ -5,6 +5,8 @@
 // folder); Cancel stops it without a message. The panel keeps its layout.
 
 #include "AppFixture.h"
+#include "Autosave.h"
+#include "DrawingFiles.h"
 #include "ExportController.h"
 #include "ExportProgressBar.h"
 #include "SaveButtonMenu.h"
@@ -23,6 +25,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <condition_variable>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -83,6 +86,12 @@ protected:
         while (exports().isExporting() && !deadline.hasExpired())
             QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
         return !exports().isExporting();
+    }
+
+    // Lets the dialog's choice reach the job.
+    bool waitForExportEndOrRequest() {
+        QCoreApplication::processEvents();
+        return exports().isExporting() || waitForExportEnd();
     }
 
     // Chooses a file in the open dialog as a user would, and accepts it.
@@ -160,6 +169,7 @@ struct KeyRow {
 };
 
 TEST_F(ExportMenu, CtrlEAndCtrlShiftEOpenTheDialogsInThePicturesFolderWithAFreeName) {
+    drawStroke({{100, 100}, {200, 200}}); // something to export
     const KeyRow rows[] = {
         {"Ctrl+E", Qt::ControlModifier, ExportRequest::Kind::Picture, "png"},
         {"Ctrl+Shift+E", Qt::ControlModifier | Qt::ShiftModifier, ExportRequest::Kind::ReplayVideo,
@@ -252,6 +262,7 @@ TEST_F(ExportMenu, TheChosenFileGetsTheSnapshotWithProgressThenTheFolderCanBeSho
 }
 
 TEST_F(ExportMenu, AFailureIsSaidAndCancelEndsWithoutAMessage) {
+    drawStroke({{100, 100}, {200, 200}}); // something to export
     gate->outcome = ExportJob::Outcome::failed("The disk is full.");
     exports().exportPicture();
     choose(QDir(album.folder()).filePath("big.png"));
@@ -277,6 +288,7 @@ TEST_F(ExportMenu, AFailureIsSaidAndCancelEndsWithoutAMessage) {
 }
 
 TEST_F(ExportMenu, TheDialogOffersTheSizesWithTheKindsDefaultChosen) {
+    drawStroke({{100, 100}, {200, 200}}); // something to export
     const std::pair<ExportRequest::Kind, QSize> rows[] = {
         {ExportRequest::Kind::Picture, QSize(1280, 1920)},
         {ExportRequest::Kind::ReplayVideo, QSize(720, 1080)},
@@ -311,6 +323,7 @@ TEST_F(ExportMenu, TheDialogOffersTheSizesWithTheKindsDefaultChosen) {
 }
 
 TEST_F(ExportMenu, AnotherExportWaitsForTheRunningOne) {
+    drawStroke({{100, 100}, {200, 200}}); // something to export
     exports().exportPicture();
     choose(QDir(album.folder()).filePath("first.png"));
     QCoreApplication::processEvents(); // the closed dialog goes
@@ -330,6 +343,7 @@ std::map<QString, QRect> panelLayout(const MurvaleAppDelegate& controller) {
 }
 
 TEST_F(ExportMenu, ThePanelKeepsItsLayout) {
+    drawStroke({{100, 100}, {200, 200}}); // something to export
     // The menu, the dialog and the progress bar leave the panel as the layout has it; the bar,
     // made at the first export, lies over the board right of the panel.
     const std::map<QString, QRect> before = panelLayout(*controller);
@@ -392,4 +406,116 @@ TEST_F(RealExports, APictureIsWrittenAndACancelledVideoLeavesNothing) {
     EXPECT_FALSE(exports().message())
         << "a cancel is no failure: " << exports().message()->text().toStdString();
     EXPECT_EQ(folderFiles(), QStringList{"large.png"}) << folderFiles().join(' ').toStdString();
+}
+
+// Exports right after a start take the drawing the files hold (the gallery's "On the board"),
+// the board's strokes once it holds some; with no drawing at all the items are disabled and
+// their tooltips say why.
+TEST_F(ExportMenu, TheExportsTakeTheDrawingOnTheBoard) {
+    for (const char* name : {"drawing0File", "pathColorFile"})
+        std::filesystem::remove(documents() / name); // an earlier test's drawing
+    QAction* picture = exports().menu()->exportPictureAction();
+    exports().updateAvailability();
+    EXPECT_FALSE(picture->isEnabled()) << "no drawing anywhere yet";
+    EXPECT_FALSE(exports().menu()->exportVideoAction()->isEnabled());
+    EXPECT_TRUE(picture->toolTip().contains("no drawing")) << picture->toolTip().toStdString();
+
+    drawStroke({{100, 100}, {200, 200}});
+    drawStroke({{100, 300}, {200, 300}});
+    EXPECT_TRUE(picture->isEnabled()) << "a stroke makes a drawing";
+    ASSERT_FALSE(controller->saveNewPainting().error());
+    launch(); // a start: the board is blank, the files hold the two strokes
+    settleLaunch();
+    EXPECT_FALSE(board->record().newPathArray);
+    EXPECT_TRUE(exports().menu()->exportPictureAction()->isEnabled());
+    exports().exportPicture();
+    choose(QDir(album.folder()).filePath("after-start.png"));
+    ASSERT_TRUE(waitForExportEndOrRequest());
+    const std::lock_guard lock(gate->mutex);
+    ASSERT_EQ(gate->requests.size(), 1u);
+    ASSERT_TRUE(gate->requests[0].drawing.newPathArray());
+    EXPECT_EQ(gate->requests[0].drawing.newPathArray()->size(), 2u);
+}
+
+// Escape cancels the running export, Cancel is a Tab stop, and Space on it cancels rather than
+// starting the board's replay.
+TEST_F(ExportMenu, EscapeAndSpaceOnCancelStopTheRunningExport) {
+    drawStroke({{100, 100}, {200, 200}});
+    for (const bool byEscape : {true, false}) {
+        SCOPED_TRACE(byEscape ? "Escape" : "Space on Cancel");
+        exports().exportPicture();
+        choose(QDir(album.folder()).filePath(byEscape ? "escape.png" : "space.png"));
+        ASSERT_TRUE(exports().isExporting());
+        QPushButton* cancel = exports().progressBar()->cancelButton();
+        EXPECT_TRUE(cancel->focusPolicy() & Qt::TabFocus);
+        if (byEscape) {
+            board->setFocus();
+            QTest::keyClick(board, Qt::Key_Escape);
+        } else {
+            cancel->setFocus();
+            QTest::keyClick(cancel, Qt::Key_Space);
+            EXPECT_FALSE(board->isReplaying()) << "Space went to the board's replay";
+        }
+        ASSERT_TRUE(waitForExportEnd());
+        EXPECT_FALSE(exports().message()) << "a cancelled export ends without a message";
+    }
+}
+
+// The keyboard's menu key on the focused save button opens the menu (the scaled window would
+// hand it to the widget under the pointer), with its first item active.
+TEST_F(ExportMenu, TheMenuKeyOpensTheMenuWithItsFirstItemActive) {
+    for (const auto& [key, modifiers] :
+         {std::pair{Qt::Key_Menu, Qt::NoModifier}, std::pair{Qt::Key_F10, Qt::ShiftModifier}}) {
+        SCOPED_TRACE(QKeySequence(key | modifiers).toString().toStdString());
+        saveButton()->setFocus();
+        QTest::keyClick(saveButton(), key, modifiers);
+        ASSERT_TRUE(menu()->isVisible());
+        EXPECT_EQ(menu()->activeAction(), exports().menu()->savePictureAction());
+        menu()->close();
+    }
+}
+
+// Every command ends the stroke held on the board first, and the ended stroke reaches the
+// autosave: the window's keys, the exports' keys, and a menu that takes the pointer.
+TEST_F(ExportMenu, EveryCommandEndsAHeldStrokeWhichIsSaved) {
+    struct Command {
+        const char* name;
+        std::function<void(QWidget*)> run;
+    };
+    const Command commands[] = {
+        {"Ctrl+E",
+         [](QWidget* window) { QTest::keyClick(window, Qt::Key_E, Qt::ControlModifier); }},
+        {"Ctrl+Shift+E",
+         [](QWidget* window) {
+             QTest::keyClick(window, Qt::Key_E, Qt::ControlModifier | Qt::ShiftModifier);
+         }},
+        {"the pen Y", [](QWidget* window) { QTest::keyClick(window, Qt::Key_Y); }},
+        {"the save menu", [this](QWidget*) { exports().menu()->popUp(); }},
+    };
+    // The first stroke of the blank board replaces whatever the files held before.
+    std::size_t saved = 0;
+    for (const Command& command : commands) {
+        SCOPED_TRACE(command.name);
+        // The window's keys need it active again after the last command's dialog.
+        QApplication::setActiveWindow(controller->window());
+        QMouseEvent press(QEvent::MouseButtonPress, QPointF(120, 200), QPointF(120, 200),
+                          Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(board, &press);
+        QMouseEvent move(QEvent::MouseMove, QPointF(180, 220), QPointF(180, 220), Qt::NoButton,
+                         Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(board, &move);
+        ASSERT_TRUE(board->isFollowingTouch());
+        command.run(controller->window());
+        EXPECT_FALSE(board->isFollowingTouch()) << "the command left the stroke held";
+        if (exports().dialog())
+            exports().dialog()->close();
+        menu()->close();
+        QCoreApplication::processEvents();
+        runLoop.advanceBy(Autosave::kDelaySeconds);
+        autosave()->waitForWrites();
+        StrokeRecord files;
+        DrawingFiles(&DocumentsDirectory::lookup).loadDrawingFromFile(files, "drawing0File");
+        ASSERT_TRUE(files.newPathArray) << "the autosave wrote nothing";
+        EXPECT_EQ(files.newPathArray->size(), ++saved);
+    }
 }

@@ -409,3 +409,38 @@ TEST_F(Gallery, AtAScaledWindowThumbnailsHaveTheTilesDevicePixels) {
         }
     EXPECT_GT(inPen, 3 * qRound(scale * 30)) << pen.name().toStdString();
 }
+
+// Delete offers the trash with the offer already active, so one Return takes it, and the tile
+// keeps its focus ring while the menu has the keys.
+TEST_F(Gallery, DeleteOffersTheTrashActiveSoOneReturnTakesIt) {
+    const fs::path kept = keep("kept", 1, 20);
+    GalleryView* view = showGallery();
+    key(view, Qt::Key_End); // "kept"
+    const int tile = view->grid()->focusIndex();
+    key(view, Qt::Key_Delete);
+    QMenu* menu = view->grid()->removalMenu();
+    ASSERT_TRUE(menu);
+    EXPECT_EQ(menu->activeAction(), menu->actions().front());
+    // The ring: the tile's left edge, a unit inside, drawn white.
+    const QRect rect = GalleryGrid::tileRect(tile);
+    const QImage shown = view->grid()->grab(rect).toImage();
+    EXPECT_EQ(shown.pixelColor(1, rect.height() / 2), QColor(Qt::white))
+        << "the tile lost its focus ring while its menu is open";
+    QTest::keyClick(menu, Qt::Key_Return);
+    EXPECT_FALSE(fs::exists(kept)) << "the first Return did not move the drawing to the Trash";
+}
+
+// Leaving the gallery gives the focus back to what had it: a panel button, or the board.
+TEST_F(Gallery, LeavingGivesTheFocusBack) {
+    QWidget* window = controller->window();
+    auto* yellow = window->findChild<QPushButton*>("colorYellowButton");
+    for (QWidget* before : {static_cast<QWidget*>(yellow), static_cast<QWidget*>(board)}) {
+        SCOPED_TRACE(before->objectName().toStdString());
+        before->setFocus(Qt::TabFocusReason);
+        GalleryView* view = showGallery();
+        EXPECT_TRUE(view->grid()->hasFocus() || window->focusWidget() == view->grid());
+        key(view, Qt::Key_Escape);
+        finishTransition();
+        EXPECT_EQ(window->focusWidget(), before);
+    }
+}

@@ -26,6 +26,34 @@ PANEL_WIDTH = desktop_checks.PANEL_WIDTH
 PATIENCE = 60.0
 
 
+class XWindowAttributes(ctypes.Structure):
+    _fields_ = [
+        ("x", ctypes.c_int), ("y", ctypes.c_int), ("width", ctypes.c_int),
+        ("height", ctypes.c_int), ("border_width", ctypes.c_int), ("depth", ctypes.c_int),
+        ("visual", ctypes.c_void_p), ("root", ctypes.c_ulong), ("window_class", ctypes.c_int),
+        ("bit_gravity", ctypes.c_int), ("win_gravity", ctypes.c_int),
+        ("backing_store", ctypes.c_int), ("backing_planes", ctypes.c_ulong),
+        ("backing_pixel", ctypes.c_ulong), ("save_under", ctypes.c_int),
+        ("colormap", ctypes.c_ulong), ("map_installed", ctypes.c_int),
+        ("map_state", ctypes.c_int), ("all_event_masks", ctypes.c_long),
+        ("your_event_mask", ctypes.c_long), ("do_not_propagate_mask", ctypes.c_long),
+        ("override_redirect", ctypes.c_int), ("screen", ctypes.c_void_p),
+    ]
+
+
+IS_VIEWABLE = 2
+
+
+def window_attributes(display, window):
+    """X's attributes of a window (map_state, override_redirect, …); None when it is gone."""
+    attributes = XWindowAttributes()
+    display.x.XGetWindowAttributes.argtypes = [ctypes.c_void_p, ctypes.c_ulong,
+                                               ctypes.POINTER(XWindowAttributes)]
+    if not display.x.XGetWindowAttributes(display.handle, window, ctypes.byref(attributes)):
+        return None
+    return attributes
+
+
 class Failure(Exception):
     """A check of a row that does not hold."""
 
@@ -87,6 +115,36 @@ class Program:
         """(x, y, width, height) of the program's window on the screen, as X has it now."""
         with self.desk.x_display() as display:
             return display.geometry(self.window)
+
+    def windows(self):
+        """Every window X lists for the program's pid (its own, its popups and dialogs)."""
+        found = self.desk.run_tool("xdotool", "search", "--pid", str(self.pid), check=False)
+        return [int(window) for window in found.stdout.split()]
+
+    def mapped_popups(self):
+        """(window, (x, y, width, height)) of each popup of the program that X shows now: an
+        override-redirect window (a menu, a tooltip) mapped and viewable on the screen."""
+        popups = []
+        with self.desk.x_display() as display:
+            for window in self.windows():
+                attributes = window_attributes(display, window)
+                if attributes and attributes.override_redirect and \
+                        attributes.map_state == IS_VIEWABLE:
+                    popups.append((window, display.geometry(window)))
+        return popups
+
+    def mapped_windows(self):
+        """Windows of the program other than its main one that X shows now (dialogs too)."""
+        with self.desk.x_display() as display:
+            return [window for window in self.windows() if window != self.window and
+                    (window_attributes(display, window) or XWindowAttributes()).map_state
+                    == IS_VIEWABLE]
+
+    def kill(self):
+        """Ends the program at once (SIGKILL), as a crash would: nothing is saved."""
+        if self.running():
+            self.process.kill()
+        self.process.wait()
 
     def stderr(self):
         return self.err.read_text(errors="replace") if self.err.exists() else ""
@@ -295,6 +353,13 @@ class Desk:
         self.run_tool("import", "-window", "root", "-depth", "8", f"ppm:{path}")
         return desktop_checks.Picture(path)
 
+    def scroll(self, x, y, clicks, down=True):
+        """Turns the wheel over a screen point, a click at a time."""
+        self.move(x, y)
+        for _ in range(clicks):
+            self.xdotool("click", "5" if down else "4")
+            time.sleep(0.05)
+
     def wait_for_screen(self, condition, seconds=PATIENCE, what="the screen"):
         """Screenshots until condition(picture) holds; returns that picture."""
         def shown():
@@ -305,6 +370,17 @@ class Desk:
                        f"{what} did not show within {seconds:.0f} s")
 
 
+
+
+def share(picture, rectangle, holds, step=2):
+    """The share of the pixels in a screen rectangle (x, y, width, height) for which holds(rgb)
+    is true, sampled every step pixels; 0 for a rectangle off the picture."""
+    x, y, width, height = (round(value) for value in rectangle)
+    points = [(px, py) for py in range(max(y, 0), min(y + height, picture.height), step)
+              for px in range(max(x, 0), min(x + width, picture.width), step)]
+    if not points:
+        return 0.0
+    return sum(1 for point in points if holds(picture.at(*point))) / len(points)
 
 
 def compare(picture, baseline, left, top, width, height, step=1):
@@ -343,6 +419,11 @@ class Scene:
     def point(self, x, y):
         """The screen pixel of scene units (x, y), y downwards from the scene's top."""
         return (self.left + x * self.factor, self.top + y * self.factor)
+
+    def rectangle(self, x, y, width, height):
+        """The screen rectangle (x, y, width, height) of a rectangle in scene units."""
+        left, top = self.point(x, y)
+        return (left, top, width * self.factor, height * self.factor)
 
     def line(self, start, end, steps):
         """Screen points of a straight line in scene units, ends included."""
