@@ -7,15 +7,15 @@
 
 namespace {
 
-std::string logReason(const FileError& error) {
+std::string logReason(const Failure& error) {
     switch (error.reason()) {
-    case FileError::Reason::DiskFull:
+    case Failure::Reason::DiskFull:
         return "the disk is full";
-    case FileError::Reason::NotPermitted:
+    case Failure::Reason::NotPermitted:
         return "not permitted";
-    case FileError::Reason::NoDocumentsDirectory:
+    case Failure::Reason::NoDocumentsDirectory:
         return "no documents directory";
-    case FileError::Reason::Other:
+    case Failure::Reason::Other:
         break;
     }
     return std::strerror(error.error());
@@ -94,21 +94,21 @@ void Autosave::handle(const DrawingSaver::Outcome& outcome) {
             emit saveFailed(describe(*error));
         return;
     }
-    if (outcome.save.isSaved() && failure_) {
+    if (outcome.save.is(Saved::Both) && failure_) {
         failure_.reset();
         emit saveRecovered();
     }
 }
 
-QString Autosave::describe(const FileError& error) const {
+QString Autosave::describe(const Failure& error) const {
     switch (error.reason()) {
-    case FileError::Reason::DiskFull:
+    case Failure::Reason::DiskFull:
         return tr("The drawing could not be saved: the disk is full.");
-    case FileError::Reason::NotPermitted:
+    case Failure::Reason::NotPermitted:
         return tr("The drawing could not be saved: Murvale may not write to %1.").arg(folder_);
-    case FileError::Reason::NoDocumentsDirectory:
+    case Failure::Reason::NoDocumentsDirectory:
         return tr("The drawing could not be saved: the folder %1 cannot be made.").arg(folder_);
-    case FileError::Reason::Other:
+    case Failure::Reason::Other:
         break;
     }
     return tr("The drawing could not be saved: %1.")

@@ -42,9 +42,9 @@ public:
     void waitForWrites() { saver_.waitForPending(); }
 
     // The failure of the latest save, until one succeeds.
-    const std::optional<FileError>& failure() const { return failure_; }
+    const std::optional<Failure>& failure() const { return failure_; }
     // What a user reads about a failure.
-    QString describe(const FileError& error) const;
+    QString describe(const Failure& error) const;
 
 signals:
     // The first failure after a success (or after the start), with the text that tells it.
@@ -64,6 +64,6 @@ private:
     bool keepBeforeClear_ = false;
     bool isScheduled_ = false;
     std::uint64_t handledGeneration_ = 0;
-    std::optional<FileError> failure_;
+    std::optional<Failure> failure_;
     DrawingSaver saver_; // last: its thread's completions reach the members above
 };

@@ -131,7 +131,7 @@ void MurvaleAppDelegate::setUpQuitPolicy() {
     QuitPolicy::Parts parts;
     parts.window = window_.get();
     parts.save = [this] { return saveNewPainting(); };
-    parts.describe = [this](const FileError& error) { return autosave_->describe(error); };
+    parts.describe = [this](const Failure& error) { return autosave_->describe(error); };
     quitPolicy_ = std::make_unique<QuitPolicy>(std::move(parts));
 }
 
@@ -161,7 +161,7 @@ void MurvaleAppDelegate::setUpDrawingsGallery() {
     board.tell = [this](const QString& text) {
         showCustomAlertWithTitleWithText(tr("My drawings"), text);
     };
-    board.describe = [this](const FileError& error) { return autosave_->describe(error); };
+    board.describe = [this](const Failure& error) { return autosave_->describe(error); };
     board.print = [this](const std::filesystem::path& folder, const QString& name) {
         exportController_->printFolder(folder, name);
     };

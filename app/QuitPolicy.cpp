@@ -1,6 +1,6 @@
 #include "QuitPolicy.h"
 
-#include "FileError.h"
+#include "Failure.h"
 
 #include <QApplication>
 #include <QPushButton>

@@ -13,7 +13,7 @@
 #include <functional>
 #include <memory>
 
-class FileError;
+class Failure;
 class QWidget;
 
 class QuitPolicy {
@@ -27,7 +27,7 @@ public:
         // Writes the drawing to the files now.
         std::function<SaveResult()> save;
         // The sentence that says why a save failed.
-        std::function<QString(const FileError&)> describe;
+        std::function<QString(const Failure&)> describe;
     };
 
     explicit QuitPolicy(Parts parts);

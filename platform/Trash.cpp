@@ -5,10 +5,10 @@
 #include <QFile>
 #include <QString>
 
-std::error_code Trash::moveToTrash(const std::filesystem::path& path) {
+std::optional<Failure> Trash::moveToTrash(const std::filesystem::path& path) {
     QFile item(QString::fromStdString(path.string()));
     if (item.moveToTrash())
-        return {};
+        return std::nullopt;
     logLine("Cannot move " + path.string() + " to the trash: " + item.errorString().toStdString());
-    return std::make_error_code(std::errc::operation_not_permitted);
+    return Failure::fromErrno(EPERM);
 }

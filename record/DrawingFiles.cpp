@@ -89,31 +89,31 @@ std::vector<std::string_view> recoveryNames(std::string_view fileName) {
 }
 
 // A documents directory that is not there is reported as missing, not as a failed write.
-FileError openFailure(std::error_code error) {
+Failure openFailure(std::error_code error) {
     if (error.value() == ENOENT || error.value() == ENOTDIR)
-        return FileError::noDocumentsDirectory(error.value());
-    return FileError::fromErrorCode(error);
+        return Failure::noDocumentsDirectory(error.value());
+    return Failure::fromErrorCode(error);
 }
 
-FileError invalidName() {
-    return FileError::fromErrno(EINVAL);
+Failure invalidName() {
+    return Failure::fromErrno(EINVAL);
 }
 
 // A list too long for one file that a read would accept.
-FileError tooLongForOneFile() {
-    return FileError::fromErrno(EOVERFLOW);
+Failure tooLongForOneFile() {
+    return Failure::fromErrno(EOVERFLOW);
 }
 
 // Replaces the files under the pair's lock, after any pending commit is finished.
-std::optional<FileError> commit(const std::filesystem::path& directory,
-                                std::span<const DrawingPair::File> files) {
+std::optional<Failure> commit(const std::filesystem::path& directory,
+                              std::span<const DrawingPair::File> files) {
     std::error_code error;
     const std::optional<DrawingPair> pair = DrawingPair::open(
         directory, recoveryNames(files.front().name), DrawingPair::Access::Write, error);
     if (!pair)
         return openFailure(error);
     if ((error = pair->replace(files)))
-        return FileError::fromErrorCode(error);
+        return Failure::fromErrorCode(error);
     return std::nullopt;
 }
 
@@ -202,7 +202,7 @@ KeepResult DrawingFiles::keepUnreadableDrawing(std::string_view fileName) const 
 KeepResult DrawingFiles::keep(std::string_view fileName, Keeping keeping) const {
     const std::optional<std::filesystem::path> directory = documents();
     if (!directory)
-        return KeepResult::failed(FileError::noDocumentsDirectory());
+        return KeepResult::failed(Failure::noDocumentsDirectory());
     if (!isPlainFileName(fileName))
         return KeepResult::failed(invalidName());
     std::error_code error;
@@ -211,20 +211,20 @@ KeepResult DrawingFiles::keep(std::string_view fileName, Keeping keeping) const 
     if (!pair)
         return KeepResult::failed(openFailure(error));
     if (pair->pendingError())
-        return KeepResult::failed(FileError::fromErrorCode(pair->pendingError()));
+        return KeepResult::failed(Failure::fromErrorCode(pair->pendingError()));
     WholeFile::ReadResult file = readCurrent(*pair, fileName);
     const bool unreadable = isUnreadableDrawing(file);
     if (!unreadable) {
         const std::optional<ApplicationData> strokes =
             decoded(std::move(file), *directory / fileName);
         if (keeping == Keeping::OnlyUnreadable || !strokes || strokes->elements.empty())
-            return KeepResult::nothingToKeep();
+            return KeepResult(Kept{});
     }
     std::optional<std::filesystem::path> folder =
         DrawingKeeper::keep(*pair, pairNames(fileName), error);
     if (!folder)
-        return KeepResult::failed(FileError::fromErrorCode(error));
-    return KeepResult::kept(std::move(*folder));
+        return KeepResult::failed(Failure::fromErrorCode(error));
+    return KeepResult(Kept{std::move(*folder)});
 }
 
 std::optional<std::filesystem::path> DrawingFiles::documents() const {
@@ -242,10 +242,10 @@ SaveResult DrawingFiles::save(const std::optional<PathList>& paths,
                               const std::optional<ColorList>& colors,
                               std::string_view fileName) const {
     if (!paths)
-        return SaveResult::nothingToSave();
+        return SaveResult(Saved::NothingToSave);
     const std::optional<std::filesystem::path> directory = documents();
     if (!directory)
-        return SaveResult::failed(FileError::noDocumentsDirectory());
+        return SaveResult::failed(Failure::noDocumentsDirectory());
     if (!isPlainFileName(fileName))
         return SaveResult::failed(invalidName());
     const std::optional<PlistCodec::Xml> strokes = PlistCodec::toXml(*paths);
@@ -259,7 +259,7 @@ SaveResult DrawingFiles::save(const std::optional<PathList>& paths,
         files.push_back({fileName, strokes->text()});
     if (pens)
         files.push_back({kColorFileName, pens->text()});
-    if (const std::optional<FileError> error = commit(*directory, files))
+    if (const std::optional<Failure> error = commit(*directory, files))
         return SaveResult::failed(*error);
-    return SaveResult::saved();
+    return SaveResult(Saved::Both);
 }

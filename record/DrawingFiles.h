@@ -11,7 +11,7 @@
 
 #include "ApplicationData.h"
 #include "DrawingSnapshot.h"
-#include "FileError.h"
+#include "Failure.h"
 #include "KeepResult.h"
 #include "SaveResult.h"
 #include "StrokeRecord.h"

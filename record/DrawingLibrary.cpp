@@ -23,6 +23,12 @@ constexpr std::string_view kStrokeFile = DrawingFiles::kDrawingFileName;
 constexpr std::string_view kColorFile = DrawingFiles::kColorFileName;
 constexpr std::string_view kPairNames[] = {kStrokeFile, kColorFile};
 
+std::optional<Failure> failureOf(std::error_code error) {
+    if (!error)
+        return std::nullopt;
+    return Failure::fromErrorCode(error);
+}
+
 std::error_code lastError() {
     return {errno, std::generic_category()};
 }
@@ -187,7 +193,7 @@ std::vector<DrawingLibrary::Entry> DrawingLibrary::keptDrawings() const {
     return entries;
 }
 
-std::error_code DrawingLibrary::open(const std::filesystem::path& folder) const {
+std::error_code DrawingLibrary::openFolder(const std::filesystem::path& folder) const {
     const std::optional<std::filesystem::path> documents = currentFolder();
     if (!documents)
         return std::make_error_code(std::errc::no_such_file_or_directory);
@@ -222,7 +228,7 @@ std::error_code DrawingLibrary::open(const std::filesystem::path& folder) const 
     return {};
 }
 
-std::error_code DrawingLibrary::startNew() const {
+std::error_code DrawingLibrary::removeCurrent() const {
     const std::optional<std::filesystem::path> documents = currentFolder();
     if (!documents)
         return std::make_error_code(std::errc::no_such_file_or_directory);
@@ -236,7 +242,7 @@ std::error_code DrawingLibrary::startNew() const {
     return removePair(*documents);
 }
 
-std::error_code DrawingLibrary::moveToTrash(const std::filesystem::path& folder) const {
+std::error_code DrawingLibrary::trashFolder(const std::filesystem::path& folder) const {
     const std::optional<std::filesystem::path> documents = currentFolder();
     if (!documents)
         return std::make_error_code(std::errc::no_such_file_or_directory);
@@ -246,10 +252,10 @@ std::error_code DrawingLibrary::moveToTrash(const std::filesystem::path& folder)
     const std::optional<DrawingPair> pair = lockPair(*documents, error);
     if (!pair)
         return error;
-    return trash_(folder);
+    return trash(folder);
 }
 
-std::error_code DrawingLibrary::moveCurrentToTrash() const {
+std::error_code DrawingLibrary::trashCurrent() const {
     const std::optional<std::filesystem::path> documents = currentFolder();
     if (!documents)
         return std::make_error_code(std::errc::no_such_file_or_directory);
@@ -262,9 +268,30 @@ std::error_code DrawingLibrary::moveCurrentToTrash() const {
     std::optional<std::filesystem::path> kept;
     if ((error = keepCurrent(*pair, kept)))
         return error;
-    if (kept && (error = trash_(*kept))) {
+    if (kept && (error = trash(*kept))) {
         takeBack(*kept);
         return error;
     }
     return removePair(*documents);
+}
+
+std::error_code DrawingLibrary::trash(const std::filesystem::path& item) const {
+    const std::optional<Failure> failure = trash_(item);
+    return failure ? std::error_code(failure->error(), std::generic_category()) : std::error_code();
+}
+
+std::optional<Failure> DrawingLibrary::open(const std::filesystem::path& folder) const {
+    return failureOf(openFolder(folder));
+}
+
+std::optional<Failure> DrawingLibrary::startNew() const {
+    return failureOf(removeCurrent());
+}
+
+std::optional<Failure> DrawingLibrary::moveToTrash(const std::filesystem::path& folder) const {
+    return failureOf(trashFolder(folder));
+}
+
+std::optional<Failure> DrawingLibrary::moveCurrentToTrash() const {
+    return failureOf(trashCurrent());
 }

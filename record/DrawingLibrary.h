@@ -6,6 +6,8 @@
 // pair, a folder of drawings/, or the trash. Every change holds the pair's lock, so no save,
 // read or keep comes between its steps.
 
+#include "Failure.h"
+
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -17,7 +19,7 @@ class DrawingLibrary {
 public:
     using DocumentsLookup = std::function<std::optional<std::filesystem::path>()>;
     // Moves a file or folder to the desktop's trash; empty when done.
-    using Trash = std::function<std::error_code(const std::filesystem::path&)>;
+    using Trash = std::function<std::optional<Failure>(const std::filesystem::path&)>;
 
     // A kept drawing: its folder, the folder's name, and its stroke file's last change.
     struct Entry {
@@ -40,20 +42,27 @@ public:
 
     // Keeps the current drawing, makes the kept one in folder the current pair, and removes
     // folder. A folder whose stroke file cannot be read is refused, and nothing changes.
-    std::error_code open(const std::filesystem::path& folder) const;
+    std::optional<Failure> open(const std::filesystem::path& folder) const;
     // Keeps the current drawing and leaves no current pair.
-    std::error_code startNew() const;
+    std::optional<Failure> startNew() const;
     // Moves a kept drawing's folder to the trash.
-    std::error_code moveToTrash(const std::filesystem::path& folder) const;
+    std::optional<Failure> moveToTrash(const std::filesystem::path& folder) const;
     // Keeps the current drawing, moves that copy to the trash, and leaves no current pair. When
     // the trash refuses it, the copy is taken back and the current drawing stays.
-    std::error_code moveCurrentToTrash() const;
+    std::optional<Failure> moveCurrentToTrash() const;
 
     // True when folder is a kept drawing's folder: directly inside drawings/ of the documents
     // directory (itself a real folder), not hidden, and holding a regular stroke file.
     bool isKeptFolder(const std::filesystem::path& folder) const;
 
 private:
+    // The changes above, answering the error of the step that failed (empty when done).
+    std::error_code openFolder(const std::filesystem::path& folder) const;
+    std::error_code removeCurrent() const;
+    std::error_code trashFolder(const std::filesystem::path& folder) const;
+    std::error_code trashCurrent() const;
+    std::error_code trash(const std::filesystem::path& item) const;
+
     DocumentsLookup documents_;
     Trash trash_;
 };

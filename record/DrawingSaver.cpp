@@ -72,7 +72,7 @@ DrawingSaver::Outcome DrawingSaver::write(const Job& job) {
         return outcome;
     if (job.keep == Keep::First || keepOwed_) {
         outcome.keep = files_.keepDrawing(fileName_);
-        keepOwed_ = outcome.keep->status() == KeepResult::Status::Failed;
+        keepOwed_ = outcome.keep->failed();
         if (keepOwed_) {
             outcome.save = SaveResult::failed(*outcome.keep->error());
             return outcome;
@@ -81,12 +81,12 @@ DrawingSaver::Outcome DrawingSaver::write(const Job& job) {
     } else if (!unreadableChecked_) {
         // The board could not load what the files hold: kept before the first save replaces it.
         const KeepResult kept = files_.keepUnreadableDrawing(fileName_);
-        if (kept.status() == KeepResult::Status::Failed) {
+        if (kept.failed()) {
             outcome.keep = kept;
             outcome.save = SaveResult::failed(*kept.error());
             return outcome;
         }
-        if (kept.isKept())
+        if (isKept(kept))
             outcome.keep = kept;
         unreadableChecked_ = true;
     }

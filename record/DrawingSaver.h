@@ -30,7 +30,7 @@ public:
     struct Outcome {
         std::uint64_t generation = 0;   // of the snapshot written, counting from 1
         std::optional<KeepResult> keep; // when the drawing in the files was kept first
-        SaveResult save = SaveResult::nothingToSave();
+        SaveResult save = SaveResult(Saved::NothingToSave);
     };
     // Called on the saver's thread after each write.
     using Completion = std::function<void(const Outcome&)>;

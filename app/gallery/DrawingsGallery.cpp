@@ -9,6 +9,8 @@
 #include <QDrag>
 #include <QMimeData>
 #include <QPixmap>
+#include <cerrno>
+#include <system_error>
 #include <utility>
 
 DrawingsGallery::DrawingsGallery(TransitionView& container, RunLoop& runLoop,
@@ -155,8 +157,8 @@ void DrawingsGallery::open(int index) {
     const std::filesystem::path folder = tile.folder();
     if (!saveBoard())
         return;
-    if (const std::error_code error = library_.open(folder)) {
-        tell(tr("The drawing could not be opened: %1.").arg(reason(error)));
+    if (const std::optional<Failure> error = library_.open(folder)) {
+        tell(tr("The drawing could not be opened: %1.").arg(reason(*error)));
         refresh(index);
         return;
     }
@@ -171,15 +173,15 @@ void DrawingsGallery::remove(int index) {
     if (tile.kind() == GalleryTile::Kind::NewDrawing)
         return;
     if (tile.kind() == GalleryTile::Kind::Kept) {
-        if (const std::error_code error = library_.moveToTrash(tile.folder()))
-            tell(tr("The drawing could not be moved to the Trash: %1.").arg(reason(error)));
+        if (const std::optional<Failure> error = library_.moveToTrash(tile.folder()))
+            tell(tr("The drawing could not be moved to the Trash: %1.").arg(reason(*error)));
         refresh(index);
         return;
     }
     if (!saveBoard())
         return;
-    if (const std::error_code error = library_.moveCurrentToTrash()) {
-        tell(tr("The drawing could not be moved to the Trash: %1.").arg(reason(error)));
+    if (const std::optional<Failure> error = library_.moveCurrentToTrash()) {
+        tell(tr("The drawing could not be moved to the Trash: %1.").arg(reason(*error)));
         return;
     }
     back();
@@ -189,8 +191,8 @@ void DrawingsGallery::remove(int index) {
 void DrawingsGallery::startNew() {
     if (!saveBoard())
         return;
-    if (const std::error_code error = library_.startNew()) {
-        tell(tr("A new drawing could not be started: %1.").arg(reason(error)));
+    if (const std::optional<Failure> error = library_.startNew()) {
+        tell(tr("A new drawing could not be started: %1.").arg(reason(*error)));
         return;
     }
     back();
@@ -203,7 +205,7 @@ void DrawingsGallery::tell(const QString& problem) const {
 }
 
 bool DrawingsGallery::saveBoard() {
-    const SaveResult saved = board_.save ? board_.save() : SaveResult::nothingToSave();
+    const SaveResult saved = board_.save ? board_.save() : SaveResult(Saved::NothingToSave);
     if (!saved.error())
         return true;
     tell(board_.describe ? board_.describe(*saved.error()) : tr("The drawing could not be saved."));
@@ -215,10 +217,10 @@ void DrawingsGallery::refresh(int focus) {
         view_->setTiles(tiles(), focus);
 }
 
-QString DrawingsGallery::reason(std::error_code error) const {
-    if (error == std::errc::illegal_byte_sequence)
+QString DrawingsGallery::reason(const Failure& failure) const {
+    if (failure.error() == EILSEQ)
         return tr("it cannot be read");
-    if (error == std::errc::invalid_argument)
+    if (failure.error() == EINVAL)
         return tr("it is no longer there");
-    return QString::fromStdString(error.message());
+    return QString::fromStdString(std::generic_category().message(failure.error()));
 }

@@ -7,7 +7,7 @@
 // keyboard focus back to the widget that had it before (the board, or a panel button).
 
 #include "DrawingLibrary.h"
-#include "FileError.h"
+#include "Failure.h"
 #include "GalleryTile.h"
 #include "GalleryView.h"
 #include "RunLoop.h"
@@ -39,7 +39,7 @@ public:
         std::function<void()> loadAndReplay;      // reads the files and runs the glow replay
         std::function<qreal()> pixelScale;        // device pixels per scene unit
         std::function<void(const QString&)> tell; // shows a problem to the user
-        std::function<QString(const FileError&)> describe; // words a failed save
+        std::function<QString(const Failure&)> describe; // words a failed save
         // Print or copy a tile's drawing, named as its tile; an empty folder is the board's.
         std::function<void(const std::filesystem::path&, const QString&)> print;
         std::function<void(const std::filesystem::path&)> copy;
@@ -80,7 +80,7 @@ private:
     // Says why drawings/ is not listed, when it is a link or not a folder.
     void tellKeptFolderProblem() const;
     void refresh(int focus);
-    QString reason(std::error_code error) const;
+    QString reason(const Failure& failure) const;
     void replaceWithFade(GalleryView* oldView, GalleryView* newView);
 
     TransitionView& container_;

@@ -202,7 +202,7 @@ void BM_PairSave(benchmark::State& state) {
     const DrawingFiles files = documents().files();
     const StrokeRecord& saved = recordOfSize(state);
     for (auto _ : state)
-        if (!files.saveDrawingToFile(saved, DrawingFiles::kDrawingFileName).isSaved())
+        if (!files.saveDrawingToFile(saved, DrawingFiles::kDrawingFileName).is(Saved::Both))
             state.SkipWithError("the save failed");
 }
 
@@ -235,7 +235,7 @@ void BM_SaveOnTheUiThread(benchmark::State& state) {
     const DrawingFiles files = documents().files();
     const StrokeRecord& drawn = recordOfSize(state);
     for (auto _ : state)
-        if (!files.saveDrawing(DrawingSnapshot(drawn), "uiDrawing").isSaved())
+        if (!files.saveDrawing(DrawingSnapshot(drawn), "uiDrawing").is(Saved::Both))
             state.SkipWithError("the save failed");
 }
 

@@ -13,12 +13,12 @@
 
 namespace {
 
-struct Expected {
+struct PointWanted {
     float x;
     float y;
 };
 
-void expectPoints(const std::vector<Point>& recorded, const std::vector<Expected>& expected) {
+void expectPoints(const std::vector<Point>& recorded, const std::vector<PointWanted>& expected) {
     ASSERT_EQ(recorded.size(), expected.size()) << [&recorded] {
         std::ostringstream text;
         for (const Point& point : recorded)
@@ -54,7 +54,7 @@ TEST_F(FittedBoard, MouseDragsLandOnTheBoardInUnitsUnrounded) {
         const char* name;
         QSize window;
         std::vector<QPoint> pixels;
-        std::vector<Expected> points;
+        std::vector<PointWanted> points;
     } rows[] = {
         {"one and a half",
          {480, 720},

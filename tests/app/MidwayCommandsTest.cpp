@@ -25,15 +25,15 @@ StrokeBytes recorded(const std::vector<QPoint>& points) {
     return StrokeBytes::fromPoints(board);
 }
 
-struct Expected {
+struct RecordWanted {
     std::optional<PathList> strokes; // absent: the path list is absent
     ColorList pens;                  // the colour entries of those strokes, newest first
 };
 
-const Expected kAllThree{
+const RecordWanted kAllThree{
     PathList{recorded(kBlueStroke), recorded(kGreenStroke), recorded(kRedStroke)}, {4, 6, 3}};
-const Expected kBlueUndone{PathList{recorded(kGreenStroke), recorded(kRedStroke)}, {6, 3}};
-const Expected kCleared{std::nullopt, {}};
+const RecordWanted kBlueUndone{PathList{recorded(kGreenStroke), recorded(kRedStroke)}, {6, 3}};
+const RecordWanted kCleared{std::nullopt, {}};
 
 } // namespace
 
@@ -84,7 +84,7 @@ protected:
     }
 
     // The record must pair each stroke with the pen it was drawn with.
-    static void expectRecord(const StrokeRecord& record, const Expected& expected) {
+    static void expectRecord(const StrokeRecord& record, const RecordWanted& expected) {
         ASSERT_EQ(record.newPathArray.has_value(), expected.strokes.has_value());
         if (!expected.strokes)
             return;
@@ -123,8 +123,8 @@ struct Command {
 
 struct MidwayRow {
     Command command;
-    Expected duringStroke;
-    Expected duringReplay;
+    RecordWanted duringStroke;
+    RecordWanted duringReplay;
 };
 
 // Rows print as their names.

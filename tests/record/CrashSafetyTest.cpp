@@ -351,7 +351,7 @@ TEST(CrashSafetyTest, SaveKilledAtRandomMomentsLeavesWholeFilesOfSavedDrawings) 
     EXPECT_TRUE(
         documents.drawingFiles()
             .saveDrawingToFile(DrawingVersions::record(last), DrawingFiles::kDrawingFileName)
-            .isSaved());
+            .is(Saved::Both));
     EXPECT_EQ(loadedVersions(documents), (FileVersions{last, last}));
     EXPECT_EQ(documents.entries(), (std::set<std::string>{"drawing0File", "pathColorFile"}));
 
@@ -439,7 +439,7 @@ TEST(CrashSafetyTest, KeepKilledAtRandomMomentsNeverLeavesAPartialFolder) {
     const TestDocuments documents;
     ASSERT_TRUE(documents.drawingFiles()
                     .saveDrawingToFile(DrawingVersions::record(40), DrawingFiles::kDrawingFileName)
-                    .isSaved());
+                    .is(Saved::Both));
     const std::filesystem::path drawings = documents.file(DrawingKeeper::kFolderName);
     const auto start = Clock::now();
 
@@ -480,10 +480,10 @@ TEST(CrashSafetyTest, KeepKilledAtRandomMomentsNeverLeavesAPartialFolder) {
 
     // A keep that runs to its end leaves its folder and nothing else in drawings/.
     const KeepResult last = documents.drawingFiles().keepDrawing(DrawingFiles::kDrawingFileName);
-    ASSERT_TRUE(last.isKept());
-    expectWhole(last.folder(), documents);
+    ASSERT_TRUE(isKept(last));
+    expectWhole(keptFolder(last), documents);
     EXPECT_EQ(keptFolders(drawings).temporary, std::set<std::string>{});
-    EXPECT_EQ(keptFolders(drawings).whole, std::set<std::string>{last.folder().filename()});
+    EXPECT_EQ(keptFolders(drawings).whole, std::set<std::string>{keptFolder(last).filename()});
     std::cout << "kills " << done << "; keeps completed " << keeps
               << "; kills leaving a new temporary folder " << leftTemporary << "\n";
     EXPECT_GT(done, 0);

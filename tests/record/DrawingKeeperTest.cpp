@@ -20,8 +20,15 @@
 
 namespace {
 
-using Status = KeepResult::Status;
-using Reason = FileError::Reason;
+// What a keep did, as the table names it.
+enum class Status { Kept, NothingToKeep, Failed };
+
+Status statusOf(const KeepResult& result) {
+    if (result.failed())
+        return Status::Failed;
+    return isKept(result) ? Status::Kept : Status::NothingToKeep;
+}
+using Reason = Failure::Reason;
 
 std::string strokeXml(int version) {
     return std::string(PlistCodec::toXml(DrawingVersions::paths(version))->text());
@@ -110,7 +117,7 @@ KeepResult keepIn(const TestDocuments& documents, Obstacle obstacle) {
     ::chmod(readOnly.c_str(), 0555);
     runWithFileModesEnforced([&] { result = files.keepDrawing("drawing0File"); });
     ::chmod(readOnly.c_str(), 0700);
-    return result.value_or(KeepResult::nothingToKeep());
+    return result.value_or(KeepResult(Kept{}));
 }
 
 TEST(DrawingKeeperTest, KeepsAWholeCopyOfADrawingWithStrokesOrSaysWhyNot) {
@@ -129,15 +136,15 @@ TEST(DrawingKeeperTest, KeepsAWholeCopyOfADrawingWithStrokesOrSaysWhyNot) {
 
         const KeepResult result = keepIn(documents, row.obstacle);
 
-        EXPECT_EQ(result.status(), row.status);
-        EXPECT_EQ(result.isKept(), row.status == Status::Kept);
+        EXPECT_EQ(statusOf(result), row.status);
+        EXPECT_EQ(isKept(result), row.status == Status::Kept);
         ASSERT_EQ(result.error().has_value(), row.reason.has_value());
         if (row.reason) {
             EXPECT_EQ(result.error()->reason(), *row.reason);
             EXPECT_EQ(result.error()->error(), row.error);
         }
-        if (!result.isKept()) {
-            EXPECT_TRUE(result.folder().empty());
+        if (!isKept(result)) {
+            EXPECT_TRUE(keptFolder(result).empty());
             EXPECT_EQ(treeOf(documents.path()), before);
             continue;
         }
@@ -145,15 +152,15 @@ TEST(DrawingKeeperTest, KeepsAWholeCopyOfADrawingWithStrokesOrSaysWhyNot) {
         // stroke file's last change.
         struct stat stroke {};
         ASSERT_EQ(::stat(documents.file("drawing0File").c_str(), &stroke), 0);
-        EXPECT_EQ(result.folder(),
+        EXPECT_EQ(keptFolder(result),
                   documents.file("drawings") / DrawingKeeper::folderName(stroke.st_mtim.tv_sec));
         std::map<std::string, std::string> expected;
         for (const std::string& name : row.kept)
             expected[name] = documents.read(name);
-        EXPECT_EQ(treeOf(result.folder()), expected);
+        EXPECT_EQ(treeOf(keptFolder(result)), expected);
         std::map<std::string, std::string> after = before;
         after["drawings"] = "<directory>";
-        const std::string folder = "drawings/" + result.folder().filename().string();
+        const std::string folder = "drawings/" + keptFolder(result).filename().string();
         after[folder] = "<directory>";
         for (const auto& [name, bytes] : expected)
             after[folder + "/" + name] = bytes;
@@ -183,7 +190,8 @@ TEST(DrawingKeeperTest, TheFolderIsNamedAfterTheLastChangeAndNeverTakesATakenNam
     EXPECT_EQ(DrawingKeeper::folderName(localMoment()), "2026-12-18 17.52.33");
     const TestDocuments documents;
     const DrawingFiles files = documents.drawingFiles();
-    ASSERT_TRUE(files.saveDrawingToFile(DrawingVersions::record(5), "drawing0File").isSaved());
+    ASSERT_TRUE(
+        files.saveDrawingToFile(DrawingVersions::record(5), "drawing0File").is(Saved::Both));
     setLastChange(documents.file("drawing0File"), localMoment());
     const std::filesystem::path drawings = documents.file("drawings");
     std::filesystem::create_directories(drawings / "2026-12-18 17.52.33");
@@ -194,9 +202,9 @@ TEST(DrawingKeeperTest, TheFolderIsNamedAfterTheLastChangeAndNeverTakesATakenNam
     const KeepResult third = files.keepDrawing("drawing0File");
     const KeepResult fourth = files.keepDrawing("drawing0File");
 
-    ASSERT_TRUE(third.isKept() && fourth.isKept());
-    EXPECT_EQ(third.folder(), drawings / "2026-12-18 17.52.33 3");
-    EXPECT_EQ(fourth.folder(), drawings / "2026-12-18 17.52.33 4");
+    ASSERT_TRUE(isKept(third) && isKept(fourth));
+    EXPECT_EQ(keptFolder(third), drawings / "2026-12-18 17.52.33 3");
+    EXPECT_EQ(keptFolder(fourth), drawings / "2026-12-18 17.52.33 4");
     EXPECT_EQ(documents.read("drawings/2026-12-18 17.52.33/drawing0File"), "kept before");
     EXPECT_TRUE(std::filesystem::is_empty(drawings / "2026-12-18 17.52.33 2"));
     EXPECT_EQ(documents.read("drawings/2026-12-18 17.52.33 4/pathColorFile"), colourXml(5));
@@ -207,14 +215,16 @@ TEST(DrawingKeeperTest, TheFolderIsNamedAfterTheLastChangeAndNeverTakesATakenNam
 TEST(DrawingKeeperTest, AKeptDrawingStaysWhenTheNextSaveReplacesTheFiles) {
     const TestDocuments documents;
     const DrawingFiles files = documents.drawingFiles();
-    ASSERT_TRUE(files.saveDrawingToFile(DrawingVersions::record(5), "drawing0File").isSaved());
+    ASSERT_TRUE(
+        files.saveDrawingToFile(DrawingVersions::record(5), "drawing0File").is(Saved::Both));
     const KeepResult kept = files.keepDrawing("drawing0File");
-    ASSERT_TRUE(kept.isKept());
+    ASSERT_TRUE(isKept(kept));
 
-    ASSERT_TRUE(files.saveDrawingToFile(DrawingVersions::record(6), "drawing0File").isSaved());
+    ASSERT_TRUE(
+        files.saveDrawingToFile(DrawingVersions::record(6), "drawing0File").is(Saved::Both));
 
-    EXPECT_EQ(TestDocuments::readPath(kept.folder() / "drawing0File"), strokeXml(5));
-    EXPECT_EQ(TestDocuments::readPath(kept.folder() / "pathColorFile"), colourXml(5));
+    EXPECT_EQ(TestDocuments::readPath(keptFolder(kept) / "drawing0File"), strokeXml(5));
+    EXPECT_EQ(TestDocuments::readPath(keptFolder(kept) / "pathColorFile"), colourXml(5));
     EXPECT_EQ(documents.read("drawing0File"), strokeXml(6));
     EXPECT_EQ(documents.read("pathColorFile"), colourXml(6));
 }
@@ -222,7 +232,8 @@ TEST(DrawingKeeperTest, AKeptDrawingStaysWhenTheNextSaveReplacesTheFiles) {
 TEST(DrawingKeeperTest, OnlyFoldersOfKeepersThatDiedAreRemoved) {
     const TestDocuments documents;
     const DrawingFiles files = documents.drawingFiles();
-    ASSERT_TRUE(files.saveDrawingToFile(DrawingVersions::record(5), "drawing0File").isSaved());
+    ASSERT_TRUE(
+        files.saveDrawingToFile(DrawingVersions::record(5), "drawing0File").is(Saved::Both));
     const std::filesystem::path drawings = documents.file("drawings");
     std::filesystem::create_directories(drawings / ".keeping-abc123");
     documents.write("drawings/.keeping-abc123/drawing0File", "half a keep");
@@ -232,12 +243,12 @@ TEST(DrawingKeeperTest, OnlyFoldersOfKeepersThatDiedAreRemoved) {
 
     const KeepResult kept = files.keepDrawing("drawing0File");
 
-    ASSERT_TRUE(kept.isKept());
+    ASSERT_TRUE(isKept(kept));
     std::set<std::string> names;
     for (const auto& entry : std::filesystem::directory_iterator(drawings))
         names.insert(entry.path().filename().string());
     EXPECT_EQ(names, (std::set<std::string>{".keeping-abcdefg", "2020-01-01 00.00.00",
-                                            ".keeping-xyz789", kept.folder().filename()}));
+                                            ".keeping-xyz789", keptFolder(kept).filename()}));
 }
 
 TEST(DrawingKeeperTest, WithoutDocumentsDirectoryAKeepSaysSo) {
@@ -245,7 +256,7 @@ TEST(DrawingKeeperTest, WithoutDocumentsDirectoryAKeepSaysSo) {
     const LogCapture log;
     const KeepResult result = files.keepDrawing("drawing0File");
     EXPECT_EQ(log.text(), "Documents directory not found!\n");
-    ASSERT_EQ(result.status(), Status::Failed);
+    ASSERT_EQ(statusOf(result), Status::Failed);
     EXPECT_EQ(result.error()->reason(), Reason::NoDocumentsDirectory);
 }
 

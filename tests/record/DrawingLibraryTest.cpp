@@ -8,7 +8,9 @@
 #include "PlistCodec.h"
 #include "TestDocuments.h"
 
+#include <cerrno>
 #include <chrono>
+#include <cstring>
 #include <gtest/gtest.h>
 #include <map>
 #include <set>
@@ -198,12 +200,15 @@ protected:
     DrawingLibrary library(bool trashRefuses) const {
         return DrawingLibrary([path = documents.path()] { return std::optional(path); },
                               [trashRefuses, into = trash()](const fs::path& item) {
+                                  std::optional<Failure> refused;
                                   if (trashRefuses)
-                                      return std::make_error_code(std::errc::permission_denied);
+                                      return std::optional(Failure::fromErrno(EACCES));
                                   std::error_code error;
                                   fs::create_directories(into, error);
                                   fs::rename(item, into / item.filename(), error);
-                                  return error;
+                                  if (error)
+                                      refused = Failure::fromErrorCode(error);
+                                  return refused;
                               });
     }
 
@@ -247,7 +252,7 @@ TEST_P(DrawingLibraryTest, MovesEachDrawingToExactlyOnePlace) {
     const DrawingLibrary drawingLibrary = library(row.trashRefuses);
     const fs::path chosen = drawings() / ("kept " + std::string(1, row.chosen));
 
-    std::error_code error;
+    std::optional<Failure> error;
     switch (row.action) {
     case Action::OpenKept:
         error = drawingLibrary.open(chosen);
@@ -269,7 +274,7 @@ TEST_P(DrawingLibraryTest, MovesEachDrawingToExactlyOnePlace) {
         error = drawingLibrary.moveCurrentToTrash();
         break;
     }
-    EXPECT_EQ(!error, row.succeeds) << error.message();
+    EXPECT_EQ(!error, row.succeeds) << (error ? std::strerror(error->error()) : "");
     Places expected = row.after;
     expected.kept.insert("-"); // the folder that is not a drawing stays where it is
     EXPECT_EQ(places(), expected);

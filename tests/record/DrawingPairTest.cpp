@@ -93,7 +93,7 @@ const IntentState kIntentStates[] = {
 void arrange(const TestDocuments& documents, const IntentState& state) {
     ASSERT_TRUE(documents.drawingFiles()
                     .saveDrawingToFile(DrawingVersions::record(kOld), "drawing0File")
-                    .isSaved());
+                    .is(Saved::Both));
     if (state.strokeRenamed)
         documents.write("drawing0File", strokeXml(kNew));
     if (state.colourRenamed)
@@ -154,10 +154,10 @@ TEST(DrawingPairTest, EveryReaderFindsOneVersionWhateverTheIntentRecordSays) {
             const TestDocuments documents;
             arrange(documents, state);
             const KeepResult kept = documents.drawingFiles().keepDrawing("drawing0File");
-            ASSERT_TRUE(kept.isKept());
-            EXPECT_EQ(documents.read((kept.folder() / "drawing0File").string()),
+            ASSERT_TRUE(isKept(kept));
+            EXPECT_EQ(documents.read((keptFolder(kept) / "drawing0File").string()),
                       strokeXml(state.reads));
-            EXPECT_EQ(documents.read((kept.folder() / "pathColorFile").string()),
+            EXPECT_EQ(documents.read((keptFolder(kept) / "pathColorFile").string()),
                       colourXml(state.reads));
             std::set<std::string> entries = entriesAfterReading(state);
             entries.insert("drawings");
@@ -168,8 +168,8 @@ TEST(DrawingPairTest, EveryReaderFindsOneVersionWhateverTheIntentRecordSays) {
             const TestDocuments documents;
             arrange(documents, state);
             const DrawingFiles files = documents.drawingFiles();
-            ASSERT_TRUE(
-                files.saveDrawingToFile(DrawingVersions::record(9), "drawing0File").isSaved());
+            ASSERT_TRUE(files.saveDrawingToFile(DrawingVersions::record(9), "drawing0File")
+                            .is(Saved::Both));
             StrokeRecord loaded;
             files.loadDrawingFromFile(loaded, "drawing0File");
             EXPECT_EQ(loaded.newPathArray, DrawingVersions::paths(9));
@@ -212,9 +212,9 @@ TEST(DrawingPairTest, ACommitThatCannotBeFinishedReadsAsTheNewDrawingAndRefusesS
     EXPECT_EQ(loaded.newPathArray, DrawingVersions::paths(kNew));
     EXPECT_EQ(loaded.newPathColorArray, DrawingVersions::colors(kNew));
     const SaveResult saved = files.saveDrawingToFile(DrawingVersions::record(9), "drawing0File");
-    ASSERT_EQ(saved.status(), SaveResult::Status::Failed);
+    ASSERT_TRUE(saved.failed());
     EXPECT_EQ(saved.error()->error(), EISDIR);
-    EXPECT_EQ(files.keepDrawing("drawing0File").status(), KeepResult::Status::Failed);
+    EXPECT_TRUE(files.keepDrawing("drawing0File").failed());
     EXPECT_EQ(documents.read("drawing0File"), strokeXml(kNew));
 
     // Readers change nothing; the next writer finishes the commit.
@@ -222,7 +222,8 @@ TEST(DrawingPairTest, ACommitThatCannotBeFinishedReadsAsTheNewDrawingAndRefusesS
     files.loadDrawingFromFile(loaded, "drawing0File");
     EXPECT_EQ(loaded.newPathColorArray, DrawingVersions::colors(kNew));
     EXPECT_FALSE(std::filesystem::exists(documents.file("pathColorFile")));
-    EXPECT_TRUE(files.saveDrawingToFile(DrawingVersions::record(kNew), "drawing0File").isSaved());
+    EXPECT_TRUE(
+        files.saveDrawingToFile(DrawingVersions::record(kNew), "drawing0File").is(Saved::Both));
     EXPECT_EQ(documents.read("pathColorFile"), colourXml(kNew));
     EXPECT_EQ(documents.entries(), (std::set<std::string>{"drawing0File", "pathColorFile"}));
 }
@@ -296,11 +297,20 @@ StrokeRecord manyColours() {
 
 constexpr rlim_t kLimit = 4096;
 
+// What a save did, as the table names it.
+enum class Status { Saved, NothingToSave, Failed };
+
+Status statusOf(const SaveResult& result) {
+    if (result.failed())
+        return Status::Failed;
+    return result.is(Saved::Both) ? Status::Saved : Status::NothingToSave;
+}
+
 struct SaveCase {
     const char* name;
     StrokeRecord (*record)();
-    SaveResult::Status status;
-    std::optional<FileError::Reason> reason = std::nullopt;
+    Status status;
+    std::optional<Failure::Reason> reason = std::nullopt;
     int error = 0;
     Place place = Place::Documents;
     Obstacle obstacle = Obstacle::None;
@@ -308,8 +318,7 @@ struct SaveCase {
     std::string_view fileName = "drawing0File";
 };
 
-using Status = SaveResult::Status;
-using Reason = FileError::Reason;
+using Reason = Failure::Reason;
 
 const SaveCase kSaveCases[] = {
     {"a drawing", newDrawing, Status::Saved},
@@ -371,7 +380,7 @@ SaveResult saveIn(const TestDocuments& documents, const SaveCase& row) {
     } else {
         result = files.saveDrawingToFile(record, row.fileName);
     }
-    return result.value_or(SaveResult::nothingToSave());
+    return result.value_or(SaveResult(Saved::NothingToSave));
 }
 
 TEST(DrawingPairTest, ASaveSaysWhyItFailedAndLeavesTheFilesAsTheyWere) {
@@ -380,7 +389,7 @@ TEST(DrawingPairTest, ASaveSaysWhyItFailedAndLeavesTheFilesAsTheyWere) {
         const TestDocuments documents;
         const DrawingFiles files = documents.drawingFiles();
         ASSERT_TRUE(
-            files.saveDrawingToFile(DrawingVersions::record(kOld), "drawing0File").isSaved());
+            files.saveDrawingToFile(DrawingVersions::record(kOld), "drawing0File").is(Saved::Both));
         if (row.obstacle == Obstacle::ColourFileIsADirectory) {
             std::filesystem::remove(documents.file("pathColorFile"));
             std::filesystem::create_directory(documents.file("pathColorFile"));
@@ -392,8 +401,8 @@ TEST(DrawingPairTest, ASaveSaysWhyItFailedAndLeavesTheFilesAsTheyWere) {
         EXPECT_EQ(log.text(),
                   row.place == Place::NoLookup ? "Documents directory not found!\n" : "");
 
-        EXPECT_EQ(result.status(), row.status);
-        EXPECT_EQ(result.isSaved(), row.status == Status::Saved);
+        EXPECT_EQ(statusOf(result), row.status);
+        EXPECT_EQ(result.is(Saved::Both), row.status == Status::Saved);
         ASSERT_EQ(result.error().has_value(), row.reason.has_value());
         if (row.reason) {
             EXPECT_EQ(result.error()->reason(), *row.reason);
@@ -424,8 +433,8 @@ TEST(DrawingPairTest, ErrorNumbersSortIntoTheReasonsTheApplicationWords) {
     };
     for (const auto& [error, reason] : cases) {
         SCOPED_TRACE(error);
-        EXPECT_EQ(FileError::fromErrno(error).reason(), reason);
-        EXPECT_EQ(FileError::fromErrno(error).error(), error);
+        EXPECT_EQ(Failure::fromErrno(error).reason(), reason);
+        EXPECT_EQ(Failure::fromErrno(error).error(), error);
     }
 }
 
@@ -441,7 +450,7 @@ TEST(DrawingPairTest, ThreadsSavingAndReadingTheSameFilesNeverInterleave) {
             failedSaves += !files
                                 .saveDrawingToFile(DrawingVersions::record(version),
                                                    DrawingFiles::kDrawingFileName)
-                                .isSaved();
+                                .is(Saved::Both);
     };
     int reads = 0;
     int mixed = 0;
@@ -496,15 +505,15 @@ TEST(DrawingPairTest, ASnapshotSavedOnAWorkerIsTheRecordAsItWasTaken) {
 
     ASSERT_EQ(results.size(), 20u);
     for (const SaveResult& result : results)
-        EXPECT_TRUE(result.isSaved());
+        EXPECT_TRUE(result.is(Saved::Both));
     StrokeRecord loaded;
     files.loadDrawingFromFile(loaded, DrawingFiles::kDrawingFileName);
     EXPECT_EQ(loaded.newPathArray, DrawingVersions::paths(50));
     EXPECT_EQ(loaded.newPathColorArray, DrawingVersions::colors(50));
     EXPECT_EQ(snapshot.newPathArray(), DrawingVersions::paths(50));
 
-    EXPECT_EQ(files.saveDrawing(DrawingSnapshot(), DrawingFiles::kDrawingFileName).status(),
-              SaveResult::Status::NothingToSave);
+    EXPECT_TRUE(files.saveDrawing(DrawingSnapshot(), DrawingFiles::kDrawingFileName)
+                    .is(Saved::NothingToSave));
 }
 
 } // namespace

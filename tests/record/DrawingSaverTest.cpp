@@ -92,7 +92,7 @@ TEST(DrawingSaverTest, WritesInOrderAndDropsOnlyWaitingSnapshotsForNewerOnes) {
     EXPECT_EQ(generations(held.outcomes()), (std::vector<std::uint64_t>{1, 30}))
         << "the 28 snapshots that waited behind the first were out of date";
     for (const auto& outcome : held.outcomes())
-        EXPECT_TRUE(outcome.save.isSaved());
+        EXPECT_TRUE(outcome.save.is(Saved::Both));
 }
 
 TEST(DrawingSaverTest, SaveAndWaitReturnsItsOwnWriteAndTheDestructorFinishesTheRest) {
@@ -102,11 +102,10 @@ TEST(DrawingSaverTest, SaveAndWaitReturnsItsOwnWriteAndTheDestructorFinishesTheR
         saver.save(version(3));
         const DrawingSaver::Outcome outcome = saver.saveAndWait(version(5));
         EXPECT_EQ(outcome.generation, 2u);
-        EXPECT_TRUE(outcome.save.isSaved());
+        EXPECT_TRUE(outcome.save.is(Saved::Both));
         EXPECT_EQ(filesRecord(documents.drawingFiles()).newPathColorArray,
                   DrawingVersions::colors(5));
-        EXPECT_EQ(saver.saveAndWait(DrawingSnapshot()).save.status(),
-                  SaveResult::Status::NothingToSave);
+        EXPECT_TRUE(saver.saveAndWait(DrawingSnapshot()).save.is(Saved::NothingToSave));
         saver.save(version(7));
     }
     EXPECT_EQ(filesRecord(documents.drawingFiles()).newPathArray, DrawingVersions::paths(7));
@@ -146,17 +145,17 @@ TEST(DrawingSaverTest, AFailedKeepWritesNothingAndIsOwedUntilItWorks) {
 
     const DrawingSaver::Outcome first = saver.saveAndWait(version(1), DrawingSaver::Keep::First);
     ASSERT_TRUE(first.keep);
-    EXPECT_EQ(first.keep->status(), KeepResult::Status::Failed);
-    EXPECT_EQ(first.save.status(), SaveResult::Status::Failed);
+    EXPECT_TRUE(first.keep->failed());
+    EXPECT_TRUE(first.save.failed());
     const DrawingSaver::Outcome second = saver.saveAndWait(version(2));
-    EXPECT_EQ(second.save.status(), SaveResult::Status::Failed) << "the keep is still owed";
+    EXPECT_TRUE(second.save.failed()) << "the keep is still owed";
     EXPECT_EQ(filesRecord(documents.drawingFiles()).newPathArray, DrawingVersions::paths(6));
 
     std::filesystem::remove(documents.file("drawings"));
     const DrawingSaver::Outcome third = saver.saveAndWait(version(3));
     ASSERT_TRUE(third.keep);
-    EXPECT_TRUE(third.keep->isKept());
-    EXPECT_TRUE(third.save.isSaved());
+    EXPECT_TRUE(isKept(*third.keep));
+    EXPECT_TRUE(third.save.is(Saved::Both));
     EXPECT_EQ(keptFolders(documents).size(), 1u);
     EXPECT_FALSE(saver.saveAndWait(version(4)).keep) << "nothing is owed any more";
 }

@@ -78,7 +78,8 @@ TEST(HostileFilesTest, AnIntentRecordNamingAnythingButThePairsTemporariesIsDropp
         SCOPED_TRACE(row.name);
         const TestDocuments documents;
         const DrawingFiles files = documents.drawingFiles();
-        ASSERT_TRUE(files.saveDrawingToFile(DrawingVersions::record(3), "drawing0File").isSaved());
+        ASSERT_TRUE(
+            files.saveDrawingToFile(DrawingVersions::record(3), "drawing0File").is(Saved::Both));
         documents.write("notes", "the user's notes");
         row.prepare(documents);
 
@@ -86,8 +87,10 @@ TEST(HostileFilesTest, AnIntentRecordNamingAnythingButThePairsTemporariesIsDropp
         StrokeRecord loaded;
         files.loadDrawingFromFile(loaded, "drawing0File");
         EXPECT_EQ(loaded.newPathArray, DrawingVersions::paths(3)) << "read as it was";
-        EXPECT_TRUE(files.saveDrawingToFile(DrawingVersions::record(5), "drawing0File").isSaved());
-        EXPECT_TRUE(files.saveDrawingToFile(DrawingVersions::record(6), "drawing0File").isSaved());
+        EXPECT_TRUE(
+            files.saveDrawingToFile(DrawingVersions::record(5), "drawing0File").is(Saved::Both));
+        EXPECT_TRUE(
+            files.saveDrawingToFile(DrawingVersions::record(6), "drawing0File").is(Saved::Both));
         EXPECT_EQ(documents.read("drawing0File"), strokeXml(6));
         EXPECT_EQ(documents.read("notes"), "the user's notes");
         EXPECT_FALSE(std::filesystem::exists(documents.file(PairIntent::kFileName)));
@@ -122,7 +125,8 @@ TEST(HostileFilesTest, LinksPipesAndFoldersInTheFilesPlacesAreNeverFollowedOrWai
         const Decoys decoys(documents.path().parent_path() /
                             ("outside " + documents.path().filename().string()));
         const DrawingFiles files = documents.drawingFiles();
-        ASSERT_TRUE(files.saveDrawingToFile(DrawingVersions::record(3), "drawing0File").isSaved());
+        ASSERT_TRUE(
+            files.saveDrawingToFile(DrawingVersions::record(3), "drawing0File").is(Saved::Both));
         std::filesystem::remove(documents.file(row.file));
         std::unique_ptr<PipeGuard> pipe;
         if (row.standing == Standing::Pipe)
@@ -183,13 +187,13 @@ TEST(HostileFilesTest, TheFirstSaveKeepsADrawingThatCannotBeRead) {
             DrawingSaver saver(documents.drawingFiles(), "drawing0File", nullptr);
             const DrawingSaver::Outcome first =
                 saver.saveAndWait(DrawingSnapshot(DrawingVersions::record(2)));
-            ASSERT_TRUE(first.keep && first.keep->isKept());
-            const std::filesystem::path kept = first.keep->folder() / "drawing0File";
+            ASSERT_TRUE(first.keep && isKept(*first.keep));
+            const std::filesystem::path kept = keptFolder(*first.keep) / "drawing0File";
             EXPECT_EQ(std::filesystem::file_size(kept), size);
             if (!row.size) {
                 EXPECT_EQ(TestDocuments::readPath(kept), row.bytes);
             }
-            EXPECT_TRUE(first.save.isSaved());
+            EXPECT_TRUE(first.save.is(Saved::Both));
             const DrawingSaver::Outcome second =
                 saver.saveAndWait(DrawingSnapshot(DrawingVersions::record(3)));
             EXPECT_FALSE(second.keep) << "kept once";

@@ -27,7 +27,7 @@ int main(int argc, char** argv) {
         return 1;
     for (;;) {
         const KeepResult kept = files.keepDrawing(DrawingFiles::kDrawingFileName);
-        if (!kept.isKept() || !writeLine(kept.folder().filename().string()))
+        if (!isKept(kept) || !writeLine(keptFolder(kept).filename().string()))
             return 1;
     }
 }

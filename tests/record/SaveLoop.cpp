@@ -41,7 +41,7 @@ int main(int argc, char** argv) {
     for (;; version = DrawingVersions::next(version)) {
         const SaveResult saved = files.saveDrawingToFile(DrawingVersions::record(version),
                                                          DrawingFiles::kDrawingFileName);
-        if (!saved.isSaved() || !writeLine(std::to_string(version)))
+        if (!saved.is(Saved::Both) || !writeLine(std::to_string(version)))
             return 1;
     }
 }
