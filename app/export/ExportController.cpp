@@ -93,7 +93,7 @@ void ExportController::printDrawing(DrawingSnapshot drawing, const QString& name
     dialog->open();
 }
 
-void ExportController::startPrint(std::shared_ptr<QPrinter> printer, DrawingSnapshot drawing,
+void ExportController::startPrint(const std::shared_ptr<QPrinter>& printer, DrawingSnapshot drawing,
                                   PicturePrint::Background background) {
     if (isExporting() || !printer)
         return;

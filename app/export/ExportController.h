@@ -86,7 +86,7 @@ public:
     void print();
     void printDrawing(DrawingSnapshot drawing, const QString& name);
     // The print of a drawing on a printer already set up, as the dialog's acceptance starts it.
-    void startPrint(std::shared_ptr<QPrinter> printer, DrawingSnapshot drawing,
+    void startPrint(const std::shared_ptr<QPrinter>& printer, DrawingSnapshot drawing,
                     PicturePrint::Background background);
     // The board's picture, or another drawing's, onto the clipboard; ignored while a copy runs.
     void copyPicture();

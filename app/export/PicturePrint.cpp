@@ -87,7 +87,7 @@ std::optional<QString> PicturePrint::problem(const QPrinter& printer) {
 
 std::optional<QString> PicturePrint::printPage(QPrinter& printer, const QImage& picture,
                                                Background background) {
-    if (const std::optional<QString> why = problem(printer))
+    if (std::optional<QString> why = problem(printer))
         return why;
     QPainter painter;
     if (!painter.begin(&printer))
