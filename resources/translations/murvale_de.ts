@@ -80,7 +80,7 @@
     </message>
     <message>
         <source>Give either --export-picture or --export-replay, not both.</source>
-        <translation>Geben Sie entweder --export-picture oder --export-replay an, nicht beides.</translation>
+        <translation>Gib entweder --export-picture oder --export-replay an, nicht beides.</translation>
     </message>
     <message>
         <source>--size and --drawing go with --export-picture or --export-replay.</source>
@@ -171,7 +171,7 @@
     </message>
     <message>
         <source>There is no drawing to export: the documents folder cannot be found.</source>
-        <translation>Es gibt keine Zeichnung zum Exportieren: Der Dokumentordner ist nicht zu finden.</translation>
+        <translation>Es gibt keine Zeichnung zum Exportieren: Der Dokumentenordner ist nicht zu finden.</translation>
     </message>
     <message>
         <source>There is no drawing to export: %1 holds no strokes.</source>
@@ -245,7 +245,7 @@
     </message>
     <message>
         <source>There is no saved drawing: the documents folder cannot be found.</source>
-        <translation>Es gibt keine gespeicherte Zeichnung: Der Dokumentenordner ist nicht auffindbar.</translation>
+        <translation>Es gibt keine gespeicherte Zeichnung: Der Dokumentenordner ist nicht zu finden.</translation>
     </message>
     <message>
         <source>The drawing folder %1 does not exist.</source>
@@ -288,7 +288,7 @@
     </message>
     <message>
         <source>Show in Folder</source>
-        <translation>Im Ordner zeigen</translation>
+        <translation>Im Ordner anzeigen</translation>
     </message>
     <message>
         <source>Not Exported</source>
@@ -358,11 +358,11 @@
     <name>ExportJobs</name>
     <message>
         <source>Cannot write a picture to %1: give a file name ending in .png.</source>
-        <translation>Ein Bild kann nicht nach %1 geschrieben werden: Geben Sie einen Dateinamen mit der Endung .png an.</translation>
+        <translation>Ein Bild kann nicht nach %1 geschrieben werden: Gib einen Dateinamen mit der Endung .png an.</translation>
     </message>
     <message>
         <source>Cannot write a video to %1: give a file name ending in .webm or .mp4.</source>
-        <translation>Ein Video kann nicht nach %1 geschrieben werden: Geben Sie einen Dateinamen mit der Endung .webm oder .mp4 an.</translation>
+        <translation>Ein Video kann nicht nach %1 geschrieben werden: Gib einen Dateinamen mit der Endung .webm oder .mp4 an.</translation>
     </message>
 </context>
 <context>
@@ -484,7 +484,7 @@
     </message>
     <message>
         <source>Show in Folder</source>
-        <translation>Im Ordner zeigen</translation>
+        <translation>Im Ordner anzeigen</translation>
     </message>
     <message>
         <source>My drawings</source>
@@ -737,7 +737,7 @@
     <name>PictureRenderJob</name>
     <message>
         <source>The picture cannot be made: %1.</source>
-        <translation>Das Bild kann nicht gemacht werden: %1.</translation>
+        <translation>Das Bild kann nicht erstellt werden: %1.</translation>
     </message>
 </context>
 <context>
@@ -752,7 +752,7 @@
     </message>
     <message>
         <source>Cannot write a video to %1: give a file name ending in .webm or .mp4.</source>
-        <translation>Ein Video kann nicht nach %1 geschrieben werden: Geben Sie einen Dateinamen mit der Endung .webm oder .mp4 an.</translation>
+        <translation>Ein Video kann nicht nach %1 geschrieben werden: Gib einen Dateinamen mit der Endung .webm oder .mp4 an.</translation>
     </message>
     <message>
         <source>%1 is already there; it is left as it is.</source>
@@ -760,7 +760,7 @@
     </message>
     <message>
         <source>The video cannot be drawn: the GL failed to read back.</source>
-        <translation>Das Video kann nicht gezeichnet werden: Das Zurücklesen aus der GL ist fehlgeschlagen.</translation>
+        <translation>Das Video kann nicht gezeichnet werden: Die Pixel ließen sich nicht aus OpenGL zurücklesen.</translation>
     </message>
     <message>
         <source>The video cannot be written to %1: the disk is full.</source>
@@ -810,7 +810,7 @@
     </message>
     <message>
         <source>Cannot read %1, which the window needs (its images and sounds are in %2).</source>
-        <translation>%1 kann nicht gelesen werden, das Fenster braucht es (seine Bilder und Klänge liegen in %2).</translation>
+        <translation>%1 kann nicht gelesen werden, das Fenster braucht es aber (seine Bilder und Töne liegen in %2).</translation>
     </message>
 </context>
 </TS>

@@ -68,7 +68,7 @@
     </message>
     <message>
         <source>Writes the drawing&apos;s replay to &lt;file&gt;, a WebM or MP4 video, and exits; no window opens.</source>
-        <translation>Escribe la reproducción del dibujo en &lt;file&gt;, un vídeo WebM o MP4, y sale; no se abre ninguna ventana.</translation>
+        <translation>Escribe la repetición del dibujo en &lt;file&gt;, un vídeo WebM o MP4, y sale; no se abre ninguna ventana.</translation>
     </message>
     <message>
         <source>The export&apos;s size in pixels, as WIDTHxHEIGHT (1280x1920 for a picture, 720x1080 for a video).</source>
@@ -80,7 +80,7 @@
     </message>
     <message>
         <source>Give either --export-picture or --export-replay, not both.</source>
-        <translation>Indique --export-picture o --export-replay, no ambos.</translation>
+        <translation>Indica --export-picture o --export-replay, no los dos.</translation>
     </message>
     <message>
         <source>--size and --drawing go with --export-picture or --export-replay.</source>
@@ -276,7 +276,7 @@
     </message>
     <message>
         <source>Exporting the replay video…</source>
-        <translation>Exportando el vídeo de reproducción…</translation>
+        <translation>Exportando el vídeo de la repetición…</translation>
     </message>
     <message>
         <source>Exported</source>
@@ -335,7 +335,7 @@
     </message>
     <message>
         <source>Export Replay Video</source>
-        <translation>Exportar vídeo de reproducción</translation>
+        <translation>Exportar vídeo de la repetición</translation>
     </message>
     <message>
         <source>PNG pictures (*.png)</source>
@@ -358,11 +358,11 @@
     <name>ExportJobs</name>
     <message>
         <source>Cannot write a picture to %1: give a file name ending in .png.</source>
-        <translation>No se puede escribir una imagen en %1: indique un nombre de archivo que termine en .png.</translation>
+        <translation>No se puede escribir una imagen en %1: indica un nombre de archivo que termine en .png.</translation>
     </message>
     <message>
         <source>Cannot write a video to %1: give a file name ending in .webm or .mp4.</source>
-        <translation>No se puede escribir un vídeo en %1: indique un nombre de archivo que termine en .webm o .mp4.</translation>
+        <translation>No se puede escribir un vídeo en %1: indica un nombre de archivo que termine en .webm o .mp4.</translation>
     </message>
 </context>
 <context>
@@ -737,7 +737,7 @@
     <name>PictureRenderJob</name>
     <message>
         <source>The picture cannot be made: %1.</source>
-        <translation>No se puede hacer la imagen: %1.</translation>
+        <translation>No se puede crear la imagen: %1.</translation>
     </message>
 </context>
 <context>
@@ -752,7 +752,7 @@
     </message>
     <message>
         <source>Cannot write a video to %1: give a file name ending in .webm or .mp4.</source>
-        <translation>No se puede escribir un vídeo en %1: indique un nombre de archivo que termine en .webm o .mp4.</translation>
+        <translation>No se puede escribir un vídeo en %1: indica un nombre de archivo que termine en .webm o .mp4.</translation>
     </message>
     <message>
         <source>%1 is already there; it is left as it is.</source>
@@ -760,7 +760,7 @@
     </message>
     <message>
         <source>The video cannot be drawn: the GL failed to read back.</source>
-        <translation>No se puede dibujar el vídeo: falló la lectura de vuelta desde la GL.</translation>
+        <translation>No se puede dibujar el vídeo: no se han podido volver a leer los píxeles de OpenGL.</translation>
     </message>
     <message>
         <source>The video cannot be written to %1: the disk is full.</source>
@@ -791,7 +791,7 @@
     </message>
     <message>
         <source>Export replay video…</source>
-        <translation>Exportar vídeo de reproducción…</translation>
+        <translation>Exportar vídeo de la repetición…</translation>
     </message>
     <message>
         <source>Print…</source>

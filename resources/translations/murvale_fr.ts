@@ -64,11 +64,11 @@
     </message>
     <message>
         <source>Writes the drawing&apos;s finished picture to &lt;file&gt;, a PNG file, and exits; no window opens.</source>
-        <translation>Écrit l’image finie du dessin dans &lt;file&gt;, un fichier PNG, puis quitte ; aucune fenêtre ne s’ouvre.</translation>
+        <translation>Écrit l’image finie du dessin dans &lt;file&gt;, un fichier PNG, puis quitte&#xa0;; aucune fenêtre ne s’ouvre.</translation>
     </message>
     <message>
         <source>Writes the drawing&apos;s replay to &lt;file&gt;, a WebM or MP4 video, and exits; no window opens.</source>
-        <translation>Écrit la relecture du dessin dans &lt;file&gt;, une vidéo WebM ou MP4, puis quitte ; aucune fenêtre ne s’ouvre.</translation>
+        <translation>Écrit le dessin rejoué dans &lt;file&gt;, une vidéo WebM ou MP4, puis quitte&#xa0;; aucune fenêtre ne s’ouvre.</translation>
     </message>
     <message>
         <source>The export&apos;s size in pixels, as WIDTHxHEIGHT (1280x1920 for a picture, 720x1080 for a video).</source>
@@ -80,7 +80,7 @@
     </message>
     <message>
         <source>Give either --export-picture or --export-replay, not both.</source>
-        <translation>Indiquez --export-picture ou --export-replay, pas les deux.</translation>
+        <translation>Indique --export-picture ou --export-replay, pas les deux.</translation>
     </message>
     <message>
         <source>--size and --drawing go with --export-picture or --export-replay.</source>
@@ -104,7 +104,7 @@
     </message>
     <message>
         <source>Exports the replay as a video.</source>
-        <translation>Exporte le dessin qui se redessine en vidéo.</translation>
+        <translation>Exporte le dessin rejoué en vidéo.</translation>
     </message>
     <message>
         <source>Usage: murvale [options]</source>
@@ -167,15 +167,15 @@
     <name>DrawingOnTheBoard</name>
     <message>
         <source>There is no drawing to export: the board is empty.</source>
-        <translation>Il n’y a aucun dessin à exporter : le tableau est vide.</translation>
+        <translation>Il n’y a aucun dessin à exporter&#xa0;: le tableau est vide.</translation>
     </message>
     <message>
         <source>There is no drawing to export: the documents folder cannot be found.</source>
-        <translation>Il n’y a aucun dessin à exporter : le dossier des documents est introuvable.</translation>
+        <translation>Il n’y a aucun dessin à exporter&#xa0;: le dossier des documents est introuvable.</translation>
     </message>
     <message>
         <source>There is no drawing to export: %1 holds no strokes.</source>
-        <translation>Il n’y a aucun dessin à exporter : %1 ne contient aucun trait.</translation>
+        <translation>Il n’y a aucun dessin à exporter&#xa0;: %1 ne contient aucun trait.</translation>
     </message>
     <message>
         <source>There is no drawing at %1.</source>
@@ -183,7 +183,7 @@
     </message>
     <message>
         <source>%1 is a link, folder, pipe or device, not a drawing file; Murvale does not follow or open it.</source>
-        <translation>%1 est un lien, un dossier, un tube ou un périphérique, pas un fichier de dessin ; Murvale ne le suit pas et ne l’ouvre pas.</translation>
+        <translation>%1 est un lien, un dossier, un tube ou un périphérique, pas un fichier de dessin&#xa0;; Murvale ne le suit pas et ne l’ouvre pas.</translation>
     </message>
     <message>
         <source>The drawing %1 is damaged and cannot be read.</source>
@@ -226,11 +226,11 @@
     </message>
     <message>
         <source>%1 is a link, which Murvale does not follow: no kept drawings are shown.</source>
-        <translation>%1 est un lien, que Murvale ne suit pas : aucun dessin conservé n’est affiché.</translation>
+        <translation>%1 est un lien, que Murvale ne suit pas&#xa0;: aucun dessin conservé n’est affiché.</translation>
     </message>
     <message>
         <source>%1 is not a folder: no kept drawings are shown.</source>
-        <translation>%1 n’est pas un dossier : aucun dessin conservé n’est affiché.</translation>
+        <translation>%1 n’est pas un dossier&#xa0;: aucun dessin conservé n’est affiché.</translation>
     </message>
 </context>
 <context>
@@ -245,7 +245,7 @@
     </message>
     <message>
         <source>There is no saved drawing: the documents folder cannot be found.</source>
-        <translation>Il n’y a pas de dessin enregistré : le dossier des documents est introuvable.</translation>
+        <translation>Il n’y a pas de dessin enregistré&#xa0;: le dossier des documents est introuvable.</translation>
     </message>
     <message>
         <source>The drawing folder %1 does not exist.</source>
@@ -253,7 +253,7 @@
     </message>
     <message>
         <source>murvale: exporting, %1 of %2 done</source>
-        <translation>murvale : export en cours, %1 sur %2 faits</translation>
+        <translation>murvale&#xa0;: export en cours, %1 sur %2 faits</translation>
     </message>
     <message>
         <source>The export cannot watch for signals to end it.</source>
@@ -276,7 +276,7 @@
     </message>
     <message>
         <source>Exporting the replay video…</source>
-        <translation>Export de la vidéo de relecture…</translation>
+        <translation>Export de la vidéo du dessin rejoué…</translation>
     </message>
     <message>
         <source>Exported</source>
@@ -335,7 +335,7 @@
     </message>
     <message>
         <source>Export Replay Video</source>
-        <translation>Exporter la vidéo de relecture</translation>
+        <translation>Exporter la vidéo du dessin rejoué</translation>
     </message>
     <message>
         <source>PNG pictures (*.png)</source>
@@ -351,18 +351,18 @@
     </message>
     <message>
         <source>Size:</source>
-        <translation>Taille :</translation>
+        <translation>Taille&#xa0;:</translation>
     </message>
 </context>
 <context>
     <name>ExportJobs</name>
     <message>
         <source>Cannot write a picture to %1: give a file name ending in .png.</source>
-        <translation>Impossible d’écrire une image dans %1 : donnez un nom de fichier se terminant par .png.</translation>
+        <translation>Impossible d’écrire une image dans %1&#xa0;: donne un nom de fichier qui se termine par .png.</translation>
     </message>
     <message>
         <source>Cannot write a video to %1: give a file name ending in .webm or .mp4.</source>
-        <translation>Impossible d’écrire une vidéo dans %1 : donnez un nom de fichier se terminant par .webm ou .mp4.</translation>
+        <translation>Impossible d’écrire une vidéo dans %1&#xa0;: donne un nom de fichier qui se termine par .webm ou .mp4.</translation>
     </message>
 </context>
 <context>
@@ -591,7 +591,7 @@
     </message>
     <message>
         <source>Working</source>
-        <translation>Veuillez patienter</translation>
+        <translation>Un instant</translation>
     </message>
     <message>
         <source>Open, start and remove drawings (Ctrl+O)</source>
@@ -714,69 +714,69 @@
     </message>
     <message>
         <source>Save ink: white background</source>
-        <translation>Économiser l’encre : fond blanc</translation>
+        <translation>Économiser l’encre&#xa0;: fond blanc</translation>
     </message>
     <message>
         <source>No printer is set up here; choose Print to File to make a PDF.</source>
-        <translation>Aucune imprimante n’est configurée ici ; choisis « Imprimer dans un fichier » pour faire un PDF.</translation>
+        <translation>Aucune imprimante n’est configurée ici&#xa0;; choisis «&#xa0;Imprimer dans un fichier&#xa0;» pour faire un PDF.</translation>
     </message>
     <message>
         <source>The printer %1 is stopped or cannot be reached; the drawing was not printed.</source>
-        <translation>L’imprimante %1 est arrêtée ou injoignable ; le dessin n’a pas été imprimé.</translation>
+        <translation>L’imprimante %1 est arrêtée ou injoignable&#xa0;; le dessin n’a pas été imprimé.</translation>
     </message>
     <message>
         <source>The print job could not be started; the drawing was not printed.</source>
-        <translation>La tâche d’impression n’a pas pu démarrer ; le dessin n’a pas été imprimé.</translation>
+        <translation>La tâche d’impression n’a pas pu démarrer&#xa0;; le dessin n’a pas été imprimé.</translation>
     </message>
     <message>
         <source>The printer did not take the job; the drawing was not printed.</source>
-        <translation>L’imprimante n’a pas accepté la tâche ; le dessin n’a pas été imprimé.</translation>
+        <translation>L’imprimante n’a pas accepté la tâche&#xa0;; le dessin n’a pas été imprimé.</translation>
     </message>
 </context>
 <context>
     <name>PictureRenderJob</name>
     <message>
         <source>The picture cannot be made: %1.</source>
-        <translation>L’image ne peut pas être faite : %1.</translation>
+        <translation>L’image ne peut pas être créée&#xa0;: %1.</translation>
     </message>
 </context>
 <context>
     <name>ReplayVideoExport</name>
     <message>
         <source>The video cannot be drawn: %1</source>
-        <translation>La vidéo ne peut pas être dessinée : %1</translation>
+        <translation>La vidéo ne peut pas être dessinée&#xa0;: %1</translation>
     </message>
     <message>
         <source>The video cannot be written: %1</source>
-        <translation>La vidéo ne peut pas être écrite : %1</translation>
+        <translation>La vidéo ne peut pas être écrite&#xa0;: %1</translation>
     </message>
     <message>
         <source>Cannot write a video to %1: give a file name ending in .webm or .mp4.</source>
-        <translation>Impossible d’écrire une vidéo dans %1 : donnez un nom de fichier se terminant par .webm ou .mp4.</translation>
+        <translation>Impossible d’écrire une vidéo dans %1&#xa0;: donne un nom de fichier qui se termine par .webm ou .mp4.</translation>
     </message>
     <message>
         <source>%1 is already there; it is left as it is.</source>
-        <translation>%1 existe déjà ; il est laissé tel quel.</translation>
+        <translation>%1 existe déjà&#xa0;; il est laissé tel quel.</translation>
     </message>
     <message>
         <source>The video cannot be drawn: the GL failed to read back.</source>
-        <translation>La vidéo ne peut pas être dessinée : la relecture depuis la GL a échoué.</translation>
+        <translation>La vidéo ne peut pas être dessinée&#xa0;: les pixels n’ont pas pu être relus depuis OpenGL.</translation>
     </message>
     <message>
         <source>The video cannot be written to %1: the disk is full.</source>
-        <translation>La vidéo ne peut pas être écrite dans %1 : le disque est plein.</translation>
+        <translation>La vidéo ne peut pas être écrite dans %1&#xa0;: le disque est plein.</translation>
     </message>
     <message>
         <source>The video cannot be written to %1: Murvale may not write there.</source>
-        <translation>La vidéo ne peut pas être écrite dans %1 : Murvale n’a pas le droit d’y écrire.</translation>
+        <translation>La vidéo ne peut pas être écrite dans %1&#xa0;: Murvale n’a pas le droit d’y écrire.</translation>
     </message>
     <message>
         <source>The video cannot be written: the folder %1 does not exist.</source>
-        <translation>La vidéo ne peut pas être écrite : le dossier %1 n’existe pas.</translation>
+        <translation>La vidéo ne peut pas être écrite&#xa0;: le dossier %1 n’existe pas.</translation>
     </message>
     <message>
         <source>The video cannot be written to %1: %2</source>
-        <translation>La vidéo ne peut pas être écrite dans %1 : %2</translation>
+        <translation>La vidéo ne peut pas être écrite dans %1&#xa0;: %2</translation>
     </message>
 </context>
 <context>
@@ -791,7 +791,7 @@
     </message>
     <message>
         <source>Export replay video…</source>
-        <translation>Exporter la vidéo de relecture…</translation>
+        <translation>Exporter la vidéo du dessin rejoué…</translation>
     </message>
     <message>
         <source>Print…</source>

@@ -36,7 +36,7 @@
     </message>
     <message>
         <source>Replays the drawing with the glow.</source>
-        <translation>Fa rivedere il disegno con l’effetto luminoso.</translation>
+        <translation>Riproduce il disegno con l’effetto luminoso.</translation>
     </message>
     <message>
         <source>Saves a picture of the board into the Pictures folder.</source>
@@ -148,7 +148,7 @@
     </message>
     <message>
         <source>Undoes the newest stroke, or a clear right after it.</source>
-        <translation>Annulla l’ultimo tratto, oppure la pulizia subito dopo averla fatta.</translation>
+        <translation>Annulla l’ultimo tratto o, subito dopo aver cancellato la lavagna, la cancellazione.</translation>
     </message>
     <message>
         <source>Redoes the stroke undone last, as holding the undo button does.</source>
@@ -567,11 +567,11 @@
     </message>
     <message>
         <source>Replay the drawing with the glow (Space)</source>
-        <translation>Rivedi il disegno con l’effetto luminoso (Spazio)</translation>
+        <translation>Riproduci il disegno con l’effetto luminoso (Spazio)</translation>
     </message>
     <message>
         <source>Replay the drawing with the glow</source>
-        <translation>Rivedi il disegno con l’effetto luminoso</translation>
+        <translation>Riproduci il disegno con l’effetto luminoso</translation>
     </message>
     <message>
         <source>Save a picture to the Pictures folder (Ctrl+S)</source>
@@ -737,7 +737,7 @@
     <name>PictureRenderJob</name>
     <message>
         <source>The picture cannot be made: %1.</source>
-        <translation>Non è possibile fare l’immagine: %1.</translation>
+        <translation>Non è possibile creare l’immagine: %1.</translation>
     </message>
 </context>
 <context>
@@ -760,7 +760,7 @@
     </message>
     <message>
         <source>The video cannot be drawn: the GL failed to read back.</source>
-        <translation>Impossibile disegnare il video: la rilettura dalla GL non è riuscita.</translation>
+        <translation>Impossibile disegnare il video: non è stato possibile rileggere i pixel da OpenGL.</translation>
     </message>
     <message>
         <source>The video cannot be written to %1: the disk is full.</source>

@@ -104,7 +104,7 @@
     </message>
     <message>
         <source>Exports the replay as a video.</source>
-        <translation>描き直しのようすを動画で書き出します。</translation>
+        <translation>再生のようすを動画で書き出します。</translation>
     </message>
     <message>
         <source>Usage: murvale [options]</source>
@@ -183,7 +183,7 @@
     </message>
     <message>
         <source>%1 is a link, folder, pipe or device, not a drawing file; Murvale does not follow or open it.</source>
-        <translation>%1 はリンク、フォルダ、パイプまたはデバイスで、絵のファイルではありません。Murvale はたどったり開いたりしません。</translation>
+        <translation>%1 はリンク、フォルダー、パイプまたはデバイスで、絵のファイルではありません。Murvale はたどったり開いたりしません。</translation>
     </message>
     <message>
         <source>The drawing %1 is damaged and cannot be read.</source>
@@ -230,7 +230,7 @@
     </message>
     <message>
         <source>%1 is not a folder: no kept drawings are shown.</source>
-        <translation>%1 はフォルダではありません。保存された絵は表示されません。</translation>
+        <translation>%1 はフォルダーではありません。保存された絵は表示されません。</translation>
     </message>
 </context>
 <context>
@@ -760,7 +760,7 @@
     </message>
     <message>
         <source>The video cannot be drawn: the GL failed to read back.</source>
-        <translation>動画を描画できません：GL からの読み戻しに失敗しました。</translation>
+        <translation>動画を描画できません：OpenGL からピクセルを読み戻せませんでした。</translation>
     </message>
     <message>
         <source>The video cannot be written to %1: the disk is full.</source>
@@ -783,7 +783,7 @@
     <name>SaveButtonMenu</name>
     <message>
         <source>Save picture to Pictures</source>
-        <translation>画像を「ピクチャ」に保存</translation>
+        <translation>絵を「画像」フォルダーに保存</translation>
     </message>
     <message>
         <source>Export large picture…</source>

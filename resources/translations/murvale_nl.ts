@@ -148,11 +148,11 @@
     </message>
     <message>
         <source>Undoes the newest stroke, or a clear right after it.</source>
-        <translation>Maakt de laatste streep ongedaan, of het wissen direct erna.</translation>
+        <translation>Maakt de laatste lijn ongedaan, of het schoonvegen als dat net gebeurd is.</translation>
     </message>
     <message>
         <source>Redoes the stroke undone last, as holding the undo button does.</source>
-        <translation>Zet de laatst ongedaan gemaakte streep terug, net als wanneer je de knop ongedaan maken ingedrukt houdt.</translation>
+        <translation>Zet de laatst ongedaan gemaakte lijn terug, net als wanneer je de knop Ongedaan maken ingedrukt houdt.</translation>
     </message>
     <message>
         <source>Prints the glowing picture, or makes a PDF of it.</source>
@@ -448,7 +448,7 @@
     </message>
     <message>
         <source>Quit anyway and lose the new strokes?</source>
-        <translation>Toch afsluiten en de nieuwe strepen kwijtraken?</translation>
+        <translation>Toch afsluiten en de nieuwe lijnen kwijtraken?</translation>
     </message>
     <message>
         <source>Quit Anyway</source>
@@ -555,7 +555,7 @@
     </message>
     <message>
         <source>Undo the last stroke</source>
-        <translation>Laatste streep ongedaan maken</translation>
+        <translation>Laatste lijn ongedaan maken</translation>
     </message>
     <message>
         <source>Clear the board (Delete)</source>
@@ -760,7 +760,7 @@
     </message>
     <message>
         <source>The video cannot be drawn: the GL failed to read back.</source>
-        <translation>De video kan niet worden getekend: het teruglezen uit de GL is mislukt.</translation>
+        <translation>De video kan niet worden getekend: de pixels konden niet uit OpenGL worden teruggelezen.</translation>
     </message>
     <message>
         <source>The video cannot be written to %1: the disk is full.</source>

@@ -40,7 +40,7 @@
     </message>
     <message>
         <source>Saves a picture of the board into the Pictures folder.</source>
-        <translation>Zapisuje obrazek tablicy w folderze Obrazy.</translation>
+        <translation>Zapisuje obraz tablicy w folderze Obrazy.</translation>
     </message>
     <message>
         <source>Opens the project&apos;s website.</source>
@@ -56,7 +56,7 @@
     </message>
     <message>
         <source>Quits.</source>
-        <translation>Zamyka Murvale.</translation>
+        <translation>Kończy działanie Murvale.</translation>
     </message>
     <message>
         <source>Keys:</source>
@@ -104,7 +104,7 @@
     </message>
     <message>
         <source>Exports the replay as a video.</source>
-        <translation>Eksportuje odtworzenie jako wideo.</translation>
+        <translation>Eksportuje odtworzenie jako film.</translation>
     </message>
     <message>
         <source>Usage: murvale [options]</source>
@@ -388,7 +388,7 @@
     </message>
     <message>
         <source>A video of %1 is not possible: a video needs even sides, so its width must be a multiple of 4, as %2 or %3.</source>
-        <translation>Wideo o rozmiarze %1 nie jest możliwe: wideo potrzebuje parzystych boków, więc szerokość musi być wielokrotnością 4, na przykład %2 lub %3.</translation>
+        <translation>Film o rozmiarze %1 nie jest możliwy: film potrzebuje parzystych boków, więc szerokość musi być wielokrotnością 4, na przykład %2 lub %3.</translation>
     </message>
 </context>
 <context>
@@ -444,15 +444,15 @@
     <name>MurvaleAppDelegate</name>
     <message>
         <source>Quit Murvale?</source>
-        <translation>Zamknąć Murvale?</translation>
+        <translation>Zakończyć Murvale?</translation>
     </message>
     <message>
         <source>Quit anyway and lose the new strokes?</source>
-        <translation>Zamknąć mimo to i stracić nowe kreski?</translation>
+        <translation>Zakończyć mimo to i stracić nowe kreski?</translation>
     </message>
     <message>
         <source>Quit Anyway</source>
-        <translation>Zamknij mimo to</translation>
+        <translation>Zakończ mimo to</translation>
     </message>
     <message>
         <source>Stay</source>
@@ -460,7 +460,7 @@
     </message>
     <message>
         <source>There is no picture folder.</source>
-        <translation>Nie ma folderu na obrazki.</translation>
+        <translation>Nie ma folderu na obrazy.</translation>
     </message>
     <message>
         <source>DONE</source>
@@ -575,11 +575,11 @@
     </message>
     <message>
         <source>Save a picture to the Pictures folder (Ctrl+S)</source>
-        <translation>Zapisz obrazek w folderze Obrazy (Ctrl+S)</translation>
+        <translation>Zapisz obraz w folderze Obrazy (Ctrl+S)</translation>
     </message>
     <message>
         <source>Save a picture to the Pictures folder</source>
-        <translation>Zapisz obrazek w folderze Obrazy</translation>
+        <translation>Zapisz obraz w folderze Obrazy</translation>
     </message>
     <message>
         <source>Open the Murvale website (F1)</source>
@@ -621,27 +621,27 @@
     <name>OffscreenRenderer</name>
     <message>
         <source>A picture of no pixels cannot be drawn.</source>
-        <translation>Nie można narysować obrazka bez pikseli.</translation>
+        <translation>Nie można narysować obrazu bez pikseli.</translation>
     </message>
     <message>
         <source>No OpenGL ES 1 context can be made to draw the picture in.</source>
-        <translation>Nie można utworzyć kontekstu OpenGL ES 1 do narysowania obrazka.</translation>
+        <translation>Nie można utworzyć kontekstu OpenGL ES 1 do narysowania obrazu.</translation>
     </message>
     <message>
         <source>The OpenGL ES 1 context to draw the picture in cannot be used.</source>
-        <translation>Nie można użyć kontekstu OpenGL ES 1 do narysowania obrazka.</translation>
+        <translation>Nie można użyć kontekstu OpenGL ES 1 do narysowania obrazu.</translation>
     </message>
     <message>
         <source>The graphics driver cannot draw a picture of %1 pixels: %2 is its largest.</source>
-        <translation>Sterownik grafiki nie może narysować obrazka o rozmiarze %1 pikseli: największy możliwy to %2.</translation>
+        <translation>Sterownik grafiki nie może narysować obrazu o rozmiarze %1 pikseli: największy możliwy to %2.</translation>
     </message>
     <message>
         <source>The graphics driver has no memory for a picture of %1 pixels.</source>
-        <translation>Sterownik grafiki nie ma pamięci na obrazek o rozmiarze %1 pikseli.</translation>
+        <translation>Sterownik grafiki nie ma pamięci na obraz o rozmiarze %1 pikseli.</translation>
     </message>
     <message>
         <source>The brush image %1 cannot be read.</source>
-        <translation>Nie można odczytać obrazka pędzla %1.</translation>
+        <translation>Nie można odczytać obrazu pędzla %1.</translation>
     </message>
 </context>
 <context>
@@ -652,11 +652,11 @@
     </message>
     <message>
         <source>The picture cannot be written to %1: %2</source>
-        <translation>Nie można zapisać obrazka w %1: %2</translation>
+        <translation>Nie można zapisać obrazu w %1: %2</translation>
     </message>
     <message>
         <source>The picture cannot be encoded as PNG: %1</source>
-        <translation>Nie można zapisać obrazka w formacie PNG: %1</translation>
+        <translation>Nie można zapisać obrazu w formacie PNG: %1</translation>
     </message>
     <message>
         <source>The folder cannot be made: it has no name</source>
@@ -672,18 +672,18 @@
     </message>
     <message>
         <source>The picture is empty</source>
-        <translation>Obrazek jest pusty</translation>
+        <translation>Obraz jest pusty</translation>
     </message>
 </context>
 <context>
     <name>PictureExport</name>
     <message>
         <source>The picture %1 cannot be saved: %2.</source>
-        <translation>Nie można zapisać obrazka %1: %2.</translation>
+        <translation>Nie można zapisać obrazu %1: %2.</translation>
     </message>
     <message>
         <source>The picture %1 cannot be saved. %2</source>
-        <translation>Nie można zapisać obrazka %1. %2</translation>
+        <translation>Nie można zapisać obrazu %1. %2</translation>
     </message>
     <message>
         <source>a file of that name already exists</source>
@@ -691,7 +691,7 @@
     </message>
     <message>
         <source>the finished picture could not be read back</source>
-        <translation>nie udało się ponownie odczytać gotowego obrazka</translation>
+        <translation>nie udało się ponownie odczytać gotowego obrazu</translation>
     </message>
     <message>
         <source>it could not be encoded as PNG</source>
@@ -760,7 +760,7 @@
     </message>
     <message>
         <source>The video cannot be drawn: the GL failed to read back.</source>
-        <translation>Nie można narysować filmu: odczyt z GL się nie powiódł.</translation>
+        <translation>Nie można narysować filmu: nie udało się odczytać pikseli z OpenGL.</translation>
     </message>
     <message>
         <source>The video cannot be written to %1: the disk is full.</source>
@@ -810,7 +810,7 @@
     </message>
     <message>
         <source>Cannot read %1, which the window needs (its images and sounds are in %2).</source>
-        <translation>Nie można odczytać %1, a okno tego potrzebuje (jego obrazki i dźwięki są w %2).</translation>
+        <translation>Nie można odczytać %1, a okno tego potrzebuje (jego obrazy i dźwięki są w %2).</translation>
     </message>
 </context>
 </TS>

@@ -36,7 +36,7 @@
     </message>
     <message>
         <source>Replays the drawing with the glow.</source>
-        <translation>Repete o desenho com um efeito brilhante.</translation>
+        <translation>Reproduz o desenho com um efeito brilhante.</translation>
     </message>
     <message>
         <source>Saves a picture of the board into the Pictures folder.</source>
@@ -167,7 +167,7 @@
     <name>DrawingOnTheBoard</name>
     <message>
         <source>There is no drawing to export: the board is empty.</source>
-        <translation>Não há nenhum desenho para exportar: a lousa está vazia.</translation>
+        <translation>Não há nenhum desenho para exportar: o quadro está vazio.</translation>
     </message>
     <message>
         <source>There is no drawing to export: the documents folder cannot be found.</source>
@@ -567,11 +567,11 @@
     </message>
     <message>
         <source>Replay the drawing with the glow (Space)</source>
-        <translation>Repetir o desenho com um efeito brilhante (Espaço)</translation>
+        <translation>Reproduzir o desenho com um efeito brilhante (Espaço)</translation>
     </message>
     <message>
         <source>Replay the drawing with the glow</source>
-        <translation>Repetir o desenho com um efeito brilhante</translation>
+        <translation>Reproduzir o desenho com um efeito brilhante</translation>
     </message>
     <message>
         <source>Save a picture to the Pictures folder (Ctrl+S)</source>
@@ -718,7 +718,7 @@
     </message>
     <message>
         <source>No printer is set up here; choose Print to File to make a PDF.</source>
-        <translation>Nenhuma impressora está configurada aqui; escolha Imprimir em arquivo para fazer um PDF.</translation>
+        <translation>Nenhuma impressora está configurada aqui; escolha “Imprimir em arquivo” para fazer um PDF.</translation>
     </message>
     <message>
         <source>The printer %1 is stopped or cannot be reached; the drawing was not printed.</source>
@@ -737,7 +737,7 @@
     <name>PictureRenderJob</name>
     <message>
         <source>The picture cannot be made: %1.</source>
-        <translation>A imagem não pode ser feita: %1.</translation>
+        <translation>Não é possível criar a imagem: %1.</translation>
     </message>
 </context>
 <context>
@@ -760,7 +760,7 @@
     </message>
     <message>
         <source>The video cannot be drawn: the GL failed to read back.</source>
-        <translation>Não é possível desenhar o vídeo: a leitura de volta da GL falhou.</translation>
+        <translation>Não é possível desenhar o vídeo: não foi possível ler de novo os pixels do OpenGL.</translation>
     </message>
     <message>
         <source>The video cannot be written to %1: the disk is full.</source>
@@ -810,7 +810,7 @@
     </message>
     <message>
         <source>Cannot read %1, which the window needs (its images and sounds are in %2).</source>
-        <translation>Não é possível ler %1, de que a janela precisa (as imagens e os sons dela estão em %2).</translation>
+        <translation>Não é possível ler %1, do qual a janela precisa (as imagens e os sons dela estão em %2).</translation>
     </message>
 </context>
 </TS>
