@@ -21,6 +21,12 @@ public:
 
     // Whether the program's own texts are translated.
     bool translatesProgram() const { return !program_.isEmpty(); }
+    // The language of the program's translation ("ja", "pt_BR"); empty when it is not translated.
+    QString language() const { return program_.language(); }
+    // Some of the translation's own texts (the panel's, the gallery's, the quit question) and the
+    // language's own name: what the installed fonts must be able to draw. Empty when the program
+    // is not translated.
+    QString sample() const;
 
 private:
     QTranslator qt_;

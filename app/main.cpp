@@ -9,6 +9,7 @@
 #include "FirstFrameWatcher.h"
 #include "FittedWindow.h"
 #include "ForegroundWindow.h"
+#include "LanguageFonts.h"
 #include "Log.h"
 #include "MurvaleAppDelegate.h"
 #include "QtRunLoop.h"
@@ -127,6 +128,12 @@ int main(int argc, char** argv) {
     // Told once the program is sure to run, so that a start that fails says only why.
     if (!sounds.isMuted() && !SystemSoundService::hasAudioOutput())
         logLine("murvale: no audio device; sounds are off");
+    // A language whose letters no installed font has would show as empty boxes; the line says
+    // which package brings them.
+    if (const QString notice =
+            LanguageFonts::noticeFor(translations.language(), translations.sample());
+        !notice.isEmpty())
+        logLine(notice.toStdString());
     QWidget* window = controller->window();
     // The scene is shown at whatever factor fits the window; touches stay in board units.
     FittedWindow fitted(window);

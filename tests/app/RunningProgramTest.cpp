@@ -1,7 +1,8 @@
 // The real murvale on Qt's offscreen platform, in a HOME and runtime folder of its own: a second
 // start hands over to the running one and leaves with status 0, --help and --version answer
-// beside it, SIGTERM, SIGINT and SIGHUP end it with status 0 and take its socket with it, and a
-// start without an audio device says so in at most one line.
+// beside it, SIGTERM, SIGINT and SIGHUP end it with status 0 and take its socket with it, a
+// start without an audio device says so in at most one line, and so does a start in a language
+// whose letters no installed font has.
 
 #include "ChildProcess.h"
 
@@ -218,6 +219,69 @@ TEST_F(RunningProgramTest, UnreadableResourcesAreNamedOnceAndStopTheStart) {
         EXPECT_TRUE(lines[0].starts_with("murvale: ")) << lines[0];
         EXPECT_NE(lines[0].find(row.named.string()), std::string::npos) << lines[0];
     }
+}
+
+// The lines a start in that language and with those changes writes on standard error before it
+// is ended with SIGTERM.
+class LanguageStartTest : public RunningProgramTest {
+protected:
+    std::vector<std::string> errorLinesOfAStartIn(const std::string& language,
+                                                  ChildProcess::Environment changes = {}) {
+        changes["LANG"] = language;
+        for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES"})
+            changes[name] = std::nullopt;
+        const std::string errors = home.filePath("errors.txt").toStdString();
+        const auto program = run({"--nosound"}, changes, errors);
+        EXPECT_TRUE(program->waitUntilCatching(SIGTERM));
+        EXPECT_TRUE(program->sendSignal(SIGTERM));
+        EXPECT_EQ(program->wait(), ChildProcess::exitedWith(0));
+        return linesOf(errors);
+    }
+
+    // A fontconfig of its own whose only font is DejaVu Sans: Latin letters and no CJK glyphs.
+    ChildProcess::Environment onlyALatinFont() {
+        namespace fs = std::filesystem;
+        const fs::path folder = home.filePath("latin-fonts").toStdString();
+        fs::create_directories(folder / "fonts");
+        fs::copy_file(kLatinFont, folder / "fonts/DejaVuSans.ttf",
+                      fs::copy_options::overwrite_existing);
+        std::ofstream(folder / "fonts.conf")
+            << "<?xml version=\"1.0\"?>\n<!DOCTYPE fontconfig SYSTEM "
+               "\"urn:fontconfig:fonts.dtd\">\n"
+            << "<fontconfig><dir>" << (folder / "fonts").string() << "</dir><cachedir>"
+            << (folder / "cache").string() << "</cachedir></fontconfig>\n";
+        return {{"FONTCONFIG_FILE", (folder / "fonts.conf").string()}};
+    }
+
+    static constexpr const char* kLatinFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+};
+
+TEST_F(LanguageStartTest, WithOnlyALatinFontJapaneseNamesThePackageOnceAndGermanSaysNothing) {
+    if (!std::filesystem::exists(kLatinFont))
+        GTEST_SKIP() << kLatinFont << " is not installed (fonts-dejavu-core)";
+    struct Row {
+        const char* name;
+        std::string language;
+        std::vector<std::string> expected;
+    };
+    const Row rows[] = {
+        {"Japanese",
+         "ja_JP.UTF-8",
+         {"murvale: no font has the glyphs for Japanese; install fonts-noto-cjk"}},
+        {"German", "de_DE.UTF-8", {}},
+        {"English", "C.UTF-8", {}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(errorLinesOfAStartIn(row.language, onlyALatinFont()), row.expected);
+    }
+}
+
+TEST_F(LanguageStartTest, WithTheInstalledFontsJapaneseSaysNothingWhereAFontHasItsGlyphs) {
+    ChildProcess fonts("/usr/bin/fc-list", {":lang=ja", "file"});
+    if (!fonts.readLine())
+        GTEST_SKIP() << "no installed font has the glyphs for Japanese (fc-list :lang=ja)";
+    EXPECT_EQ(errorLinesOfAStartIn("ja_JP.UTF-8"), std::vector<std::string>{});
 }
 
 } // namespace
