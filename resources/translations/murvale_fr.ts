@@ -320,7 +320,7 @@
     </message>
     <message>
         <source>Copying…</source>
-        <translation>Copie…</translation>
+        <translation>Copie en cours…</translation>
     </message>
     <message>
         <source>Copy picture</source>
@@ -407,7 +407,7 @@
     </message>
     <message>
         <source>Copying…</source>
-        <translation>Copie…</translation>
+        <translation>Copie en cours…</translation>
     </message>
     <message>
         <source>Copy picture</source>
@@ -610,7 +610,7 @@
     <name>NoticeLine</name>
     <message>
         <source>Notice</source>
-        <translation>Message</translation>
+        <translation>Avis</translation>
     </message>
     <message>
         <source>Dismiss this notice</source>
