@@ -118,6 +118,8 @@ def metainfo_texts(path, language):
 
 def term_problems(text, language, terms):
     found = []
+    if not text.translation.strip():
+        return found  # not translated yet: TranslationsCompleteTest names it
     for term in terms:
         if language not in term.languages or not term.applies_to(text.source):
             continue
