@@ -810,7 +810,7 @@
     </message>
     <message>
         <source>Cannot read %1, which the window needs (its images and sounds are in %2).</source>
-        <translation>%1 kan niet gelezen worden, en het venster heeft het nodig (zijn afbeeldingen en geluiden staan in %2).</translation>
+        <translation>%1 kan niet worden gelezen, maar het venster heeft het nodig (zijn afbeeldingen en geluiden staan in %2).</translation>
     </message>
 </context>
 </TS>
