@@ -44,6 +44,16 @@ QDateTime DrawingTimeLabel::timeOf(std::string_view name, std::filesystem::file_
     return fromFileTime(written);
 }
 
+QString DrawingTimeLabel::toolTipFor(std::string_view name, const QString& shownName,
+                                     const QDateTime& time, const QLocale& locale) {
+    QStringList lines;
+    if (time.isValid())
+        lines.append(locale.toString(time, QLocale::LongFormat).toHtmlEscaped());
+    if (timeOfName(name) != time)
+        lines.append(shownName.toHtmlEscaped());
+    return QStringLiteral("<p>") + lines.join(QStringLiteral("<br>")) + QStringLiteral("</p>");
+}
+
 QStringList DrawingTimeLabel::linesFor(const QDateTime& time, const QDateTime& now,
                                        const QLocale& locale) {
     if (!time.isValid())

@@ -27,4 +27,8 @@ public:
     // time. Empty for an invalid time.
     static QStringList linesFor(const QDateTime& time, const QDateTime& now,
                                 const QLocale& locale = QLocale());
+    // The tile's tooltip, as escaped rich text: the time in the locale's long format, and the
+    // folder's name as shownName gives it (made safe to show) when the time is not the name's.
+    static QString toolTipFor(std::string_view name, const QString& shownName,
+                              const QDateTime& time, const QLocale& locale = QLocale());
 };

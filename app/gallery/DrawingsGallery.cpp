@@ -88,12 +88,13 @@ std::vector<GalleryTile> DrawingsGallery::tiles() const {
     const QDateTime now = clock_ ? clock_() : QDateTime::currentDateTime();
     for (const DrawingLibrary::Entry& entry : kept) {
         QString name = GalleryTile::labelFor(QString::fromStdString(entry.name));
-        QStringList lines = DrawingTimeLabel::linesFor(
-            DrawingTimeLabel::timeOf(entry.name, entry.written, now), now);
+        const QDateTime time = DrawingTimeLabel::timeOf(entry.name, entry.written, now);
+        QStringList lines = DrawingTimeLabel::linesFor(time, now);
         if (lines.isEmpty())
             lines = QStringList{name};
-        tiles.emplace_back(GalleryTile::Kind::Kept, std::move(lines), entry.folder,
-                           std::move(name));
+        const QString toolTip = DrawingTimeLabel::toolTipFor(entry.name, name, time);
+        tiles.emplace_back(GalleryTile::Kind::Kept, std::move(lines), entry.folder, std::move(name))
+            .setToolTip(toolTip);
     }
     return tiles;
 }

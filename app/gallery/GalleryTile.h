@@ -33,6 +33,9 @@ public:
     QString label() const { return lines_.join(QLatin1Char(' ')); }
     const QStringList& lines() const { return lines_; }
     const QString& name() const { return name_; }
+    // Rich text shown when the pointer rests on the tile; empty for none.
+    const QString& toolTip() const { return toolTip_; }
+    void setToolTip(const QString& toolTip) { toolTip_ = toolTip; }
     // Where the tile's pair lives; empty for a new drawing.
     const std::filesystem::path& folder() const { return folder_; }
     Look look() const { return look_; }
@@ -56,6 +59,7 @@ private:
     Kind kind_;
     QStringList lines_;
     QString name_;
+    QString toolTip_;
     std::filesystem::path folder_;
     Look look_ = Look::Placeholder;
     QImage picture_;

@@ -169,6 +169,25 @@ TEST(TimeLabel, NamesAreEscapedWhereTheyAreShown) {
     EXPECT_TRUE(shown.contains(QStringLiteral("gnp.exe")));
 }
 
+TEST(TimeLabel, TheTooltipGivesTheTimeInFullAndANameThatIsNoTimeEscaped) {
+    const QLocale english("en_US");
+    const QDateTime time = DrawingTimeLabel::timeOf("2026-12-19 14.05.07", kWritten, kNow);
+    const QString ofATime =
+        DrawingTimeLabel::toolTipFor("2026-12-19 14.05.07", "2026-12-19 14.05.07", time, english);
+    EXPECT_TRUE(ofATime.contains("2:05:07")) << ofATime.toStdString();
+    EXPECT_FALSE(ofATime.contains("14.05.07")) << "the name says no more than the time";
+
+    const std::string hostile = "<b>evil\u202Egnp.exe</b>\n";
+    const QString shown = GalleryTile::labelFor(QString::fromStdString(hostile));
+    const QString ofAName = DrawingTimeLabel::toolTipFor(
+        hostile, shown, DrawingTimeLabel::timeOf(hostile, kWritten, kNow), english);
+    EXPECT_TRUE(ofAName.contains("December 1, 2026")) << ofAName.toStdString();
+    EXPECT_TRUE(ofAName.contains("&lt;b&gt;evil")) << ofAName.toStdString();
+    EXPECT_FALSE(ofAName.contains("<b>"));
+    EXPECT_FALSE(ofAName.contains(QChar(0x202E)));
+    EXPECT_FALSE(ofAName.contains(QLatin1Char('\n')));
+}
+
 // The program's translation of a language, in use while the object lives.
 class Language {
 public:

@@ -11,11 +11,13 @@
 #include "PenTable.h"
 #include "ThumbnailCache.h"
 
+#include <QHelpEvent>
 #include <QMenu>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
+#include <QToolTip>
 #include <atomic>
 #include <chrono>
 #include <fstream>
@@ -190,6 +192,15 @@ TEST_F(Gallery, TilesAreLabelledWithTheDrawingsTimeInTheUsersLocale) {
     EXPECT_TRUE(shown(5).contains("/9")) << shown(5).toStdString(); // a year of the 1990s
     EXPECT_FALSE(tiles[5].name().contains(QChar(0x202E)));
     EXPECT_EQ(view->grid()->accessibleDescription(), "On the board");
+
+    // Resting on a tile shows its time in full, and a name that is no time, made safe.
+    const QPoint point = GalleryGrid::tileRect(5).center();
+    QHelpEvent help(QEvent::ToolTip, point, view->grid()->mapToGlobal(point));
+    QCoreApplication::sendEvent(view->grid(), &help);
+    EXPECT_TRUE(QToolTip::isVisible());
+    EXPECT_TRUE(QToolTip::text().contains("gnp.exe")) << QToolTip::text().toStdString();
+    EXPECT_FALSE(QToolTip::text().contains(QChar(0x202E)));
+    QToolTip::hideText();
 }
 
 TEST_F(Gallery, KeysMoveTheFocusInReadingOrder) {
