@@ -86,11 +86,12 @@ def ts_texts(path):
                                                                                    default="")
 
 
-def desktop_texts(path):
-    """The English names and comment of the desktop entry."""
+def desktop_texts(path, language="en"):
+    """A language's names and comment of the desktop entry (English's are the plain keys)."""
+    suffix = "" if language == "en" else f"[{language}]"
     for line in pathlib.Path(path).read_text(encoding="utf-8").splitlines():
         key, _, value = line.partition("=")
-        if key in ("Name", "GenericName", "Comment"):
+        if key in (name + suffix for name in ("Name", "GenericName", "Comment")):
             yield "desktop entry " + key, value
 
 
@@ -107,6 +108,9 @@ def main(ts_dir, desktop_file):
                 pathlib.Path(ts_dir) / f"murvale_{language}.ts"):
             for word in offending_words(translation, language, shouting_only=language == "de"):
                 problems.append(f"{language} {context}: '{word}' in {translation!r} ({source!r})")
+        for where, text in desktop_texts(desktop_file, language):
+            for word in offending_words(text, language, shouting_only=language == "de"):
+                problems.append(f"{language} {where}: '{word}' in {text!r}")
     for problem in problems:
         print(problem)
     return 1 if problems else 0
