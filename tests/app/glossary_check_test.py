@@ -55,8 +55,8 @@ PLANTED = [
      "not use for 'pen': 'pen'"),
     ("Brazilian lousa for the board", "murvale_pt_BR.ts", "o quadro está vazio",
      "a lousa está vazia", "not use for 'board': 'lousa'"),
-    ("German Im Ordner zeigen", "murvale_de.ts", "Im Ordner anzeigen", "Im Ordner zeigen",
-     "word for 'Show in Folder'"),
+    ("German Im Ordner zeigen for Show in folder", "murvale_de.ts", "Im Ordner anzeigen", "Im Ordner zeigen",
+     "word for 'Show in folder'"),
     ("French relecture for the replay", "murvale_fr.ts", "Exporter la vidéo du dessin rejoué<",
      "Exporter la vidéo de relecture<", "not use for 'replay': 'relecture'"),
 ]
