@@ -152,7 +152,7 @@
     </message>
     <message>
         <source>Redoes the stroke undone last, as holding the undo button does.</source>
-        <translation>Zet de laatst ongedaan gemaakte lijn terug, net als wanneer je de knop Ongedaan maken ingedrukt houdt.</translation>
+        <translation>Zet de laatst ongedaan gemaakte lijn terug, net als wanneer je de knop voor ongedaan maken ingedrukt houdt.</translation>
     </message>
     <message>
         <source>Prints the glowing picture, or makes a PDF of it.</source>
