@@ -5,7 +5,9 @@
 // export, then the print and the copy of the picture. A long press on the button (0.6 s on the run
 // loop), a right click or the keyboard's menu key (Menu, Shift+F10) on the focused button opens
 // it; the two exports also answer Ctrl+E and Ctrl+Shift+E anywhere in the window, the print Ctrl+P
-// and the copy Ctrl+C. Opened from the keyboard, its first item is active.
+// and the copy Ctrl+C. Opened from the keyboard, its first item is active. The menu itself is made
+// when it first opens: a hidden menu still measures its items with the fonts on the window's first
+// paint, which would load the font database before the first frame.
 
 #include "RunLoop.h"
 
@@ -31,12 +33,18 @@ public:
     // Opens the menu beside the button.
     void popUp(OpenedBy by = OpenedBy::Pointer);
 
-    QMenu* menu() const { return menu_; }
+    // The menu, made on the first call; made or not, the actions and their keys work.
+    QMenu* ensureMenu();
+    bool isMenuMade() const { return menu_ != nullptr; }
     QAction* savePictureAction() const { return savePicture_; }
     QAction* exportPictureAction() const { return exportPicture_; }
     QAction* exportVideoAction() const { return exportVideo_; }
     QAction* printAction() const { return print_; }
     QAction* copyAction() const { return copy_; }
+
+signals:
+    // Each time the menu is about to open.
+    void aboutToShow();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -46,7 +54,7 @@ private:
 
     QAbstractButton* button_;
     RunLoop& runLoop_;
-    QMenu* menu_;
+    QMenu* menu_ = nullptr;
     QAction* savePicture_;
     QAction* exportPicture_;
     QAction* exportVideo_;

@@ -64,7 +64,7 @@ protected:
 
 TEST_F(SharePicture, TheMenuOffersThePrintAndTheCopyWithTheirKeys) {
     QStringList texts;
-    for (const QAction* action : exports().menu()->menu()->actions())
+    for (const QAction* action : exports().menu()->ensureMenu()->actions())
         texts.append(action->text() + " " + action->shortcut().toString());
     EXPECT_EQ(texts, (QStringList{"Save picture to Pictures ", "Export large picture… Ctrl+E",
                                   "Export replay video… Ctrl+Shift+E", "Print… Ctrl+P",
