@@ -69,6 +69,8 @@ def exec_to_exit_seconds(command, environment):
 def second_start_seconds(command, environment):
     running = until_first_frame(command, environment)
     try:
+        # One that runs, not one still busy with its own start.
+        time.sleep(SETTLE_SECONDS)
         return exec_to_exit_seconds(command, environment)
     finally:
         end(running)
