@@ -10,8 +10,10 @@ started in turn in each round (so a drift of the machine's speed touches all ali
   window has been raised), against a bare Qt window's start from exec to its exit (goal 1.0).
 - memory: resident memory (VmRSS) after the start has settled, against one process holding a Qt
   window and a GLES 1 context (goal at most 1.3).
+- gallery: resident memory with the gallery open (Ctrl+O, its glow thumbnails made anew for 120
+  kept drawings) and a few seconds after it closed (Escape), beside the figure before it opened.
 
-    start_bench.py [--rounds N] [--figures first,second,memory] NAME=BUILD_DIR [NAME=BUILD_DIR ...]
+    start_bench.py [--rounds N] [--figures first,second,memory,gallery] NAME=BUILD_DIR [...]
 
 The peers are the last build's.
 """
@@ -19,18 +21,22 @@ The peers are the last build's.
 import argparse
 import os
 import pathlib
+import plistlib
 import signal
 import statistics
 import subprocess
 import sys
 import tempfile
+import struct
 import time
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
 from first_frame_bench import (environment_for, first_frame_seconds,  # noqa: E402
                                start_x_server)
 
-GOALS = {"first": 1.1, "second": 1.0, "memory": 1.3}
+GOALS = {"first": 1.1, "second": 1.0, "memory": 1.3, "gallery": None}
+KEPT_DRAWINGS = 120
+GALLERY_SECONDS = 6.0
 # The launch picture fades and the panel's scroll hint plays during the first 2.5 s.
 SETTLE_SECONDS = 3.0
 TIMEOUT_SECONDS = 30
@@ -76,15 +82,59 @@ def second_start_seconds(command, environment):
         end(running)
 
 
+def resident(process):
+    with open(f"/proc/{process.pid}/status") as status:
+        for line in status:
+            if line.startswith("VmRSS:"):
+                return int(line.split()[1]) / 1024
+    sys.exit("no VmRSS")
+
+
 def resident_megabytes(command, environment):
     running = until_first_frame(command, environment)
     try:
         time.sleep(SETTLE_SECONDS)
-        with open(f"/proc/{running.pid}/status") as status:
-            for line in status:
-                if line.startswith("VmRSS:"):
-                    return int(line.split()[1]) / 1024
-        sys.exit("no VmRSS")
+        return resident(running)
+    finally:
+        end(running)
+
+
+def keep_drawings(home):
+    """Kept drawings of six wavy strokes each, as the program itself writes them."""
+    strokes = [b"".join(struct.pack("<ff", 40 + 6 * step, 60 + 70 * row + 12 * (step % 5))
+                        for step in range(40)) for row in range(6)]
+    kept = pathlib.Path(home) / ".local/share/Murvale/Murvale/drawings"
+    for number in range(KEPT_DRAWINGS):
+        folder = kept / f"2026-01-01 10.{number // 60:02}.{number % 60:02}"
+        folder.mkdir(parents=True, exist_ok=True)
+        (folder / "drawing0File").write_bytes(plistlib.dumps(strokes))
+        (folder / "pathColorFile").write_bytes(plistlib.dumps([2] * len(strokes)))
+    return kept
+
+
+def key_to(process, keys, environment):
+    window = subprocess.run(["xdotool", "search", "--pid", str(process.pid)], env=environment,
+                            capture_output=True, text=True).stdout.split()
+    if not window:
+        sys.exit("no window to type into")
+    subprocess.run(["xdotool", "windowfocus", window[-1]], env=environment, check=True)
+    subprocess.run(["xdotool", "key", keys], env=environment, check=True)
+
+
+def gallery_megabytes(command, environment):
+    """(before, open, closed) resident memory around the gallery, its thumbnails made anew."""
+    for thumbnail in pathlib.Path(environment["HOME"]).rglob(".thumbnail-*"):
+        thumbnail.unlink()
+    running = until_first_frame(command, environment)
+    try:
+        time.sleep(SETTLE_SECONDS)
+        before = resident(running)
+        key_to(running, "ctrl+o", environment)
+        time.sleep(GALLERY_SECONDS)
+        opened = resident(running)
+        key_to(running, "Escape", environment)
+        time.sleep(SETTLE_SECONDS)
+        return before, opened, resident(running)
     finally:
         end(running)
 
@@ -104,6 +154,9 @@ def measure(figure, builds, peer_build, environment):
         programs = {name: (second_start_seconds, [str(build / "app" / "murvale")], staying)
                     for name, build in builds.items()}
         programs["bare Qt window start"] = (exec_to_exit_seconds, bare_qt, environment)
+    elif figure == "gallery":
+        return {name: gallery_megabytes([str(build / "app" / "murvale")], staying)
+                for name, build in builds.items()}
     else:
         programs = {name: (resident_megabytes, [str(build / "app" / "murvale")], staying)
                     for name, build in builds.items()}
@@ -113,7 +166,18 @@ def measure(figure, builds, peer_build, environment):
     return {name: how(command, env) for name, (how, command, env) in programs.items()}
 
 
+def report_gallery(values):
+    print(f"\ngallery: resident memory, medians of {len(next(iter(values.values())))} rounds")
+    for name, series in values.items():
+        before, opened, closed = (statistics.median(part) for part in zip(*series))
+        print(f"  {name:30} before {before:6.1f} MB   open {opened:6.1f} MB   closed {closed:6.1f} MB"
+              f"   closed / before {closed / before:.2f}")
+
+
 def report(figure, values, builds):
+    if figure == "gallery":
+        report_gallery(values)
+        return
     unit, scale = ("MB", 1) if figure == "memory" else ("ms", 1e3)
     print(f"\n{figure}: medians of {len(next(iter(values.values())))} interleaved rounds")
     for name, series in values.items():
@@ -149,6 +213,8 @@ def main():
             server, display = start_x_server(work)
             try:
                 environment = environment_for(work, display)
+                if figure == "gallery":
+                    keep_drawings(environment["HOME"])
                 values = {}
                 for round_number in range(arguments.rounds + 1):
                     measured = measure(figure, builds, peer_build, environment)
