@@ -23,12 +23,13 @@ SaveButtonMenu::SaveButtonMenu(QAbstractButton* button, QWidget* window, RunLoop
       exportPicture_(new QAction(tr("Export large picture…"), this)),
       exportVideo_(new QAction(tr("Export replay video…"), this)),
       print_(new QAction(tr("Print…"), this)), copy_(new QAction(tr("Copy picture"), this)) {
+    savePicture_->setShortcut(QKeySequence::Save);
     exportPicture_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
     exportVideo_->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E));
     print_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
     copy_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
     // On the window as well, so the keys work while the menu is closed.
-    for (QAction* action : {exportPicture_, exportVideo_, print_, copy_}) {
+    for (QAction* action : {savePicture_, exportPicture_, exportVideo_, print_, copy_}) {
         action->setShortcutContext(Qt::WindowShortcut);
         window->addAction(action);
     }
