@@ -1,5 +1,7 @@
 #include "LanguageFonts.h"
 
+#include "Log.h"
+
 #include <QFont>
 #include <QFontDatabase>
 #include <QFontMetrics>
@@ -72,4 +74,9 @@ QString LanguageFonts::noticeFor(const QString& language, const QString& sample)
     // that every terminal can.
     return QStringLiteral("murvale: no font has the glyphs for %1; install %2")
         .arg(QLocale::languageToString(QLocale(language).language()), packageFor(missing));
+}
+
+void LanguageFonts::tellWhatIsMissing(const QString& language, const QString& sample) {
+    if (const QString notice = noticeFor(language, sample); !notice.isEmpty())
+        logLine(notice.toStdString());
 }

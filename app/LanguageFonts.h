@@ -17,4 +17,6 @@ public:
     // The line to say on standard error when sample, texts in language ("ja", "pt_BR"), has
     // characters that no installed font has; empty when every one is there, or with no sample.
     static QString noticeFor(const QString& language, const QString& sample);
+    // Says noticeFor's line on standard error, when there is one.
+    static void tellWhatIsMissing(const QString& language, const QString& sample);
 };

@@ -169,12 +169,6 @@ int main(int argc, char** argv) {
     // Told once the program is sure to run, so that a start that fails says only why.
     if (!sounds.isMuted() && !SystemSoundService::hasAudioOutput())
         logLine("murvale: no audio device; sounds are off");
-    // A language whose letters no installed font has would show as empty boxes; the line says
-    // which package brings them.
-    if (const QString notice =
-            LanguageFonts::noticeFor(translations.language(), translations.sample());
-        !notice.isEmpty())
-        logLine(notice.toStdString());
     controller->setScreenCapture([&fitted] { return fitted->sceneImage(); });
     // The board draws at the pixels the scene is shown with, and follows every change of them.
     PaintingView* board = controller->drawingView();
@@ -197,6 +191,11 @@ int main(int argc, char** argv) {
     QObject::connect(firstFrame, &FirstFrameWatcher::firstFrameShown, shown, [shown, &bundle] {
         const auto icon = bundle.pathForResource("AppIcon.png");
         shown->setWindowIcon(QIcon::fromTheme(MURVALE_APP_ID, QIcon(icon.value_or(QString()))));
+    });
+    // A language whose letters no installed font has would show as empty boxes; a line says which
+    // package brings them. Looking through the fonts waits too: the first frame draws no text.
+    QObject::connect(firstFrame, &FirstFrameWatcher::firstFrameShown, shown, [&translations] {
+        LanguageFonts::tellWhatIsMissing(translations.language(), translations.sample());
     });
     shown->show();
     return application.exec();

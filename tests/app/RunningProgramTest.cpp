@@ -253,8 +253,8 @@ TEST_F(RunningProgramTest, UnreadableResourcesAreNamedOnceAndStopTheStart) {
     }
 }
 
-// The lines a start in that language and with those changes writes on standard error before it
-// is ended with SIGTERM.
+// The lines a start in that language and with those changes writes on standard error until its
+// first frame is shown.
 class LanguageStartTest : public RunningProgramTest {
 protected:
     std::vector<std::string> errorLinesOfAStartIn(const std::string& language,
@@ -262,12 +262,16 @@ protected:
         changes["LANG"] = language;
         for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES"})
             changes[name] = std::nullopt;
+        // The fonts are looked through once the first frame is shown; the marker then ends the
+        // program.
+        changes["MURVALE_FIRST_FRAME_MARKER"] = "quit";
         const std::string errors = home.filePath("errors.txt").toStdString();
         const auto program = run({"--nosound"}, changes, errors);
-        EXPECT_TRUE(program->waitUntilCatching(SIGTERM));
-        EXPECT_TRUE(program->sendSignal(SIGTERM));
         EXPECT_EQ(program->wait(), ChildProcess::exitedWith(0));
-        return linesOf(errors);
+        std::vector<std::string> lines = linesOf(errors);
+        std::erase_if(lines,
+                      [](const std::string& line) { return line.starts_with("first frame "); });
+        return lines;
     }
 
     // A fontconfig of its own whose only font is DejaVu Sans: Latin letters and no CJK glyphs.
