@@ -24,6 +24,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+#include <cerrno>
 #include <condition_variable>
 #include <functional>
 #include <map>
@@ -37,7 +38,7 @@ struct JobGate {
     std::mutex mutex;
     std::condition_variable opened;
     bool isOpen = false;
-    ExportJob::Outcome outcome;
+    ExportJob::Outcome outcome = ExportJob::Ended::Done;
     std::vector<ExportRequest> requests;
 
     void open() {
@@ -58,7 +59,7 @@ public:
         while (!gate_->isOpen && !cancelled)
             gate_->opened.wait_for(lock, std::chrono::milliseconds(2));
         if (cancelled)
-            return Outcome::cancelled();
+            return Ended::Cancelled;
         progress(4, 4);
         return gate_->outcome;
     }
@@ -263,14 +264,16 @@ TEST_F(ExportMenu, TheChosenFileGetsTheSnapshotWithProgressThenTheFolderCanBeSho
 
 TEST_F(ExportMenu, AFailureIsSaidAndCancelEndsWithoutAMessage) {
     drawStroke({{100, 100}, {200, 200}}); // something to export
-    gate->outcome = ExportJob::Outcome::failed("The disk is full.");
+    const QString target = QDir(album.folder()).filePath("big.png");
+    gate->outcome = Failure::fromErrno(ENOSPC).at(target.toStdString());
     exports().exportPicture();
-    choose(QDir(album.folder()).filePath("big.png"));
+    choose(target);
     gate->open();
     ASSERT_TRUE(waitForExportEnd());
     ASSERT_TRUE(exports().message());
     EXPECT_EQ(exports().message()->windowTitle(), "Not Exported");
-    EXPECT_EQ(exports().message()->text(), "The disk is full.");
+    EXPECT_EQ(exports().message()->text(),
+              "The picture \u201cbig.png\u201d cannot be saved: No space left on device.");
     exports().message()->close();
     QCoreApplication::processEvents();
 
