@@ -5,6 +5,7 @@
 #include "ExportSize.h"
 #include "PictureExport.h"
 
+#include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
 #include <algorithm>
@@ -164,32 +165,38 @@ TEST_F(OffscreenRendering, RefusesWhatTheGLOrTheBundleCannotDoWithItsReason) {
     struct Row {
         const char* name;
         QSize size;
-        Bundle from;
+        const char* missing; // the brush image the bundle lacks, if any
         Failure::Reason reason;
         std::vector<std::string> details;
     };
     const Row rows[] = {
-        {"no pixels", {0, 480}, bundle, Failure::Reason::NoPixels, {}},
+        {"no pixels", {0, 480}, nullptr, Failure::Reason::NoPixels, {}},
         {"beyond the GL's framebuffers",
          {320, 1 << 20},
-         bundle,
+         nullptr,
          Failure::Reason::OverGLLimit,
          {"320 \u00d7 1048576", largest}},
         {"no glow brush",
          {320, 480},
-         bundleWithout("glowspotHD3.png"),
+         "glowspotHD3.png",
          Failure::Reason::NoBrushImage,
          {"glowspotHD3.png"}},
         {"no body brush",
          {320, 480},
-         bundleWithout("hardBrush64_7.png"),
+         "hardBrush64_7.png",
          Failure::Reason::NoBrushImage,
          {"hardBrush64_7.png"}},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
+        Bundle from = bundle;
+        if (row.missing) {
+            // The one copy serves every row: what an earlier row left out comes back.
+            from = bundleWithout(row.missing);
+            QFile::remove(bundleCopy.filePath(row.missing));
+        }
         const Expected<std::unique_ptr<OffscreenRenderer>> made =
-            OffscreenRenderer::create(row.size, row.from);
+            OffscreenRenderer::create(row.size, from);
         ASSERT_TRUE(made.failed());
         EXPECT_EQ(made.error()->reason(), row.reason);
         EXPECT_EQ(made.error()->details(), row.details);

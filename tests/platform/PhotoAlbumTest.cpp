@@ -270,7 +270,7 @@ TEST_F(PhotoAlbumTest, FolderThatCannotBeMadeFailsAndLeavesNothing) {
         Failure::Reason reason;
         int error;
     } rows[] = {
-        {"the folder is a file", file, Failure::Reason::FolderNotMade, EEXIST},
+        {"the folder is a file", file, Failure::Reason::FolderNotMade, ENOTDIR},
         {"the folder lies under a file", file + "/Pictures/Murvale",
          Failure::Reason::FolderNotMade, ENOTDIR},
         {"no folder", QString(), Failure::Reason::NoFolderName, 0},
