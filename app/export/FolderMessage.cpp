@@ -10,6 +10,8 @@ FolderMessage::Made FolderMessage::make(QWidget* parent, const QString& title, c
     made.message = new QMessageBox(QMessageBox::NoIcon, title, text, QMessageBox::NoButton, parent);
     made.message->setWindowModality(Qt::NonModal);
     made.message->setAttribute(Qt::WA_DeleteOnClose);
+    // Its words can be selected, and so copied into a question or a report.
+    made.message->setTextInteractionFlags(Qt::TextSelectableByMouse);
     // OK first, then "Show in Folder": the order the desktop's button layout keeps for these
     // roles, in both messages alike.
     made.ok = made.message->addButton(tr("OK"), QMessageBox::RejectRole);

@@ -262,6 +262,38 @@ TEST_F(ExportMenu, TheChosenFileGetsTheSnapshotWithProgressThenTheFolderCanBeSho
     EXPECT_EQ(opened[0], QUrl::fromLocalFile(QDir(album.folder()).absolutePath()));
 }
 
+// The message names the folder the export went to, offers its buttons as the photo save's alert
+// does (OK, the default, then "Show in Folder"), and says so when the folder cannot be shown.
+TEST_F(ExportMenu, TheExportedMessageNamesItsFolderAndSaysWhenItCannotBeShown) {
+    drawStroke({{100, 100}, {200, 200}});
+    const QString folder = QDir(album.folder()).absolutePath();
+    exports().exportPicture();
+    choose(QDir(folder).filePath("named.png"));
+    gate->open();
+    ASSERT_TRUE(waitForExportEnd());
+    QMessageBox* message = exports().message();
+    ASSERT_TRUE(message);
+    EXPECT_EQ(message->text(),
+              "The export is saved as named.png in " + QDir::toNativeSeparators(folder) + ".");
+    QStringList texts;
+    for (const QAbstractButton* button : message->buttons())
+        texts << button->text();
+    EXPECT_EQ(texts, (QStringList{"OK", "Show in Folder"})) << "as the photo save's alert";
+    EXPECT_EQ(message->defaultButton(), message->buttons()[0]);
+    EXPECT_EQ(message->escapeButton(), message->buttons()[0]);
+
+    openSucceeds = false;
+    message->buttons()[1]->click();
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened[0], QUrl::fromLocalFile(folder));
+    QMessageBox* told = currentAlert();
+    ASSERT_TRUE(told);
+    EXPECT_EQ(told->windowTitle(), "Not Opened");
+    EXPECT_TRUE(told->text().startsWith("The folder " + QDir::toNativeSeparators(folder) +
+                                        " cannot be shown"))
+        << told->text().toStdString();
+}
+
 TEST_F(ExportMenu, AFailureIsSaidAndCancelEndsWithoutAMessage) {
     drawStroke({{100, 100}, {200, 200}}); // something to export
     const QString target = QDir(album.folder()).filePath("big.png");
