@@ -87,9 +87,9 @@ TEST(FailureText, EveryReasonHasASentenceEveryWayItIsTold) {
             const QString words = way.words(failure);
             EXPECT_GT(words.size(), 10) << words.toStdString();
             EXPECT_FALSE(words.contains(kPlaceholder)) << words.toStdString();
-            // A sentence: a capital, or what it names first (a path, a quoted text).
+            // A sentence: a capital, or what it names first (a path, a quoted text, a size).
             EXPECT_TRUE(words.front().isUpper() || words.front() == u'\u201c' ||
-                        words.front() == u'/')
+                        words.front() == u'/' || words.front().isDigit())
                 << words.toStdString();
         }
     }
