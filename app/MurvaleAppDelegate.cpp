@@ -1,9 +1,9 @@
 #include "MurvaleAppDelegate.h"
 
 #include "Alerts.h"
-#include "DesktopOpener.h"
 #include "Autosave.h"
 #include "Bundle.h"
+#include "DesktopOpener.h"
 #include "DocumentsDirectory.h"
 #include "DrawingsGallery.h"
 #include "EaseInEaseOut.h"
@@ -78,9 +78,8 @@ MurvaleAppDelegate::MurvaleAppDelegate(AppServices services)
                   subViewForScrollView1_};
 
     window_->installEventFilter(this);
-    alerts_ = std::make_unique<Alerts>(window_.get(), [this](const QUrl& address) {
-        return opener_->open(address);
-    });
+    alerts_ = std::make_unique<Alerts>(
+        window_.get(), [this](const QUrl& address) { return opener_->open(address); });
     opener_ = std::make_unique<DesktopOpener>(
         services_.openURL,
         [this](const QString& title, const QString& text) { alerts_->show(title, text); });

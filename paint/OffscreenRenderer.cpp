@@ -93,8 +93,7 @@ std::optional<Failure> OffscreenRenderer::makeFramebuffer() {
     if (made)
         gl.glFramebufferRenderbufferOES(GL_FRAMEBUFFER_OES, GL_COLOR_ATTACHMENT0_OES,
                                         GL_RENDERBUFFER_OES, renderbuffer_);
-    if (!made ||
-        gl.glCheckFramebufferStatusOES(GL_FRAMEBUFFER_OES) != GL_FRAMEBUFFER_COMPLETE_OES)
+    if (!made || gl.glCheckFramebufferStatusOES(GL_FRAMEBUFFER_OES) != GL_FRAMEBUFFER_COMPLETE_OES)
         return Failure::because(Failure::Reason::NoGLMemory, {ExportSize::text(size_)});
     return std::nullopt;
 }

@@ -40,6 +40,7 @@ public:
 
     // Written or cancelled, or why not: the size's reason (ExportSize), FileExists, the file's
     // errno, the renderer's reason, NotEncoded; the failure is about the target.
-    static Expected<Ended> write(const DrawingSnapshot& snapshot, const std::filesystem::path& target,
-                        const Bundle& bundle, const Options& options);
+    static Expected<Ended> write(const DrawingSnapshot& snapshot,
+                                 const std::filesystem::path& target, const Bundle& bundle,
+                                 const Options& options);
 };

@@ -54,8 +54,7 @@ public:
 
 private:
     void finishLater(QImage image, Completion completion, Expected<QString> stored);
-    void finish(const QImage& image, const Completion& completion,
-                const Expected<QString>& stored);
+    void finish(const QImage& image, const Completion& completion, const Expected<QString>& stored);
 
     QString folder_;
     Clock clock_;

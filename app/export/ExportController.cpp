@@ -283,11 +283,11 @@ QMessageBox* ExportController::keepMessage(QMessageBox* message) {
 void ExportController::showDone(const QString& path) {
     const QFileInfo file(path);
     const QString folder = file.absolutePath();
-    const FolderMessage::Made made = FolderMessage::make(
-        parts_.window, tr("Exported"),
-        tr("The export is saved as %1 in %2.")
-            .arg(file.fileName(), QDir::toNativeSeparators(folder)),
-        folder);
+    const FolderMessage::Made made =
+        FolderMessage::make(parts_.window, tr("Exported"),
+                            tr("The export is saved as %1 in %2.")
+                                .arg(file.fileName(), QDir::toNativeSeparators(folder)),
+                            folder);
     keepMessage(made.message);
     if (made.showInFolder)
         connect(made.showInFolder, &QPushButton::clicked, this, [this, folder] {
@@ -298,10 +298,9 @@ void ExportController::showDone(const QString& path) {
 }
 
 void ExportController::showFailure(const QString& why, const QString& title) {
-    QMessageBox* message =
-        keepMessage(FolderMessage::make(parts_.window, title.isEmpty() ? tr("Not Exported") : title,
-                                        why)
-                        .message);
+    QMessageBox* message = keepMessage(
+        FolderMessage::make(parts_.window, title.isEmpty() ? tr("Not Exported") : title, why)
+            .message);
     message->setIcon(QMessageBox::Warning);
     message->show();
 }

@@ -3,9 +3,9 @@
 // Makes the export jobs for requests, and checks what a request names before any work starts:
 // the file's extension and the pixel size.
 
+#include "Expected.h"
 #include "ExportJob.h"
 #include "ExportRequest.h"
-#include "Expected.h"
 
 #include <QCoreApplication>
 #include <QSize>

@@ -42,7 +42,8 @@ void storePictures(benchmark::State& state, const QImage& picture) {
     for (auto _ : state) {
         bool stored = false;
         album.writeImageToSavedPhotosAlbum(
-            picture, [&](const QImage&, const Expected<QString>& file) { stored = file.hasValue(); });
+            picture,
+            [&](const QImage&, const Expected<QString>& file) { stored = file.hasValue(); });
         if (!album.waitForPending() || !stored) {
             state.SkipWithError("the picture was not stored");
             return;

@@ -59,7 +59,9 @@ TEST_F(OpeningFails, EveryOpeningThatFailsIsSaidInTheWindow) {
         {"the website button, opened", true, &OpeningFails::pressWebsite, {}},
         {"the website button", false, &OpeningFails::pressWebsite,
          "The page " + QString(MurvaleAppDelegate::kDefaultWebsite) + " cannot be opened"},
-        {"Show in Folder of a saved picture, opened", true, &OpeningFails::showFolderOfAPhotoSave,
+        {"Show in Folder of a saved picture, opened",
+         true,
+         &OpeningFails::showFolderOfAPhotoSave,
          {}},
         {"Show in Folder of a saved picture", false, &OpeningFails::showFolderOfAPhotoSave,
          "The folder " + folder + " cannot be shown"},
@@ -123,7 +125,8 @@ TEST(DesktopOpenerTest, ToldOnlyWhatTheDesktopCouldNotOpen) {
     }
     // Without the desktop's service at all, the same.
     int tells = 0;
-    EXPECT_FALSE(DesktopOpener({}, [&tells](const QString&, const QString&) { ++tells; })
-                     .open(QUrl("https://example.org")));
+    EXPECT_FALSE(DesktopOpener({}, [&tells](const QString&, const QString&) {
+                     ++tells;
+                 }).open(QUrl("https://example.org")));
     EXPECT_EQ(tells, 1);
 }

@@ -1,8 +1,8 @@
 #include "OffscreenRenderer.h"
 
 #include "BoardFixture.h"
-#include "ImageCompare.h"
 #include "ExportSize.h"
+#include "ImageCompare.h"
 #include "PictureExport.h"
 
 #include <QFile>

@@ -10,10 +10,10 @@
 #include <QTemporaryDir>
 #include <atomic>
 #include <cerrno>
-#include <optional>
-#include <thread>
 #include <gtest/gtest.h>
+#include <optional>
 #include <sys/stat.h>
+#include <thread>
 
 namespace {
 
@@ -133,18 +133,54 @@ TEST_F(PictureExporting, AFailureGivesItsReasonAndLeavesNoFileAndNoTemporary) {
     };
     const auto keep = PictureExport::Existing::Keep;
     const Row rows[] = {
-        {"a size not of the board's shape", "odd.png", {321, 480}, bundle, keep,
-         Reason::SizeNotBoardShape, 0, {}},
-        {"a size beyond the largest", "huge.png", {3842, 5763}, bundle, keep,
-         Reason::SizeOutOfRange, 0, {}},
-        {"no brush images", "dark.png", {320, 480}, Bundle(QString()), keep,
-         Reason::NoBrushImage, 0, {}},
-        {"a name that is taken", "taken.png", {320, 480}, bundle, keep, Reason::FileExists,
-         EEXIST, {"taken.png"}},
-        {"a folder where the file would go, replaced", "folder.png", {320, 480}, bundle,
-         PictureExport::Existing::Replace, Reason::Other, EISDIR, {}},
-        {"a folder that is not there", "gone/picture.png", {320, 480}, bundle, keep,
-         Reason::FolderMissing, ENOENT, {"taken.png"}},
+        {"a size not of the board's shape",
+         "odd.png",
+         {321, 480},
+         bundle,
+         keep,
+         Reason::SizeNotBoardShape,
+         0,
+         {}},
+        {"a size beyond the largest",
+         "huge.png",
+         {3842, 5763},
+         bundle,
+         keep,
+         Reason::SizeOutOfRange,
+         0,
+         {}},
+        {"no brush images",
+         "dark.png",
+         {320, 480},
+         Bundle(QString()),
+         keep,
+         Reason::NoBrushImage,
+         0,
+         {}},
+        {"a name that is taken",
+         "taken.png",
+         {320, 480},
+         bundle,
+         keep,
+         Reason::FileExists,
+         EEXIST,
+         {"taken.png"}},
+        {"a folder where the file would go, replaced",
+         "folder.png",
+         {320, 480},
+         bundle,
+         PictureExport::Existing::Replace,
+         Reason::Other,
+         EISDIR,
+         {}},
+        {"a folder that is not there",
+         "gone/picture.png",
+         {320, 480},
+         bundle,
+         keep,
+         Reason::FolderMissing,
+         ENOENT,
+         {"taken.png"}},
     };
     putFile(target("taken.png"), "the user's own");
     std::filesystem::create_directory(target("folder.png"));
@@ -153,8 +189,8 @@ TEST_F(PictureExporting, AFailureGivesItsReasonAndLeavesNoFileAndNoTemporary) {
         PictureExport::Options options;
         options.size = row.size;
         options.existing = row.existing;
-        const auto written = PictureExport::write(threeStrokes(), target(row.file), row.from,
-                                                  options);
+        const auto written =
+            PictureExport::write(threeStrokes(), target(row.file), row.from, options);
         ASSERT_TRUE(written.failed());
         EXPECT_EQ(written.error()->reason(), row.reason);
         EXPECT_EQ(written.error()->error(), row.error);

@@ -271,8 +271,8 @@ TEST_F(PhotoAlbumTest, FolderThatCannotBeMadeFailsAndLeavesNothing) {
         int error;
     } rows[] = {
         {"the folder is a file", file, Failure::Reason::FolderNotMade, ENOTDIR},
-        {"the folder lies under a file", file + "/Pictures/Murvale",
-         Failure::Reason::FolderNotMade, ENOTDIR},
+        {"the folder lies under a file", file + "/Pictures/Murvale", Failure::Reason::FolderNotMade,
+         ENOTDIR},
         {"no folder", QString(), Failure::Reason::NoFolderName, 0},
     };
     for (const auto& row : rows) {

@@ -128,7 +128,8 @@ TEST(FailureText, TheSentencesSayWhatTheySaid) {
     };
     const Row rows[] = {
         {"a size out of range",
-         FailureText::sentence(because(Reason::SizeOutOfRange, {"318 \u00d7 477", "3840 \u00d7 5760"})),
+         FailureText::sentence(
+             because(Reason::SizeOutOfRange, {"318 \u00d7 477", "3840 \u00d7 5760"})),
          "A size of 318 \u00d7 477 is not possible: it must be from 320 \u00d7 480 to 3840 \u00d7 "
          "5760."},
         {"a size of another shape",
@@ -136,16 +137,18 @@ TEST(FailureText, TheSentencesSayWhatTheySaid) {
          "A size of 1280 \u00d7 1921 is not possible: the height must be one and a half times "
          "the width, as the board's 320 \u00d7 480."},
         {"an odd video",
-         FailureText::sentence(because(Reason::VideoSizeOdd,
-                                       {"322 \u00d7 483", "320 \u00d7 480", "324 \u00d7 486"})),
+         FailureText::sentence(
+             because(Reason::VideoSizeOdd, {"322 \u00d7 483", "320 \u00d7 480", "324 \u00d7 486"})),
          "A video of 322 \u00d7 483 is not possible: a video needs even sides, so its width must "
          "be a multiple of 4, as 320 \u00d7 480 or 324 \u00d7 486."},
         {"no size", FailureText::sentence(because(Reason::NotASize, {"\u201c12a0\u201d"})),
          "\u201c12a0\u201d is not a size: write the width and the height in pixels with an x "
          "between them, as 1280x1920."},
         {"over the GL's limit",
-         FailureText::sentence(because(Reason::OverGLLimit, {"320 \u00d7 1048576", "16384 \u00d7 16384"})),
-         "The graphics driver cannot draw a picture of 320 \u00d7 1048576 pixels: 16384 \u00d7 16384 "
+         FailureText::sentence(
+             because(Reason::OverGLLimit, {"320 \u00d7 1048576", "16384 \u00d7 16384"})),
+         "The graphics driver cannot draw a picture of 320 \u00d7 1048576 pixels: 16384 \u00d7 "
+         "16384 "
          "is its largest."},
         {"a copy not drawn whole", FailureText::sentence(because(Reason::NotDrawnWhole)),
          "The picture cannot be made: the drawing could not be drawn whole."},
@@ -160,8 +163,7 @@ TEST(FailureText, TheSentencesSayWhatTheySaid) {
          FailureText::pictureExport(because(Reason::NoBrushImage, {"glowspotHD3.png"}).at(kTarget)),
          "The picture \u201cpicture.png\u201d cannot be saved. The brush image glowspotHD3.png "
          "cannot be read."},
-        {"a video on a full disk",
-         FailureText::videoExport(Failure::fromErrno(ENOSPC).at(kTarget)),
+        {"a video on a full disk", FailureText::videoExport(Failure::fromErrno(ENOSPC).at(kTarget)),
          "The video cannot be written to /home/user/Pictures/Murvale: the disk is full."},
         {"a video into a missing folder",
          FailureText::videoExport(Failure::fromFileErrno(ENOENT).at(kTarget)),
