@@ -86,7 +86,7 @@ Expected<Ended> writeChecked(const DrawingSnapshot& snapshot, const std::filesys
 Expected<Ended> PictureExport::write(const DrawingSnapshot& snapshot,
                                      const std::filesystem::path& target, const Bundle& bundle,
                                      const Options& options) {
-    const Expected<Ended> ended = writeChecked(snapshot, target, bundle, options);
+    Expected<Ended> ended = writeChecked(snapshot, target, bundle, options);
     if (const std::optional<Failure> failure = ended.error())
         return failure->at(target.string());
     return ended;

@@ -104,9 +104,9 @@ QString FailureText::clause(const Failure& failure) {
 }
 
 QString FailureText::sentence(const Failure& failure) {
-    if (const QString size = sizeSentence(failure); !size.isEmpty())
+    if (QString size = sizeSentence(failure); !size.isEmpty())
         return size;
-    if (const QString renderer = rendererSentence(failure); !renderer.isEmpty())
+    if (QString renderer = rendererSentence(failure); !renderer.isEmpty())
         return renderer;
     switch (failure.reason()) {
     case Reason::NoDocumentsDirectory:
