@@ -12,7 +12,7 @@ bool DesktopOpener::open(const QUrl& address) const {
         return true;
     logLine("Cannot open " + address.toString().toStdString());
     if (tell_)
-        tell_(tr("Not Opened"), failureText(address));
+        tell_(tr("Not opened"), failureText(address));
     return false;
 }
 

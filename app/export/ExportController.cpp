@@ -38,7 +38,7 @@ ExportController::ExportController(Parts parts, QObject* parent)
     connect(menu_->copyAction(), &QAction::triggered, this, [this] { copyPicture(); });
     connect(copy_, &PictureCopy::copyingChanged, this, &ExportController::updateCopyItem);
     connect(copy_, &PictureCopy::failed, this,
-            [this](const QString& why) { showFailure(why, tr("Not Copied")); });
+            [this](const QString& why) { showFailure(why, tr("Not copied")); });
     menu_->menu()->setToolTipsVisible(true);
     connect(menu_->menu(), &QMenu::aboutToShow, this, &ExportController::updateAvailability);
     new ExportCancelKey(
@@ -72,7 +72,7 @@ QString ExportController::boardDrawingName() {
 }
 
 void ExportController::print() {
-    if (std::optional<DrawingSnapshot> drawing = boardDrawing(tr("Not Printed")))
+    if (std::optional<DrawingSnapshot> drawing = boardDrawing(tr("Not printed")))
         printDrawing(std::move(*drawing), boardDrawingName());
 }
 
@@ -101,7 +101,7 @@ void ExportController::startPrint(const std::shared_ptr<QPrinter>& printer, Draw
     if (isExporting() || !printer)
         return;
     if (const std::optional<QString> problem = PicturePrint::problem(*printer)) {
-        showFailure(*problem, tr("Not Printed"));
+        showFailure(*problem, tr("Not printed"));
         return;
     }
     const QSize size = PicturePrint::pictureSize(*printer);
@@ -111,7 +111,7 @@ void ExportController::startPrint(const std::shared_ptr<QPrinter>& printer, Draw
     run(std::move(job), tr("Printing the drawing…"),
         [this, printer, picture, background](const ExportJob::Outcome& outcome) {
             if (const std::optional<Failure> failure = outcome.error())
-                showFailure(FailureText::sentence(*failure), tr("Not Printed"));
+                showFailure(FailureText::sentence(*failure), tr("Not printed"));
             else if (outcome.is(ExportJob::Ended::Done))
                 endPrint(*printer, *picture, background);
         });
@@ -120,7 +120,7 @@ void ExportController::startPrint(const std::shared_ptr<QPrinter>& printer, Draw
 void ExportController::endPrint(QPrinter& printer, const QImage& picture,
                                 PicturePrint::Background background) {
     if (const std::optional<QString> why = PicturePrint::printPage(printer, picture, background))
-        showFailure(*why, tr("Not Printed"));
+        showFailure(*why, tr("Not printed"));
 }
 
 std::optional<DrawingSnapshot> ExportController::keptDrawing(const std::filesystem::path& folder) {
@@ -129,7 +129,7 @@ std::optional<DrawingSnapshot> ExportController::keptDrawing(const std::filesyst
         return std::optional(folder);
     }).loadDrawingFromFile(record, DrawingFiles::kDrawingFileName);
     if (!record.newPathArray) {
-        showFailure(tr("This drawing cannot be read."), tr("Not Shared"));
+        showFailure(tr("This drawing cannot be read."), tr("Not shared"));
         return std::nullopt;
     }
     return DrawingSnapshot(record);
@@ -150,7 +150,7 @@ void ExportController::copyFolder(const std::filesystem::path& folder) {
 }
 
 void ExportController::copyPicture() {
-    if (std::optional<DrawingSnapshot> drawing = boardDrawing(tr("Not Copied")))
+    if (std::optional<DrawingSnapshot> drawing = boardDrawing(tr("Not copied")))
         copyDrawing(std::move(*drawing));
 }
 
@@ -299,7 +299,7 @@ void ExportController::showDone(const QString& path) {
 
 void ExportController::showFailure(const QString& why, const QString& title) {
     QMessageBox* message = keepMessage(
-        FolderMessage::make(parts_.window, title.isEmpty() ? tr("Not Exported") : title, why)
+        FolderMessage::make(parts_.window, title.isEmpty() ? tr("Not exported") : title, why)
             .message);
     message->setIcon(QMessageBox::Warning);
     message->show();

@@ -63,7 +63,7 @@ public:
         std::function<std::int32_t()> userPen;
         // What "Save picture to Pictures" does: the save button's own action.
         std::function<void()> savePicture;
-        // Opens an address in the desktop's program for it ("Show in Folder"), and tells the user
+        // Opens an address in the desktop's program for it ("Show in folder"), and tells the user
         // itself when it cannot.
         std::function<bool(const QUrl&)> openURL;
         // The folder the dialogs start in.
@@ -130,7 +130,7 @@ private:
     ExportProgressBar* ensureProgressBar();
     void finish(ExportRequest::Kind kind, const QString& path, const ExportJob::Outcome& outcome);
     void showDone(const QString& path);
-    // Titled "Not Exported" unless told otherwise.
+    // Titled "Not exported" unless told otherwise.
     void showFailure(const QString& why, const QString& title = QString());
     // The message becomes the one message() gives; the one before it closes.
     QMessageBox* keepMessage(QMessageBox* message);

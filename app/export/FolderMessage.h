@@ -1,7 +1,7 @@
 #pragma once
 
 // The program's short messages over the window, which do not block it: a title, a text, OK and,
-// for a folder that is there, "Show in Folder". The photo save's alert and the export's message
+// for a folder that is there, "Show in folder". The photo save's alert and the export's message
 // are both made here, so that their buttons are the same and stand in the same order.
 
 #include <QCoreApplication>
@@ -24,7 +24,7 @@ public:
         QPushButton* showInFolder = nullptr;
     };
 
-    // Not shown yet; an empty folder offers no "Show in Folder".
+    // Not shown yet; an empty folder offers no "Show in folder".
     static Made make(QWidget* parent, const QString& title, const QString& text,
                      const QString& folder = QString());
 };

@@ -162,11 +162,16 @@
         <source>Copies the glowing picture to the clipboard.</source>
         <translation>Kopiert das leuchtende Bild in die Zwischenablage.</translation>
     </message>
+    <message>
+        <source>Delete</source>
+        <comment>the key</comment>
+        <translation>Entf</translation>
+    </message>
 </context>
 <context>
     <name>DesktopOpener</name>
     <message>
-        <source>Not Opened</source>
+        <source>Not opened</source>
         <translation>Nicht geöffnet</translation>
     </message>
     <message>
@@ -203,6 +208,17 @@
     <message>
         <source>The drawing %1 is damaged and cannot be read.</source>
         <translation>Die Zeichnung %1 ist beschädigt und kann nicht gelesen werden.</translation>
+    </message>
+</context>
+<context>
+    <name>DrawingTimeLabel</name>
+    <message>
+        <source>Today</source>
+        <translation>Heute</translation>
+    </message>
+    <message>
+        <source>Yesterday</source>
+        <translation>Gestern</translation>
     </message>
 </context>
 <context>
@@ -298,20 +314,8 @@
         <translation>Exportiert</translation>
     </message>
     <message>
-        <source>Not Exported</source>
-        <translation>Nicht exportiert</translation>
-    </message>
-    <message>
-        <source>Not Copied</source>
-        <translation>Nicht kopiert</translation>
-    </message>
-    <message>
         <source>Murvale drawing</source>
         <translation>Murvale-Zeichnung</translation>
-    </message>
-    <message>
-        <source>Not Printed</source>
-        <translation>Nicht gedruckt</translation>
     </message>
     <message>
         <source>Printing the drawing…</source>
@@ -322,10 +326,6 @@
         <translation>Diese Zeichnung kann nicht gelesen werden.</translation>
     </message>
     <message>
-        <source>Not Shared</source>
-        <translation>Nicht geteilt</translation>
-    </message>
-    <message>
         <source>Copying…</source>
         <translation>Wird kopiert…</translation>
     </message>
@@ -334,20 +334,28 @@
         <translation>Bild kopieren</translation>
     </message>
     <message>
+        <source>Not copied</source>
+        <translation>Nicht kopiert</translation>
+    </message>
+    <message>
+        <source>Not printed</source>
+        <translation>Nicht gedruckt</translation>
+    </message>
+    <message>
+        <source>Not shared</source>
+        <translation>Nicht geteilt</translation>
+    </message>
+    <message>
+        <source>Not exported</source>
+        <translation>Nicht exportiert</translation>
+    </message>
+    <message>
         <source>The export is saved as %1 in %2.</source>
         <translation>Der Export ist als %1 in %2 gespeichert.</translation>
     </message>
 </context>
 <context>
     <name>ExportDialog</name>
-    <message>
-        <source>Export Large Picture</source>
-        <translation>Großes Bild exportieren</translation>
-    </message>
-    <message>
-        <source>Export Replay Video</source>
-        <translation>Wiedergabevideo exportieren</translation>
-    </message>
     <message>
         <source>PNG pictures (*.png)</source>
         <translation>PNG-Bilder (*.png)</translation>
@@ -363,6 +371,14 @@
     <message>
         <source>Size:</source>
         <translation>Größe:</translation>
+    </message>
+    <message>
+        <source>Export large picture</source>
+        <translation>Großes Bild exportieren</translation>
+    </message>
+    <message>
+        <source>Export replay video</source>
+        <translation>Wiedergabevideo exportieren</translation>
     </message>
 </context>
 <context>
@@ -541,8 +557,8 @@
         <translation>OK</translation>
     </message>
     <message>
-        <source>Show in Folder</source>
-        <translation>Im Ordner zeigen</translation>
+        <source>Show in folder</source>
+        <translation>Im Ordner anzeigen</translation>
     </message>
 </context>
 <context>
@@ -605,10 +621,6 @@
         <translation>Trotzdem beenden und die neuen Striche verlieren?</translation>
     </message>
     <message>
-        <source>Quit Anyway</source>
-        <translation>Trotzdem beenden</translation>
-    </message>
-    <message>
         <source>Stay</source>
         <translation>Weitermalen</translation>
     </message>
@@ -617,20 +629,24 @@
         <translation>Es gibt keinen Ordner für Bilder.</translation>
     </message>
     <message>
-        <source>DONE</source>
-        <translation>FERTIG</translation>
-    </message>
-    <message>
-        <source>NOT SAVED</source>
-        <translation>NICHT GESPEICHERT</translation>
-    </message>
-    <message>
         <source>Your doodle could not be saved to the Pictures folder. %1</source>
         <translation>Deine Kritzelei konnte nicht im Ordner „Bilder“ gespeichert werden. %1</translation>
     </message>
     <message>
         <source>My drawings</source>
         <translation>Meine Zeichnungen</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Fertig</translation>
+    </message>
+    <message>
+        <source>Not saved</source>
+        <translation>Nicht gespeichert</translation>
+    </message>
+    <message>
+        <source>Quit anyway</source>
+        <translation>Trotzdem beenden</translation>
     </message>
     <message>
         <source>Your doodle has been saved to your “%1” folder as “%2”, in %3.</source>

@@ -162,11 +162,16 @@
         <source>Copies the glowing picture to the clipboard.</source>
         <translation>Copia l’immagine luminosa negli appunti.</translation>
     </message>
+    <message>
+        <source>Delete</source>
+        <comment>the key</comment>
+        <translation>Canc</translation>
+    </message>
 </context>
 <context>
     <name>DesktopOpener</name>
     <message>
-        <source>Not Opened</source>
+        <source>Not opened</source>
         <translation>Non aperto</translation>
     </message>
     <message>
@@ -203,6 +208,17 @@
     <message>
         <source>The drawing %1 is damaged and cannot be read.</source>
         <translation>Il disegno %1 è danneggiato e non si può leggere.</translation>
+    </message>
+</context>
+<context>
+    <name>DrawingTimeLabel</name>
+    <message>
+        <source>Today</source>
+        <translation>Oggi</translation>
+    </message>
+    <message>
+        <source>Yesterday</source>
+        <translation>Ieri</translation>
     </message>
 </context>
 <context>
@@ -298,20 +314,8 @@
         <translation>Esportato</translation>
     </message>
     <message>
-        <source>Not Exported</source>
-        <translation>Non esportato</translation>
-    </message>
-    <message>
-        <source>Not Copied</source>
-        <translation>Non copiato</translation>
-    </message>
-    <message>
         <source>Murvale drawing</source>
         <translation>Disegno di Murvale</translation>
-    </message>
-    <message>
-        <source>Not Printed</source>
-        <translation>Non stampato</translation>
     </message>
     <message>
         <source>Printing the drawing…</source>
@@ -322,10 +326,6 @@
         <translation>Questo disegno non può essere letto.</translation>
     </message>
     <message>
-        <source>Not Shared</source>
-        <translation>Non condiviso</translation>
-    </message>
-    <message>
         <source>Copying…</source>
         <translation>Copia in corso…</translation>
     </message>
@@ -334,20 +334,28 @@
         <translation>Copia immagine</translation>
     </message>
     <message>
+        <source>Not copied</source>
+        <translation>Non copiato</translation>
+    </message>
+    <message>
+        <source>Not printed</source>
+        <translation>Non stampato</translation>
+    </message>
+    <message>
+        <source>Not shared</source>
+        <translation>Non condiviso</translation>
+    </message>
+    <message>
+        <source>Not exported</source>
+        <translation>Non esportato</translation>
+    </message>
+    <message>
         <source>The export is saved as %1 in %2.</source>
         <translation>L’esportazione è salvata come %1 in %2.</translation>
     </message>
 </context>
 <context>
     <name>ExportDialog</name>
-    <message>
-        <source>Export Large Picture</source>
-        <translation>Esporta immagine grande</translation>
-    </message>
-    <message>
-        <source>Export Replay Video</source>
-        <translation>Esporta video di riproduzione</translation>
-    </message>
     <message>
         <source>PNG pictures (*.png)</source>
         <translation>Immagini PNG (*.png)</translation>
@@ -363,6 +371,14 @@
     <message>
         <source>Size:</source>
         <translation>Dimensione:</translation>
+    </message>
+    <message>
+        <source>Export large picture</source>
+        <translation>Esporta immagine grande</translation>
+    </message>
+    <message>
+        <source>Export replay video</source>
+        <translation>Esporta video di riproduzione</translation>
     </message>
 </context>
 <context>
@@ -541,7 +557,7 @@
         <translation>OK</translation>
     </message>
     <message>
-        <source>Show in Folder</source>
+        <source>Show in folder</source>
         <translation>Mostra nella cartella</translation>
     </message>
 </context>
@@ -605,10 +621,6 @@
         <translation>Uscire comunque e perdere i nuovi tratti?</translation>
     </message>
     <message>
-        <source>Quit Anyway</source>
-        <translation>Esci comunque</translation>
-    </message>
-    <message>
         <source>Stay</source>
         <translation>Continua a disegnare</translation>
     </message>
@@ -617,20 +629,24 @@
         <translation>Non c’è nessuna cartella per le immagini.</translation>
     </message>
     <message>
-        <source>DONE</source>
-        <translation>FATTO</translation>
-    </message>
-    <message>
-        <source>NOT SAVED</source>
-        <translation>NON SALVATO</translation>
-    </message>
-    <message>
         <source>Your doodle could not be saved to the Pictures folder. %1</source>
         <translation>Non è stato possibile salvare il tuo scarabocchio nella cartella Immagini. %1</translation>
     </message>
     <message>
         <source>My drawings</source>
         <translation>I miei disegni</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Fatto</translation>
+    </message>
+    <message>
+        <source>Not saved</source>
+        <translation>Non salvato</translation>
+    </message>
+    <message>
+        <source>Quit anyway</source>
+        <translation>Esci comunque</translation>
     </message>
     <message>
         <source>Your doodle has been saved to your “%1” folder as “%2”, in %3.</source>

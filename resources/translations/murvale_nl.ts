@@ -162,11 +162,16 @@
         <source>Copies the glowing picture to the clipboard.</source>
         <translation>Kopieert de gloeiende afbeelding naar het klembord.</translation>
     </message>
+    <message>
+        <source>Delete</source>
+        <comment>the key</comment>
+        <translation>Delete</translation>
+    </message>
 </context>
 <context>
     <name>DesktopOpener</name>
     <message>
-        <source>Not Opened</source>
+        <source>Not opened</source>
         <translation>Niet geopend</translation>
     </message>
     <message>
@@ -203,6 +208,17 @@
     <message>
         <source>The drawing %1 is damaged and cannot be read.</source>
         <translation>De tekening %1 is beschadigd en kan niet worden gelezen.</translation>
+    </message>
+</context>
+<context>
+    <name>DrawingTimeLabel</name>
+    <message>
+        <source>Today</source>
+        <translation>Vandaag</translation>
+    </message>
+    <message>
+        <source>Yesterday</source>
+        <translation>Gisteren</translation>
     </message>
 </context>
 <context>
@@ -298,20 +314,8 @@
         <translation>Geëxporteerd</translation>
     </message>
     <message>
-        <source>Not Exported</source>
-        <translation>Niet geëxporteerd</translation>
-    </message>
-    <message>
-        <source>Not Copied</source>
-        <translation>Niet gekopieerd</translation>
-    </message>
-    <message>
         <source>Murvale drawing</source>
         <translation>Murvale-tekening</translation>
-    </message>
-    <message>
-        <source>Not Printed</source>
-        <translation>Niet afgedrukt</translation>
     </message>
     <message>
         <source>Printing the drawing…</source>
@@ -322,10 +326,6 @@
         <translation>Deze tekening kan niet worden gelezen.</translation>
     </message>
     <message>
-        <source>Not Shared</source>
-        <translation>Niet gedeeld</translation>
-    </message>
-    <message>
         <source>Copying…</source>
         <translation>Bezig met kopiëren…</translation>
     </message>
@@ -334,20 +334,28 @@
         <translation>Afbeelding kopiëren</translation>
     </message>
     <message>
+        <source>Not copied</source>
+        <translation>Niet gekopieerd</translation>
+    </message>
+    <message>
+        <source>Not printed</source>
+        <translation>Niet afgedrukt</translation>
+    </message>
+    <message>
+        <source>Not shared</source>
+        <translation>Niet gedeeld</translation>
+    </message>
+    <message>
+        <source>Not exported</source>
+        <translation>Niet geëxporteerd</translation>
+    </message>
+    <message>
         <source>The export is saved as %1 in %2.</source>
         <translation>De export is opgeslagen als %1 in %2.</translation>
     </message>
 </context>
 <context>
     <name>ExportDialog</name>
-    <message>
-        <source>Export Large Picture</source>
-        <translation>Grote afbeelding exporteren</translation>
-    </message>
-    <message>
-        <source>Export Replay Video</source>
-        <translation>Herhalingsvideo exporteren</translation>
-    </message>
     <message>
         <source>PNG pictures (*.png)</source>
         <translation>PNG-afbeeldingen (*.png)</translation>
@@ -363,6 +371,14 @@
     <message>
         <source>Size:</source>
         <translation>Grootte:</translation>
+    </message>
+    <message>
+        <source>Export large picture</source>
+        <translation>Grote afbeelding exporteren</translation>
+    </message>
+    <message>
+        <source>Export replay video</source>
+        <translation>Herhalingsvideo exporteren</translation>
     </message>
 </context>
 <context>
@@ -541,7 +557,7 @@
         <translation>OK</translation>
     </message>
     <message>
-        <source>Show in Folder</source>
+        <source>Show in folder</source>
         <translation>In map tonen</translation>
     </message>
 </context>
@@ -605,10 +621,6 @@
         <translation>Toch afsluiten en de nieuwe strepen kwijtraken?</translation>
     </message>
     <message>
-        <source>Quit Anyway</source>
-        <translation>Toch afsluiten</translation>
-    </message>
-    <message>
         <source>Stay</source>
         <translation>Verder tekenen</translation>
     </message>
@@ -617,20 +629,24 @@
         <translation>Er is geen map voor afbeeldingen.</translation>
     </message>
     <message>
-        <source>DONE</source>
-        <translation>KLAAR</translation>
-    </message>
-    <message>
-        <source>NOT SAVED</source>
-        <translation>NIET OPGESLAGEN</translation>
-    </message>
-    <message>
         <source>Your doodle could not be saved to the Pictures folder. %1</source>
         <translation>Je krabbel kon niet worden opgeslagen in de map Afbeeldingen. %1</translation>
     </message>
     <message>
         <source>My drawings</source>
         <translation>Mijn tekeningen</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Klaar</translation>
+    </message>
+    <message>
+        <source>Not saved</source>
+        <translation>Niet opgeslagen</translation>
+    </message>
+    <message>
+        <source>Quit anyway</source>
+        <translation>Toch afsluiten</translation>
     </message>
     <message>
         <source>Your doodle has been saved to your “%1” folder as “%2”, in %3.</source>

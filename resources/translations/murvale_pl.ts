@@ -162,11 +162,16 @@
         <source>Copies the glowing picture to the clipboard.</source>
         <translation>Kopiuje świecący obraz do schowka.</translation>
     </message>
+    <message>
+        <source>Delete</source>
+        <comment>the key</comment>
+        <translation>Delete</translation>
+    </message>
 </context>
 <context>
     <name>DesktopOpener</name>
     <message>
-        <source>Not Opened</source>
+        <source>Not opened</source>
         <translation>Nie otwarto</translation>
     </message>
     <message>
@@ -203,6 +208,17 @@
     <message>
         <source>The drawing %1 is damaged and cannot be read.</source>
         <translation>Rysunek %1 jest uszkodzony i nie można go odczytać.</translation>
+    </message>
+</context>
+<context>
+    <name>DrawingTimeLabel</name>
+    <message>
+        <source>Today</source>
+        <translation>Dziś</translation>
+    </message>
+    <message>
+        <source>Yesterday</source>
+        <translation>Wczoraj</translation>
     </message>
 </context>
 <context>
@@ -298,20 +314,8 @@
         <translation>Wyeksportowano</translation>
     </message>
     <message>
-        <source>Not Exported</source>
-        <translation>Nie wyeksportowano</translation>
-    </message>
-    <message>
-        <source>Not Copied</source>
-        <translation>Nie skopiowano</translation>
-    </message>
-    <message>
         <source>Murvale drawing</source>
         <translation>Rysunek Murvale</translation>
-    </message>
-    <message>
-        <source>Not Printed</source>
-        <translation>Nie wydrukowano</translation>
     </message>
     <message>
         <source>Printing the drawing…</source>
@@ -322,10 +326,6 @@
         <translation>Nie można odczytać tego rysunku.</translation>
     </message>
     <message>
-        <source>Not Shared</source>
-        <translation>Nie udostępniono</translation>
-    </message>
-    <message>
         <source>Copying…</source>
         <translation>Kopiowanie…</translation>
     </message>
@@ -334,20 +334,28 @@
         <translation>Kopiuj obraz</translation>
     </message>
     <message>
+        <source>Not copied</source>
+        <translation>Nie skopiowano</translation>
+    </message>
+    <message>
+        <source>Not printed</source>
+        <translation>Nie wydrukowano</translation>
+    </message>
+    <message>
+        <source>Not shared</source>
+        <translation>Nie udostępniono</translation>
+    </message>
+    <message>
+        <source>Not exported</source>
+        <translation>Nie wyeksportowano</translation>
+    </message>
+    <message>
         <source>The export is saved as %1 in %2.</source>
         <translation>Eksport zapisano jako %1 w %2.</translation>
     </message>
 </context>
 <context>
     <name>ExportDialog</name>
-    <message>
-        <source>Export Large Picture</source>
-        <translation>Eksportuj duży obraz</translation>
-    </message>
-    <message>
-        <source>Export Replay Video</source>
-        <translation>Eksportuj film z odtworzeniem</translation>
-    </message>
     <message>
         <source>PNG pictures (*.png)</source>
         <translation>Obrazy PNG (*.png)</translation>
@@ -363,6 +371,14 @@
     <message>
         <source>Size:</source>
         <translation>Rozmiar:</translation>
+    </message>
+    <message>
+        <source>Export large picture</source>
+        <translation>Eksportuj duży obraz</translation>
+    </message>
+    <message>
+        <source>Export replay video</source>
+        <translation>Eksportuj film z odtworzeniem</translation>
     </message>
 </context>
 <context>
@@ -541,7 +557,7 @@
         <translation>OK</translation>
     </message>
     <message>
-        <source>Show in Folder</source>
+        <source>Show in folder</source>
         <translation>Pokaż w folderze</translation>
     </message>
 </context>
@@ -605,10 +621,6 @@
         <translation>Zamknąć mimo to i stracić nowe kreski?</translation>
     </message>
     <message>
-        <source>Quit Anyway</source>
-        <translation>Zamknij mimo to</translation>
-    </message>
-    <message>
         <source>Stay</source>
         <translation>Rysuj dalej</translation>
     </message>
@@ -617,20 +629,24 @@
         <translation>Nie ma folderu na obrazki.</translation>
     </message>
     <message>
-        <source>DONE</source>
-        <translation>GOTOWE</translation>
-    </message>
-    <message>
-        <source>NOT SAVED</source>
-        <translation>NIE ZAPISANO</translation>
-    </message>
-    <message>
         <source>Your doodle could not be saved to the Pictures folder. %1</source>
         <translation>Nie udało się zapisać twojego rysunku w folderze Obrazy. %1</translation>
     </message>
     <message>
         <source>My drawings</source>
         <translation>Moje rysunki</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Gotowe</translation>
+    </message>
+    <message>
+        <source>Not saved</source>
+        <translation>Nie zapisano</translation>
+    </message>
+    <message>
+        <source>Quit anyway</source>
+        <translation>Zakończ mimo to</translation>
     </message>
     <message>
         <source>Your doodle has been saved to your “%1” folder as “%2”, in %3.</source>

@@ -1,4 +1,4 @@
-// Opening a page (the website button, F1) or a folder ("Show in Folder") that the desktop cannot
+// Opening a page (the website button, F1) or a folder ("Show in folder") that the desktop cannot
 // open is said in the window, in an alert, never only on standard error.
 
 #include "AppFixture.h"
@@ -26,7 +26,7 @@ class OpeningFails : public AppFixture {
 public:
     void pressWebsite() { controller->vexloButton(); }
 
-    // Presses "Show in Folder" on the alert of a photo save.
+    // Presses "Show in folder" on the alert of a photo save.
     void showFolderOfAPhotoSave() {
         controller->saveButton();
         finish(panelAnimation());
@@ -34,7 +34,7 @@ public:
         album.waitForPending();
         QMessageBox* alert = currentAlert();
         ASSERT_TRUE(alert);
-        buttonNamed(alert, "Show in Folder")->click();
+        buttonNamed(alert, "Show in folder")->click();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
@@ -42,7 +42,7 @@ protected:
     // The alert that says an address could not be opened, if one is open.
     QMessageBox* notOpened() const {
         QMessageBox* alert = currentAlert();
-        return alert && alert->windowTitle() == "Not Opened" ? alert : nullptr;
+        return alert && alert->windowTitle() == "Not opened" ? alert : nullptr;
     }
 };
 
@@ -119,7 +119,7 @@ TEST(DesktopOpenerTest, ToldOnlyWhatTheDesktopCouldNotOpen) {
         EXPECT_EQ(asked, std::vector<QUrl>{row.address});
         ASSERT_EQ(told.size(), row.opens ? 0u : 1u);
         if (!row.opens) {
-            EXPECT_EQ(told[0].first, "Not Opened");
+            EXPECT_EQ(told[0].first, "Not opened");
             EXPECT_TRUE(told[0].second.startsWith(row.says)) << told[0].second.toStdString();
         }
     }

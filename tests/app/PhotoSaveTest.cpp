@@ -71,11 +71,11 @@ TEST_F(PhotoSave, PictureShowsTheBoardWithoutPanelOrProgressAndIsConfirmed) {
     EXPECT_EQ(panelAnimation()->endValue().toPoint(), QPoint(0, 0));
     QMessageBox* alert = currentAlert();
     ASSERT_TRUE(alert);
-    EXPECT_EQ(alert->windowTitle(), "DONE");
+    EXPECT_EQ(alert->windowTitle(), "Done");
     EXPECT_EQ(alert->text(), "Your doodle has been saved to your \u201cPictures\u201d folder as "
                              "\u201c" +
                                  pictures[0] + "\u201d, in " + album.folder() + ".");
-    EXPECT_EQ(buttonTexts(alert), (QStringList{"OK", "Show in Folder"}));
+    EXPECT_EQ(buttonTexts(alert), (QStringList{"OK", "Show in folder"}));
     EXPECT_EQ(alert->defaultButton(), alert->buttons()[0]);
     EXPECT_FALSE(alert->isModal());
 }
@@ -89,7 +89,7 @@ TEST_F(PhotoSave, EachAlertButtonLogsItsIndexAndShowInFolderOpensTheFolder) {
     };
     const Row rows[] = {
         {"OK", "0", {}},
-        {"Show in Folder", "1", {QUrl::fromLocalFile(album.folder())}},
+        {"Show in folder", "1", {QUrl::fromLocalFile(album.folder())}},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.text);
@@ -117,7 +117,7 @@ TEST_F(PhotoSave, AFailedSaveIsNeverReportedAsSaved) {
     const Row rows[] = {
         {"a file in the folder's place", true, false, {"OK"}},
         {"an empty capture, no folder", false, false, {"OK"}},
-        {"an empty capture, the folder there", false, true, {"OK", "Show in Folder"}},
+        {"an empty capture, the folder there", false, true, {"OK", "Show in folder"}},
     };
     settleLaunch();
     for (const Row& row : rows) {
@@ -138,7 +138,7 @@ TEST_F(PhotoSave, AFailedSaveIsNeverReportedAsSaved) {
         EXPECT_TRUE(saveAndLoggedLines().empty());
         QMessageBox* alert = currentAlert();
         ASSERT_TRUE(alert);
-        EXPECT_EQ(alert->windowTitle(), "NOT SAVED");
+        EXPECT_EQ(alert->windowTitle(), "Not saved");
         EXPECT_TRUE(alert->text().startsWith(
             "Your doodle could not be saved to your \u201cPictures\u201d folder. "))
             << alert->text().toStdString();

@@ -1,7 +1,7 @@
 // The save button's menu and the exports it starts, on the real window: the menu opens by a right
 // click or a long press (on the manual run loop) without saving, Ctrl+E and Ctrl+Shift+E open the
 // file dialogs in the pictures folder with a free name, the dialog's choice starts the export on
-// a snapshot with the progress bar shown, and its end shows a message (Show in Folder opens the
+// a snapshot with the progress bar shown, and its end shows a message (Show in folder opens the
 // folder); Cancel stops it without a message. The panel keeps its layout.
 
 #include "AppFixture.h"
@@ -254,7 +254,7 @@ TEST_F(ExportMenu, TheChosenFileGetsTheSnapshotWithProgressThenTheFolderCanBeSho
     EXPECT_TRUE(message->text().contains("replay.mp4"));
     QPushButton* show = nullptr;
     for (QAbstractButton* button : message->buttons())
-        if (button->text() == "Show in Folder")
+        if (button->text() == "Show in folder")
             show = qobject_cast<QPushButton*>(button);
     ASSERT_TRUE(show);
     show->click();
@@ -263,7 +263,7 @@ TEST_F(ExportMenu, TheChosenFileGetsTheSnapshotWithProgressThenTheFolderCanBeSho
 }
 
 // The message names the folder the export went to, offers its buttons as the photo save's alert
-// does (OK, the default, then "Show in Folder"), and says so when the folder cannot be shown.
+// does (OK, the default, then "Show in folder"), and says so when the folder cannot be shown.
 TEST_F(ExportMenu, TheExportedMessageNamesItsFolderAndSaysWhenItCannotBeShown) {
     drawStroke({{100, 100}, {200, 200}});
     const QString folder = QDir(album.folder()).absolutePath();
@@ -278,7 +278,7 @@ TEST_F(ExportMenu, TheExportedMessageNamesItsFolderAndSaysWhenItCannotBeShown) {
     QStringList texts;
     for (const QAbstractButton* button : message->buttons())
         texts << button->text();
-    EXPECT_EQ(texts, (QStringList{"OK", "Show in Folder"})) << "as the photo save's alert";
+    EXPECT_EQ(texts, (QStringList{"OK", "Show in folder"})) << "as the photo save's alert";
     EXPECT_EQ(message->defaultButton(), message->buttons()[0]);
     EXPECT_EQ(message->escapeButton(), message->buttons()[0]);
 
@@ -288,7 +288,7 @@ TEST_F(ExportMenu, TheExportedMessageNamesItsFolderAndSaysWhenItCannotBeShown) {
     EXPECT_EQ(opened[0], QUrl::fromLocalFile(folder));
     QMessageBox* told = currentAlert();
     ASSERT_TRUE(told);
-    EXPECT_EQ(told->windowTitle(), "Not Opened");
+    EXPECT_EQ(told->windowTitle(), "Not opened");
     EXPECT_TRUE(told->text().startsWith("The folder " + QDir::toNativeSeparators(folder) +
                                         " cannot be shown"))
         << told->text().toStdString();
@@ -303,7 +303,7 @@ TEST_F(ExportMenu, AFailureIsSaidAndCancelEndsWithoutAMessage) {
     gate->open();
     ASSERT_TRUE(waitForExportEnd());
     ASSERT_TRUE(exports().message());
-    EXPECT_EQ(exports().message()->windowTitle(), "Not Exported");
+    EXPECT_EQ(exports().message()->windowTitle(), "Not exported");
     EXPECT_EQ(exports().message()->text(),
               "The picture \u201cbig.png\u201d cannot be saved: No space left on device.");
     exports().message()->close();

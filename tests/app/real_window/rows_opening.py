@@ -23,7 +23,7 @@ def f1_without_xdg_open_says_so(desk):
     program = desk.start("--scale", "1", environment={"PATH": str(nothing), "BROWSER": ""})
     launched(desk, program)
     desk.key("F1")
-    alert = poll(lambda: window_named(desk, program, "Not Opened"), PATIENCE)
+    alert = poll(lambda: window_named(desk, program, "Not opened"), PATIENCE)
     require(alert, "F1 without xdg-open showed no alert\n" + program.stderr())
     # The alert is drawn on the screen: dark text on its light face.
     with desk.x_display() as display:
@@ -44,7 +44,7 @@ def f1_without_xdg_open_says_so(desk):
     require("xdg-utils" in said, f"the alert does not name the package to install: {said!r}")
     desk.xdotool("windowactivate", "--sync", str(alert))
     desk.key("Escape")
-    require(poll(lambda: window_named(desk, program, "Not Opened") is None, 10),
+    require(poll(lambda: window_named(desk, program, "Not opened") is None, 10),
             "Escape did not dismiss the alert")
     require(program.quit() == 0, "murvale did not end with status 0")
 
