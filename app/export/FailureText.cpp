@@ -110,7 +110,7 @@ QString FailureText::sentence(const Failure& failure) {
         return renderer;
     switch (failure.reason()) {
     case Reason::NoDocumentsDirectory:
-        return tr("The folder for Murvale's drawings cannot be found or made.");
+        return tr("The folder for the drawings of Murvale cannot be found or made.");
     case Reason::DiskFull:
         return tr("The disk is full");
     case Reason::NotPermitted:

@@ -458,7 +458,7 @@
         <translation>Das fertige Bild konnte nicht zurückgelesen werden</translation>
     </message>
     <message>
-        <source>The folder for Murvale&apos;s drawings cannot be found or made.</source>
+        <source>The folder for the drawings of Murvale cannot be found or made.</source>
         <translation>Der Ordner für Murvales Zeichnungen kann weder gefunden noch angelegt werden.</translation>
     </message>
     <message>

@@ -458,7 +458,7 @@
         <translation>no se ha podido volver a leer la imagen terminada</translation>
     </message>
     <message>
-        <source>The folder for Murvale&apos;s drawings cannot be found or made.</source>
+        <source>The folder for the drawings of Murvale cannot be found or made.</source>
         <translation>No se encuentra ni se puede crear la carpeta de los dibujos de Murvale.</translation>
     </message>
     <message>

@@ -176,11 +176,11 @@
     </message>
     <message>
         <source>The folder %1 cannot be shown: no file manager could be started. Installing the package xdg-utils may help.</source>
-        <translation>Le dossier %1 ne peut pas être affiché : aucun gestionnaire de fichiers n’a pu être lancé. Installer le paquet xdg-utils peut aider.</translation>
+        <translation>Le dossier %1 ne peut pas être affiché&#xa0;: aucun gestionnaire de fichiers n’a pu être lancé. Installer le paquet xdg-utils peut aider.</translation>
     </message>
     <message>
         <source>The page %1 cannot be opened: no web browser could be started. Installing the package xdg-utils may help.</source>
-        <translation>La page %1 ne peut pas être ouverte : aucun navigateur web n’a pu être lancé. Installer le paquet xdg-utils peut aider.</translation>
+        <translation>La page %1 ne peut pas être ouverte&#xa0;: aucun navigateur web n’a pu être lancé. Installer le paquet xdg-utils peut aider.</translation>
     </message>
 </context>
 <context>
@@ -403,19 +403,19 @@
     <name>FailureText</name>
     <message>
         <source>A size of %1 is not possible: it must be from %2 to %3.</source>
-        <translation>La taille %1 n’est pas possible : elle doit aller de %2 à %3.</translation>
+        <translation>La taille %1 n’est pas possible&#xa0;: elle doit aller de %2 à %3.</translation>
     </message>
     <message>
         <source>A size of %1 is not possible: the height must be one and a half times the width, as the board&apos;s %2.</source>
-        <translation>La taille %1 n’est pas possible : la hauteur doit valoir une fois et demie la largeur, comme pour le tableau (%2).</translation>
+        <translation>La taille %1 n’est pas possible&#xa0;: la hauteur doit valoir une fois et demie la largeur, comme pour le tableau (%2).</translation>
     </message>
     <message>
         <source>A video of %1 is not possible: a video needs even sides, so its width must be a multiple of 4, as %2 or %3.</source>
-        <translation>Une vidéo de %1 n’est pas possible : une vidéo a besoin de côtés pairs, sa largeur doit donc être un multiple de 4, comme %2 ou %3.</translation>
+        <translation>Une vidéo de %1 n’est pas possible&#xa0;: une vidéo a besoin de côtés pairs, sa largeur doit donc être un multiple de 4, comme %2 ou %3.</translation>
     </message>
     <message>
         <source>%1 is not a size: write the width and the height in pixels with an x between them, as 1280x1920.</source>
-        <translation>%1 n’est pas une taille : écris la largeur et la hauteur en pixels, séparées par un x, par exemple 1280x1920.</translation>
+        <translation>%1 n’est pas une taille&#xa0;: écris la largeur et la hauteur en pixels, séparées par un x, par exemple 1280x1920.</translation>
     </message>
     <message>
         <source>A picture of no pixels cannot be drawn.</source>
@@ -431,7 +431,7 @@
     </message>
     <message>
         <source>The graphics driver cannot draw a picture of %1 pixels: %2 is its largest.</source>
-        <translation>Le pilote graphique ne peut pas dessiner une image de %1 pixels : sa limite est %2.</translation>
+        <translation>Le pilote graphique ne peut pas dessiner une image de %1 pixels&#xa0;: sa limite est %2.</translation>
     </message>
     <message>
         <source>The graphics driver has no memory for a picture of %1 pixels.</source>
@@ -458,7 +458,7 @@
         <translation>l’image terminée n’a pas pu être relue</translation>
     </message>
     <message>
-        <source>The folder for Murvale&apos;s drawings cannot be found or made.</source>
+        <source>The folder for the drawings of Murvale cannot be found or made.</source>
         <translation>Le dossier des dessins de Murvale est introuvable et ne peut pas être créé.</translation>
     </message>
     <message>
@@ -479,11 +479,11 @@
     </message>
     <message>
         <source>The folder %1 cannot be made: %2</source>
-        <translation>Impossible de créer le dossier %1 : %2</translation>
+        <translation>Impossible de créer le dossier %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>The folder cannot be made: it has no name</source>
-        <translation>Impossible de créer le dossier : il n’a pas de nom</translation>
+        <translation>Impossible de créer le dossier&#xa0;: il n’a pas de nom</translation>
     </message>
     <message>
         <source>The folder %1 has no free name left for %2</source>
@@ -495,7 +495,7 @@
     </message>
     <message>
         <source>The picture cannot be encoded as PNG: %1</source>
-        <translation>Impossible de convertir l’image en PNG : %1</translation>
+        <translation>Impossible de convertir l’image en PNG&#xa0;: %1</translation>
     </message>
     <message>
         <source>The picture cannot be made: %1.</source>
@@ -511,11 +511,11 @@
     </message>
     <message>
         <source>The file %1 cannot be written: %2.</source>
-        <translation>Le fichier %1 ne peut pas être écrit : %2.</translation>
+        <translation>Le fichier %1 ne peut pas être écrit&#xa0;: %2.</translation>
     </message>
     <message>
         <source>The picture %1 cannot be saved: %2.</source>
-        <translation>Impossible d’enregistrer l’image %1 : %2.</translation>
+        <translation>Impossible d’enregistrer l’image %1&#xa0;: %2.</translation>
     </message>
     <message>
         <source>The picture %1 cannot be saved. %2</source>
@@ -547,7 +547,7 @@
     </message>
     <message>
         <source>The picture cannot be written to %1: %2</source>
-        <translation>Impossible d’écrire l’image dans %1 : %2</translation>
+        <translation>Impossible d’écrire l’image dans %1&#xa0;: %2</translation>
     </message>
 </context>
 <context>
@@ -650,11 +650,11 @@
     </message>
     <message>
         <source>Your doodle has been saved to your “%1” folder as “%2”, in %3.</source>
-        <translation>Ton gribouillage a été enregistré dans le dossier « %1 » sous le nom « %2 » (%3).</translation>
+        <translation>Ton gribouillage a été enregistré dans le dossier «&#xa0;%1&#xa0;» sous le nom «&#xa0;%2&#xa0;» (%3).</translation>
     </message>
     <message>
         <source>Your doodle could not be saved to your “%1” folder. %2</source>
-        <translation>Ton gribouillage n’a pas pu être enregistré dans le dossier « %1 ». %2</translation>
+        <translation>Ton gribouillage n’a pas pu être enregistré dans le dossier «&#xa0;%1&#xa0;». %2</translation>
     </message>
 </context>
 <context>

@@ -458,7 +458,7 @@
         <translation>non è stato possibile rileggere l’immagine finita</translation>
     </message>
     <message>
-        <source>The folder for Murvale&apos;s drawings cannot be found or made.</source>
+        <source>The folder for the drawings of Murvale cannot be found or made.</source>
         <translation>La cartella dei disegni di Murvale non si trova e non può essere creata.</translation>
     </message>
     <message>

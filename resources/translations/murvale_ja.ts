@@ -458,7 +458,7 @@
         <translation>完成した絵を読み込み直せませんでした</translation>
     </message>
     <message>
-        <source>The folder for Murvale&apos;s drawings cannot be found or made.</source>
+        <source>The folder for the drawings of Murvale cannot be found or made.</source>
         <translation>Murvale の絵を置くフォルダーが見つからず、作成もできません。</translation>
     </message>
     <message>

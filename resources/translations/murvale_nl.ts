@@ -458,7 +458,7 @@
         <translation>de afgemaakte afbeelding kon niet worden teruggelezen</translation>
     </message>
     <message>
-        <source>The folder for Murvale&apos;s drawings cannot be found or made.</source>
+        <source>The folder for the drawings of Murvale cannot be found or made.</source>
         <translation>De map voor de tekeningen van Murvale kan niet worden gevonden of aangemaakt.</translation>
     </message>
     <message>

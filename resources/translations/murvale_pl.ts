@@ -458,7 +458,7 @@
         <translation>nie udało się ponownie odczytać gotowego obrazka</translation>
     </message>
     <message>
-        <source>The folder for Murvale&apos;s drawings cannot be found or made.</source>
+        <source>The folder for the drawings of Murvale cannot be found or made.</source>
         <translation>Nie można znaleźć ani utworzyć folderu na rysunki Murvale.</translation>
     </message>
     <message>

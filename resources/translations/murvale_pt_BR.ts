@@ -458,7 +458,7 @@
         <translation>não foi possível ler de novo a imagem pronta</translation>
     </message>
     <message>
-        <source>The folder for Murvale&apos;s drawings cannot be found or made.</source>
+        <source>The folder for the drawings of Murvale cannot be found or made.</source>
         <translation>A pasta dos desenhos do Murvale não foi encontrada e não pode ser criada.</translation>
     </message>
     <message>
