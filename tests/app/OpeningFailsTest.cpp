@@ -59,11 +59,11 @@ TEST_F(OpeningFails, EveryOpeningThatFailsIsSaidInTheWindow) {
         {"the website button, opened", true, &OpeningFails::pressWebsite, {}},
         {"the website button", false, &OpeningFails::pressWebsite,
          "The page " + QString(MurvaleAppDelegate::kDefaultWebsite) + " cannot be opened"},
-        {"Show in Folder of a saved picture, opened",
+        {"Show in folder of a saved picture, opened",
          true,
          &OpeningFails::showFolderOfAPhotoSave,
          {}},
-        {"Show in Folder of a saved picture", false, &OpeningFails::showFolderOfAPhotoSave,
+        {"Show in folder of a saved picture", false, &OpeningFails::showFolderOfAPhotoSave,
          "The folder " + folder + " cannot be shown"},
     };
     for (const Row& row : rows) {
