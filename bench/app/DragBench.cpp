@@ -4,12 +4,8 @@
 // over the board, a release; the moves come in display frames of 1 or 4, the events of a frame
 // are processed and painted together, as a pointer faster than the screen delivers them.
 
-#include "AppServicesBuilder.h"
-#include "ManualRunLoop.h"
-#include "MurvaleAppDelegate.h"
+#include "LaunchedProgram.h"
 #include "PaintingView.h"
-#include "TransitionView.h"
-#include "ui_MurvaleWindow.h"
 
 #include <QApplication>
 #include <QImage>
@@ -73,18 +69,13 @@ void BM_DragMurvale(benchmark::State& state) {
     const QByteArray oldHome = qgetenv("HOME");
     qputenv("HOME", home.path().toUtf8());
     {
-        ManualRunLoop runLoop;
-        AppServicesBuilder parts(runLoop);
-        std::unique_ptr<MurvaleAppDelegate> controller = MurvaleAppDelegate::create(parts.build());
-        if (!controller) {
+        const LaunchedProgram program;
+        if (!program.controller()) {
             state.SkipWithError("no board");
             return;
         }
-        controller->applicationDidFinishLaunching();
-        runLoop.advanceBy(3.0);
-        controller->form().murvaleContainerView->cancelTransition();
         QCoreApplication::processEvents();
-        PaintingView* board = controller->drawingView();
+        PaintingView* board = program.controller()->drawingView();
         const auto movesPerFrame = static_cast<int>(state.range(0));
         int along = 0;
         double cpu = 0;

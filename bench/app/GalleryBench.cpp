@@ -4,7 +4,6 @@
 // drawing at the tile's size with the glow, beside the plain sketch and reading it back from the
 // cache; and the list of kept drawings read from names and times.
 
-#include "AppServicesBuilder.h"
 #include "Bundle.h"
 #include "DocumentsDirectory.h"
 #include "DrawingFiles.h"
@@ -12,6 +11,7 @@
 #include "GalleryGrid.h"
 #include "GalleryView.h"
 #include "GlowThumbnailMaker.h"
+#include "LaunchedProgram.h"
 #include "ManualRunLoop.h"
 #include "MurvaleAppDelegate.h"
 #include "SketchThumbnailMaker.h"
@@ -144,16 +144,12 @@ void BM_GalleryPressToFirstFrame(benchmark::State& state) {
         QTemporaryDir seed;
         const fs::path kept = documentsWith(seed, static_cast<int>(state.range(0))) / "drawings";
         fs::copy(kept, documents / "drawings", fs::copy_options::recursive);
-        ManualRunLoop runLoop;
-        AppServicesBuilder parts(runLoop);
-        std::unique_ptr<MurvaleAppDelegate> controller = MurvaleAppDelegate::create(parts.build());
+        const LaunchedProgram program;
+        MurvaleAppDelegate* controller = program.controller();
         if (!controller) {
             state.SkipWithError("no board");
             return;
         }
-        controller->applicationDidFinishLaunching();
-        runLoop.advanceBy(3.0);
-        controller->form().murvaleContainerView->cancelTransition();
         PaintingView* board = controller->drawingView();
         float row = 40;
         for (auto _ : state) {
