@@ -114,9 +114,10 @@ TEST(GlowThumbnailMaker, IsThePictureDrawnStrokeByStroke) {
         return std::optional(folder);
     }).saveDrawingToFile(record, DrawingFiles::kDrawingFileName);
     const QSize pixels(96, 144);
-    std::string error;
-    auto renderer = OffscreenRenderer::create(pixels, Bundle::mainBundle(), error);
-    ASSERT_TRUE(renderer) << error;
+    Expected<std::unique_ptr<OffscreenRenderer>> made =
+        OffscreenRenderer::create(pixels, Bundle::mainBundle());
+    ASSERT_TRUE(made.hasValue());
+    const std::unique_ptr<OffscreenRenderer> renderer = std::move(made).value();
     renderer->beginReplay(DrawingSnapshot(record));
     while (renderer->drawNextStroke()) {
     }
