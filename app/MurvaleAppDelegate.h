@@ -31,6 +31,7 @@ class ImageCache;
 class NoticeLine;
 class PhotoAlbum;
 class PhotoSaver;
+class ProgramLook;
 class QAbstractButton;
 class QPropertyAnimation;
 class QPushButton;
@@ -198,6 +199,7 @@ private:
     NoticeLine* noticeLine_ = nullptr;
     DrawingsGallery* drawingsGallery_ = nullptr;
     // After the window, so they go first.
+    std::unique_ptr<ProgramLook> look_;
     std::unique_ptr<Alerts> alerts_;
     std::unique_ptr<PhotoSaver> photoSaver_;
     std::unique_ptr<QuitPolicy> quitPolicy_;
