@@ -42,14 +42,33 @@ NoticeLine::NoticeLine(QWidget* container) : QLabel(container), close_(new QTool
 
 void NoticeLine::showNotice(const QString& text) {
     setText(text);
-    const int height = heightForWidth(kWidth);
-    setGeometry(kLeft, kTop, kWidth, height > 0 ? height : sizeHint().height());
-    close_->setGeometry(kLeft + kWidth - kCloseSize - kCloseInset, kTop + kCloseInset, kCloseSize,
+    const int width = balancedWidth();
+    const int height = heightForWidth(width);
+    // Centred over the board right of the panel, as wide as its lines need.
+    const int left = kLeft + (kWidth - width) / 2;
+    setGeometry(left, kTop, width, height > 0 ? height : sizeHint().height());
+    close_->setGeometry(left + width - kCloseSize - kCloseInset, kTop + kCloseInset, kCloseSize,
                         kCloseSize);
     show();
     raise();
     close_->show();
     close_->raise();
+}
+
+int NoticeLine::balancedWidth() const {
+    // The narrowest width that takes no more lines than the whole width does, so the last line
+    // is as long as the others rather than a lone word.
+    const int lines = heightForWidth(kWidth);
+    int narrow = kCloseSize * 3;
+    int wide = kWidth;
+    while (narrow < wide) {
+        const int middle = (narrow + wide) / 2;
+        if (heightForWidth(middle) > lines)
+            narrow = middle + 1;
+        else
+            wide = middle;
+    }
+    return wide;
 }
 
 void NoticeLine::hideNotice() {

@@ -22,5 +22,7 @@ public:
     QToolButton* closeButton() const { return close_; }
 
 private:
+    int balancedWidth() const;
+
     QToolButton* close_;
 };
