@@ -7,8 +7,10 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QGridLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QScreen>
+#include <QTreeView>
 #include <span>
 
 namespace {
@@ -75,14 +77,21 @@ void ExportDialog::addSizeChoice() {
 }
 
 void ExportDialog::fitColumns() {
-    // Qt's first size (624 × 412) cuts the list's Size and Date Modified columns; this one shows
-    // the name, size, kind and date of a file, within the screen.
+    // Qt's first size (624 × 412) cuts the list's Size and Date Modified columns; this one leaves
+    // room for the name, size, kind and date of a file, within the screen.
     const QFontMetrics metrics = fontMetrics();
     QSize wanted(metrics.averageCharWidth() * kWidthInCharacters,
                  metrics.height() * kHeightInLines);
     if (const QScreen* shown = screen())
         wanted = wanted.boundedTo(shown->availableSize() * kMostOfTheScreen);
     resize(wanted.expandedTo(size()));
+    // The size, kind and date as wide as what they show; the name takes the rest.
+    if (auto* list = findChild<QTreeView*>(QStringLiteral("treeView"))) {
+        QHeaderView* header = list->header();
+        header->setStretchLastSection(false);
+        header->setSectionResizeMode(QHeaderView::ResizeToContents);
+        header->setSectionResizeMode(0, QHeaderView::Stretch);
+    }
 }
 
 QSize ExportDialog::chosenSize() const {
