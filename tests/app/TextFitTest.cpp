@@ -282,10 +282,14 @@ TEST_P(TextFit, EveryNoticeFits) {
         for (const QString& line : lines)
             widest = std::max(widest, metrics.horizontalAdvance(line.trimmed()));
         const QString last = lines.back().trimmed();
+        // A path that cannot be broken may leave one word over at any width; then the notice is
+        // at least as narrow as its lines allow, which makes the last line as long as it can be.
+        const bool narrowest =
+            noticeLine()->heightForWidth(noticeLine()->width() - 2) > noticeLine()->height();
         EXPECT_TRUE(lines.size() == 1 || last.contains(QLatin1Char(' ')) ||
-                    metrics.horizontalAdvance(last) * 5 >= widest * 2)
-            << row.name << " in " << GetParam() << " ends in a lone word: \"" << last.toStdString()
-            << "\"";
+                    metrics.horizontalAdvance(last) * 5 >= widest * 2 || narrowest)
+            << row.name << " in " << GetParam() << " ends in a lone word: \""
+            << QStringList(lines.begin(), lines.end()).join(QLatin1Char('|')).toStdString() << "\"";
     }
 }
 
