@@ -19,7 +19,7 @@ void Alerts::show(const QString& title, const QString& text, const QString& fold
     alert->setDefaultButton(ok);
     // Only a folder that is there can be shown.
     if (!folder.isEmpty() && QFileInfo(folder).isDir()) {
-        QPushButton* show = alert->addButton(tr("Show in Folder"), QMessageBox::ActionRole);
+        QPushButton* show = alert->addButton(tr("Show in folder"), QMessageBox::ActionRole);
         QObject::connect(show, &QPushButton::clicked, context_.get(),
                          [this, folder] { showFolder(folder); });
     }

@@ -1,7 +1,7 @@
 #pragma once
 
 // The program's short messages: each an alert over the window that does not block it, with OK
-// and, for a folder that is there, "Show in Folder", which opens it in the file manager.
+// and, for a folder that is there, "Show in folder", which opens it in the file manager.
 
 #include <QCoreApplication>
 #include <QMessageBox>
@@ -29,7 +29,7 @@ public:
     Alerts& operator=(const Alerts&) = delete;
 
     void show(const QString& title, const QString& text, const QString& folder = QString());
-    // A button of the alert was clicked: OK is 0, "Show in Folder" 1.
+    // A button of the alert was clicked: OK is 0, "Show in folder" 1.
     static void clicked(QMessageBox* alert, std::int32_t buttonIndex);
     // The alert last opened, while it is open.
     QMessageBox* current() const { return current_; }

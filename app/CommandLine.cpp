@@ -121,7 +121,10 @@ constexpr int kLabelGap = 2;
 QString keyNames(const std::vector<QKeyCombination>& keys) {
     QStringList names;
     for (const QKeyCombination key : keys)
-        names.append(QKeySequence(key).toString(QKeySequence::NativeText));
+        // Qt shortens Delete to "Del"; the help calls it what the tooltips do.
+        names.append(key == QKeyCombination(Qt::Key_Delete)
+                         ? QCoreApplication::translate("CommandLine", "Delete", "the key")
+                         : QKeySequence(key).toString(QKeySequence::NativeText));
     return names.join(' ');
 }
 

@@ -235,7 +235,6 @@ void MurvaleAppDelegate::addShortcuts() {
         {QKeySequence(Qt::CTRL | Qt::Key_Y), [this] { redoStroke(); }},
         {QKeySequence(Qt::Key_Delete), [this] { clearButton(); }},
         {QKeySequence(Qt::Key_Space), [this] { replayButton(); }},
-        {QKeySequence::Save, [this] { saveButton(); }},
         {QKeySequence(Qt::Key_F1), [this] { vexloButton(); }},
         {QKeySequence::Open, [this] { drawingsButton(); }},
     };

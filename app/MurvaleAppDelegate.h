@@ -124,7 +124,7 @@ public:
                                                   const std::optional<QString>& error,
                                                   void* contextInfo,
                                                   const QString& storedFile = QString());
-    // With a folder that exists, the alert also offers "Show in Folder" (index 1), which opens
+    // With a folder that exists, the alert also offers "Show in folder" (index 1), which opens
     // it in the file manager.
     void showCustomAlertWithTitleWithText(const QString& title, const QString& text,
                                           const QString& folder = QString());

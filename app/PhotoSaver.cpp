@@ -53,14 +53,14 @@ void PhotoSaver::finished(const QImage&, const std::optional<QString>& error,
     const QString folder = storedFile.isEmpty() ? albumFolder : stored.absolutePath();
     if (!error) {
         parts_.alerts->show(
-            tr("DONE"),
+            tr("Done"),
             tr("Your doodle has been saved to the Pictures folder as \"%1\", in %2.")
                 .arg(stored.fileName(), QDir::toNativeSeparators(folder)),
             folder);
         return;
     }
     // A failed save is never reported as saved.
-    parts_.alerts->show(tr("NOT SAVED"),
+    parts_.alerts->show(tr("Not saved"),
                         tr("Your doodle could not be saved to the Pictures folder. %1").arg(*error),
                         folder);
 }

@@ -28,7 +28,7 @@ void QuitPolicy::askWhetherToQuit(const QString& reason) {
                                      QMessageBox::NoButton, parts_.window);
     question->setWindowModality(Qt::NonModal);
     question->setAttribute(Qt::WA_DeleteOnClose);
-    QPushButton* quit = question->addButton(tr("Quit Anyway"), QMessageBox::DestructiveRole);
+    QPushButton* quit = question->addButton(tr("Quit anyway"), QMessageBox::DestructiveRole);
     QPushButton* stay = question->addButton(tr("Stay"), QMessageBox::RejectRole);
     question->setDefaultButton(stay);
     question->setEscapeButton(stay);

@@ -35,7 +35,7 @@ ExportController::ExportController(Parts parts, QObject* parent)
     connect(menu_->copyAction(), &QAction::triggered, this, [this] { copyPicture(); });
     connect(copy_, &PictureCopy::copyingChanged, this, &ExportController::updateCopyItem);
     connect(copy_, &PictureCopy::failed, this,
-            [this](const QString& why) { showFailure(why, tr("Not Copied")); });
+            [this](const QString& why) { showFailure(why, tr("Not copied")); });
     menu_->menu()->setToolTipsVisible(true);
     connect(menu_->menu(), &QMenu::aboutToShow, this, &ExportController::updateAvailability);
     new ExportCancelKey(
@@ -69,7 +69,7 @@ QString ExportController::boardDrawingName() {
 }
 
 void ExportController::print() {
-    if (std::optional<DrawingSnapshot> drawing = boardDrawing(tr("Not Printed")))
+    if (std::optional<DrawingSnapshot> drawing = boardDrawing(tr("Not printed")))
         printDrawing(std::move(*drawing), boardDrawingName());
 }
 
@@ -98,7 +98,7 @@ void ExportController::startPrint(const std::shared_ptr<QPrinter>& printer, Draw
     if (isExporting() || !printer)
         return;
     if (const std::optional<QString> problem = PicturePrint::problem(*printer)) {
-        showFailure(*problem, tr("Not Printed"));
+        showFailure(*problem, tr("Not printed"));
         return;
     }
     const QSize size = PicturePrint::pictureSize(*printer);
@@ -108,7 +108,7 @@ void ExportController::startPrint(const std::shared_ptr<QPrinter>& printer, Draw
     run(std::move(job), tr("Printing the drawing…"),
         [this, printer, picture, background](const ExportJob::Outcome& outcome) {
             if (outcome.kind == ExportJob::Outcome::Kind::Failed)
-                showFailure(outcome.error, tr("Not Printed"));
+                showFailure(outcome.error, tr("Not printed"));
             else if (outcome.kind == ExportJob::Outcome::Kind::Done)
                 endPrint(*printer, *picture, background);
         });
@@ -117,7 +117,7 @@ void ExportController::startPrint(const std::shared_ptr<QPrinter>& printer, Draw
 void ExportController::endPrint(QPrinter& printer, const QImage& picture,
                                 PicturePrint::Background background) {
     if (const std::optional<QString> why = PicturePrint::printPage(printer, picture, background))
-        showFailure(*why, tr("Not Printed"));
+        showFailure(*why, tr("Not printed"));
 }
 
 std::optional<DrawingSnapshot> ExportController::keptDrawing(const std::filesystem::path& folder) {
@@ -126,7 +126,7 @@ std::optional<DrawingSnapshot> ExportController::keptDrawing(const std::filesyst
         return std::optional(folder);
     }).loadDrawingFromFile(record, DrawingFiles::kDrawingFileName);
     if (!record.newPathArray) {
-        showFailure(tr("This drawing cannot be read."), tr("Not Shared"));
+        showFailure(tr("This drawing cannot be read."), tr("Not shared"));
         return std::nullopt;
     }
     return DrawingSnapshot(record);
@@ -147,7 +147,7 @@ void ExportController::copyFolder(const std::filesystem::path& folder) {
 }
 
 void ExportController::copyPicture() {
-    if (std::optional<DrawingSnapshot> drawing = boardDrawing(tr("Not Copied")))
+    if (std::optional<DrawingSnapshot> drawing = boardDrawing(tr("Not copied")))
         copyDrawing(std::move(*drawing));
 }
 
@@ -287,7 +287,7 @@ QMessageBox* ExportController::makeMessage(const QString& title, const QString& 
 void ExportController::showDone(const QString& path) {
     QMessageBox* message = makeMessage(
         tr("Exported"), tr("The export is saved as %1.").arg(QFileInfo(path).fileName()));
-    QPushButton* show = message->addButton(tr("Show in Folder"), QMessageBox::ActionRole);
+    QPushButton* show = message->addButton(tr("Show in folder"), QMessageBox::ActionRole);
     // Qt's own OK, in the user's language with Qt's translations.
     QPushButton* ok = message->addButton(QMessageBox::Ok);
     message->setDefaultButton(ok);
@@ -302,7 +302,7 @@ void ExportController::showDone(const QString& path) {
 }
 
 void ExportController::showFailure(const QString& why, const QString& title) {
-    QMessageBox* message = makeMessage(title.isEmpty() ? tr("Not Exported") : title, why);
+    QMessageBox* message = makeMessage(title.isEmpty() ? tr("Not exported") : title, why);
     message->setIcon(QMessageBox::Warning);
     message->setDefaultButton(message->addButton(QMessageBox::Ok));
     message->show();

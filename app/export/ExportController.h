@@ -128,7 +128,7 @@ private:
     ExportProgressBar* ensureProgressBar();
     void finish(const QString& path, const ExportJob::Outcome& outcome);
     void showDone(const QString& path);
-    // Titled "Not Exported" unless told otherwise.
+    // Titled "Not exported" unless told otherwise.
     void showFailure(const QString& why, const QString& title = QString());
     QMessageBox* makeMessage(const QString& title, const QString& text);
 

@@ -38,7 +38,7 @@ ExportDialog::ExportDialog(ExportRequest::Kind kind, const QString& folder, cons
     setAcceptMode(QFileDialog::AcceptSave);
     setFileMode(QFileDialog::AnyFile);
     const bool picture = kind == ExportRequest::Kind::Picture;
-    setWindowTitle(picture ? tr("Export Large Picture") : tr("Export Replay Video"));
+    setWindowTitle(picture ? tr("Export large picture") : tr("Export replay video"));
     setNameFilters(picture ? QStringList{tr("PNG pictures (*.png)")}
                            : QStringList{tr("WebM videos (*.webm)"), tr("MP4 videos (*.mp4)")});
     const QString extension = ExportJobs::defaultExtension(kind);

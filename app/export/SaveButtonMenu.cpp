@@ -24,12 +24,13 @@ SaveButtonMenu::SaveButtonMenu(QAbstractButton* button, QWidget* window, RunLoop
       exportVideo_(menu_->addAction(tr("Export replay video…"))),
       print_(menu_->addAction(tr("Print…"))), copy_(menu_->addAction(tr("Copy picture"))) {
     menu_->setObjectName("saveButtonMenu");
+    savePicture_->setShortcut(QKeySequence::Save);
     exportPicture_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
     exportVideo_->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E));
     print_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
     copy_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
     // On the window as well, so the keys work while the menu is closed.
-    for (QAction* action : {exportPicture_, exportVideo_, print_, copy_}) {
+    for (QAction* action : {savePicture_, exportPicture_, exportVideo_, print_, copy_}) {
         action->setShortcutContext(Qt::WindowShortcut);
         window->addAction(action);
     }

@@ -4,8 +4,9 @@
 // Pictures folder (what a click on the button does), a large picture export and a replay video
 // export, then the print and the copy of the picture. A long press on the button (0.6 s on the run
 // loop), a right click or the keyboard's menu key (Menu, Shift+F10) on the focused button opens
-// it; the two exports also answer Ctrl+E and Ctrl+Shift+E anywhere in the window, the print Ctrl+P
-// and the copy Ctrl+C. Opened from the keyboard, its first item is active.
+// it. Each item shows its key and answers it anywhere in the window: the save Ctrl+S, the two
+// exports Ctrl+E and Ctrl+Shift+E, the print Ctrl+P and the copy Ctrl+C. Opened from the
+// keyboard, its first item is active.
 
 #include "RunLoop.h"
 

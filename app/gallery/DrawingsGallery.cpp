@@ -1,6 +1,7 @@
 #include "DrawingsGallery.h"
 
 #include "DrawingKeeper.h"
+#include "DrawingTimeLabel.h"
 #include "GalleryGrid.h"
 #include "GalleryView.h"
 #include "TileDrag.h"
@@ -81,12 +82,20 @@ std::vector<GalleryTile> DrawingsGallery::tiles() const {
     std::vector<GalleryTile> tiles;
     const std::vector<DrawingLibrary::Entry> kept = library_.keptDrawings();
     tiles.reserve(kept.size() + 2);
-    tiles.emplace_back(GalleryTile::Kind::NewDrawing, tr("New drawing"));
-    tiles.emplace_back(GalleryTile::Kind::Current, tr("On the board"),
+    tiles.emplace_back(GalleryTile::Kind::NewDrawing, QStringList{tr("New drawing")});
+    tiles.emplace_back(GalleryTile::Kind::Current, QStringList{tr("On the board")},
                        library_.currentFolder().value_or(std::filesystem::path()));
-    for (const DrawingLibrary::Entry& entry : kept)
-        tiles.emplace_back(GalleryTile::Kind::Kept,
-                           GalleryTile::labelFor(QString::fromStdString(entry.name)), entry.folder);
+    const QDateTime now = clock_ ? clock_() : QDateTime::currentDateTime();
+    for (const DrawingLibrary::Entry& entry : kept) {
+        QString name = GalleryTile::labelFor(QString::fromStdString(entry.name));
+        const QDateTime time = DrawingTimeLabel::timeOf(entry.name, entry.written, now);
+        QStringList lines = DrawingTimeLabel::linesFor(time, now);
+        if (lines.isEmpty())
+            lines = QStringList{name};
+        const QString toolTip = DrawingTimeLabel::toolTipFor(entry.name, name, time);
+        tiles.emplace_back(GalleryTile::Kind::Kept, std::move(lines), entry.folder, std::move(name))
+            .setToolTip(toolTip);
+    }
     return tiles;
 }
 
@@ -103,7 +112,7 @@ void DrawingsGallery::print(int index) {
         return;
     board_.print(tile->kind() == GalleryTile::Kind::Current ? std::filesystem::path()
                                                             : tile->folder(),
-                 tile->label());
+                 tile->name());
 }
 
 void DrawingsGallery::copy(int index) {
@@ -129,7 +138,7 @@ void DrawingsGallery::drag(int index) {
     const std::atomic<bool> wanted{true};
     const QImage picture =
         maker_->thumbnail(tile->folder(), QSize(TileDrag::kWidth, TileDrag::kHeight), wanted);
-    std::unique_ptr<QMimeData> data = TileDrag::mimeData(picture, tile->label());
+    std::unique_ptr<QMimeData> data = TileDrag::mimeData(picture, tile->name());
     if (!data)
         return;
     auto* drag = new QDrag(view_->grid());

@@ -14,6 +14,7 @@
 #include "SaveResult.h"
 #include "ThumbnailMaker.h"
 
+#include <QDateTime>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -49,6 +50,9 @@ public:
                     std::shared_ptr<const ThumbnailMaker> maker, Board board,
                     QObject* parent = nullptr);
     ~DrawingsGallery() override;
+
+    // The time the tiles' "Today" and "Yesterday" are told from; now when empty.
+    void setClock(std::function<QDateTime()> clock) { clock_ = std::move(clock); }
 
     // Saves the board's drawing, then fades the gallery in over the board.
     void show();
@@ -88,6 +92,7 @@ private:
     DrawingLibrary library_;
     std::shared_ptr<const ThumbnailMaker> maker_;
     Board board_;
+    std::function<QDateTime()> clock_;
     QPointer<GalleryView> view_;
     bool copying_ = false;
     // What had the keyboard focus before the gallery took it.

@@ -5,7 +5,8 @@
 // move it, Return opens it, Delete (or the menu key) offers to move it to the trash, with the
 // offer active so that Return takes it, Escape goes back. A click or tap opens a tile; a long
 // press or a right-click offers to move it to the trash (never for the new-drawing tile). The
-// tile keeps its focus ring while its menu is open.
+// tile keeps its focus ring while its menu is open. A kept drawing's tooltip gives its time in
+// full.
 
 #include "GalleryTile.h"
 #include "RunLoop.h"

@@ -1,14 +1,20 @@
 #include "GalleryTile.h"
 
 #include <QCoreApplication>
+#include <QFontInfo>
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
+#include <QToolTip>
+#include <algorithm>
 #include <utility>
 
 namespace {
 
 constexpr qreal kCorner = 6;
-constexpr qreal kLabelHeight = 18;
+constexpr int kSmallestLabelPixels = 12;
+constexpr int kLabelLines = 2;
+constexpr qreal kLabelMargin = 4;
 constexpr qreal kFocusWidth = 2;
 const QColor kTileColour(36, 36, 42);
 const QColor kSignColour(150, 150, 160);
@@ -16,8 +22,23 @@ const QColor kEdgeColour(255, 255, 255, 60);
 
 } // namespace
 
-GalleryTile::GalleryTile(Kind kind, QString label, std::filesystem::path folder)
-    : kind_(kind), label_(std::move(label)), folder_(std::move(folder)) {}
+GalleryTile::GalleryTile(Kind kind, QStringList lines, std::filesystem::path folder, QString name)
+    : kind_(kind), lines_(std::move(lines)), name_(std::move(name)), folder_(std::move(folder)) {
+    if (name_.isEmpty())
+        name_ = label();
+}
+
+QFont GalleryTile::labelFont(const QFont& base) {
+    QFont font = base;
+    font.setPixelSize(std::max(kSmallestLabelPixels, QFontInfo(QToolTip::font()).pixelSize()));
+    return font;
+}
+
+QRectF GalleryTile::labelRect(const QRectF& tile, const QFont& font) {
+    const qreal height = kLabelLines * QFontMetricsF(font).lineSpacing() + kLabelMargin;
+    return {tile.left() + kLabelMargin, tile.bottom() - height, tile.width() - 2 * kLabelMargin,
+            height};
+}
 
 QString GalleryTile::labelFor(const QString& name) {
     QString label = name;
@@ -72,11 +93,14 @@ void GalleryTile::paintBody(QPainter& painter, const QRectF& rect) const {
         painter.drawImage(rect, picture_);
         return;
     }
-    case Look::CannotBeShown:
+    case Look::CannotBeShown: {
+        const QRectF label = labelRect(rect, labelFont(painter.font()));
         painter.drawText(
-            rect.adjusted(6, 0, -6, -kLabelHeight), Qt::AlignCenter | Qt::TextWordWrap,
+            QRectF(rect.left() + 6, rect.top(), rect.width() - 12, label.top() - rect.top()),
+            Qt::AlignCenter | Qt::TextWordWrap,
             QCoreApplication::translate("GalleryTile", "This drawing cannot be shown"));
         return;
+    }
     case Look::Placeholder:
         break;
     }
@@ -89,17 +113,20 @@ void GalleryTile::paintBody(QPainter& painter, const QRectF& rect) const {
     painter.drawLine(centre - QPointF(0, 14), centre + QPointF(0, 14));
     painter.setPen(Qt::white);
     painter.drawText(QRectF(rect.left(), centre.y() + 22, rect.width(), 20), Qt::AlignHCenter,
-                     label_);
+                     label());
 }
 
 void GalleryTile::paintLabel(QPainter& painter, const QRectF& rect) const {
-    const QRectF strip(rect.left(), rect.bottom() - kLabelHeight, rect.width(), kLabelHeight);
-    painter.fillRect(strip, QColor(0, 0, 0, 150));
+    const QFont font = labelFont(painter.font());
+    const QRectF area = labelRect(rect, font);
+    painter.fillRect(QRectF(rect.left(), area.top(), rect.width(), rect.bottom() - area.top()),
+                     QColor(0, 0, 0, 150));
     painter.setPen(Qt::white);
-    QFont font = painter.font();
-    font.setPixelSize(9);
     painter.setFont(font);
-    painter.drawText(strip.adjusted(4, 0, -4, 0), Qt::AlignCenter,
-                     painter.fontMetrics().elidedText(label_, Qt::ElideRight,
-                                                      static_cast<int>(strip.width() - 8)));
+    // A date and a time fit their lines; only a name that is no date may be cut.
+    QStringList shown;
+    for (const QString& line : lines_)
+        shown.append(
+            painter.fontMetrics().elidedText(line, Qt::ElideRight, static_cast<int>(area.width())));
+    painter.drawText(area, Qt::AlignCenter, shown.join(QLatin1Char('\n')));
 }

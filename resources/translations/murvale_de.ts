@@ -162,6 +162,11 @@
         <source>Copies the glowing picture to the clipboard.</source>
         <translation>Kopiert das leuchtende Bild in die Zwischenablage.</translation>
     </message>
+    <message>
+        <source>Delete</source>
+        <comment>the key</comment>
+        <translation>Entf</translation>
+    </message>
 </context>
 <context>
     <name>DrawingOnTheBoard</name>
@@ -188,6 +193,17 @@
     <message>
         <source>The drawing %1 is damaged and cannot be read.</source>
         <translation>Die Zeichnung %1 ist beschädigt und kann nicht gelesen werden.</translation>
+    </message>
+</context>
+<context>
+    <name>DrawingTimeLabel</name>
+    <message>
+        <source>Today</source>
+        <translation>Heute</translation>
+    </message>
+    <message>
+        <source>Yesterday</source>
+        <translation>Gestern</translation>
     </message>
 </context>
 <context>
@@ -287,24 +303,8 @@
         <translation>Der Export ist als %1 gespeichert.</translation>
     </message>
     <message>
-        <source>Show in Folder</source>
-        <translation>Im Ordner zeigen</translation>
-    </message>
-    <message>
-        <source>Not Exported</source>
-        <translation>Nicht exportiert</translation>
-    </message>
-    <message>
-        <source>Not Copied</source>
-        <translation>Nicht kopiert</translation>
-    </message>
-    <message>
         <source>Murvale drawing</source>
         <translation>Murvale-Zeichnung</translation>
-    </message>
-    <message>
-        <source>Not Printed</source>
-        <translation>Nicht gedruckt</translation>
     </message>
     <message>
         <source>Printing the drawing…</source>
@@ -315,10 +315,6 @@
         <translation>Diese Zeichnung kann nicht gelesen werden.</translation>
     </message>
     <message>
-        <source>Not Shared</source>
-        <translation>Nicht geteilt</translation>
-    </message>
-    <message>
         <source>Copying…</source>
         <translation>Wird kopiert…</translation>
     </message>
@@ -326,17 +322,29 @@
         <source>Copy picture</source>
         <translation>Bild kopieren</translation>
     </message>
+    <message>
+        <source>Not copied</source>
+        <translation>Nicht kopiert</translation>
+    </message>
+    <message>
+        <source>Not printed</source>
+        <translation>Nicht gedruckt</translation>
+    </message>
+    <message>
+        <source>Not shared</source>
+        <translation>Nicht geteilt</translation>
+    </message>
+    <message>
+        <source>Show in folder</source>
+        <translation>Im Ordner anzeigen</translation>
+    </message>
+    <message>
+        <source>Not exported</source>
+        <translation>Nicht exportiert</translation>
+    </message>
 </context>
 <context>
     <name>ExportDialog</name>
-    <message>
-        <source>Export Large Picture</source>
-        <translation>Großes Bild exportieren</translation>
-    </message>
-    <message>
-        <source>Export Replay Video</source>
-        <translation>Wiedergabevideo exportieren</translation>
-    </message>
     <message>
         <source>PNG pictures (*.png)</source>
         <translation>PNG-Bilder (*.png)</translation>
@@ -352,6 +360,14 @@
     <message>
         <source>Size:</source>
         <translation>Größe:</translation>
+    </message>
+    <message>
+        <source>Export large picture</source>
+        <translation>Großes Bild exportieren</translation>
+    </message>
+    <message>
+        <source>Export replay video</source>
+        <translation>Wiedergabevideo exportieren</translation>
     </message>
 </context>
 <context>
@@ -451,10 +467,6 @@
         <translation>Trotzdem beenden und die neuen Striche verlieren?</translation>
     </message>
     <message>
-        <source>Quit Anyway</source>
-        <translation>Trotzdem beenden</translation>
-    </message>
-    <message>
         <source>Stay</source>
         <translation>Weitermalen</translation>
     </message>
@@ -463,16 +475,8 @@
         <translation>Es gibt keinen Ordner für Bilder.</translation>
     </message>
     <message>
-        <source>DONE</source>
-        <translation>FERTIG</translation>
-    </message>
-    <message>
         <source>Your doodle has been saved to the Pictures folder as &quot;%1&quot;, in %2.</source>
         <translation>Deine Kritzelei wurde als „%1“ im Ordner „Bilder“ gespeichert (%2).</translation>
-    </message>
-    <message>
-        <source>NOT SAVED</source>
-        <translation>NICHT GESPEICHERT</translation>
     </message>
     <message>
         <source>Your doodle could not be saved to the Pictures folder. %1</source>
@@ -483,12 +487,24 @@
         <translation>OK</translation>
     </message>
     <message>
-        <source>Show in Folder</source>
-        <translation>Im Ordner zeigen</translation>
-    </message>
-    <message>
         <source>My drawings</source>
         <translation>Meine Zeichnungen</translation>
+    </message>
+    <message>
+        <source>Show in folder</source>
+        <translation>Im Ordner anzeigen</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Fertig</translation>
+    </message>
+    <message>
+        <source>Not saved</source>
+        <translation>Nicht gespeichert</translation>
+    </message>
+    <message>
+        <source>Quit anyway</source>
+        <translation>Trotzdem beenden</translation>
     </message>
 </context>
 <context>

@@ -162,6 +162,11 @@
         <source>Copies the glowing picture to the clipboard.</source>
         <translation>Copia la imagen brillante al portapapeles.</translation>
     </message>
+    <message>
+        <source>Delete</source>
+        <comment>the key</comment>
+        <translation>Supr</translation>
+    </message>
 </context>
 <context>
     <name>DrawingOnTheBoard</name>
@@ -188,6 +193,17 @@
     <message>
         <source>The drawing %1 is damaged and cannot be read.</source>
         <translation>El dibujo %1 está dañado y no se puede leer.</translation>
+    </message>
+</context>
+<context>
+    <name>DrawingTimeLabel</name>
+    <message>
+        <source>Today</source>
+        <translation>Hoy</translation>
+    </message>
+    <message>
+        <source>Yesterday</source>
+        <translation>Ayer</translation>
     </message>
 </context>
 <context>
@@ -287,24 +303,8 @@
         <translation>La exportación se guardó como %1.</translation>
     </message>
     <message>
-        <source>Show in Folder</source>
-        <translation>Mostrar en la carpeta</translation>
-    </message>
-    <message>
-        <source>Not Exported</source>
-        <translation>No exportado</translation>
-    </message>
-    <message>
-        <source>Not Copied</source>
-        <translation>No copiado</translation>
-    </message>
-    <message>
         <source>Murvale drawing</source>
         <translation>Dibujo de Murvale</translation>
-    </message>
-    <message>
-        <source>Not Printed</source>
-        <translation>No impreso</translation>
     </message>
     <message>
         <source>Printing the drawing…</source>
@@ -315,10 +315,6 @@
         <translation>Este dibujo no se puede leer.</translation>
     </message>
     <message>
-        <source>Not Shared</source>
-        <translation>No compartido</translation>
-    </message>
-    <message>
         <source>Copying…</source>
         <translation>Copiando…</translation>
     </message>
@@ -326,17 +322,29 @@
         <source>Copy picture</source>
         <translation>Copiar imagen</translation>
     </message>
+    <message>
+        <source>Not copied</source>
+        <translation>No copiado</translation>
+    </message>
+    <message>
+        <source>Not printed</source>
+        <translation>No impreso</translation>
+    </message>
+    <message>
+        <source>Not shared</source>
+        <translation>No compartido</translation>
+    </message>
+    <message>
+        <source>Show in folder</source>
+        <translation>Mostrar en la carpeta</translation>
+    </message>
+    <message>
+        <source>Not exported</source>
+        <translation>No exportado</translation>
+    </message>
 </context>
 <context>
     <name>ExportDialog</name>
-    <message>
-        <source>Export Large Picture</source>
-        <translation>Exportar imagen grande</translation>
-    </message>
-    <message>
-        <source>Export Replay Video</source>
-        <translation>Exportar vídeo de reproducción</translation>
-    </message>
     <message>
         <source>PNG pictures (*.png)</source>
         <translation>Imágenes PNG (*.png)</translation>
@@ -352,6 +360,14 @@
     <message>
         <source>Size:</source>
         <translation>Tamaño:</translation>
+    </message>
+    <message>
+        <source>Export large picture</source>
+        <translation>Exportar imagen grande</translation>
+    </message>
+    <message>
+        <source>Export replay video</source>
+        <translation>Exportar vídeo de reproducción</translation>
     </message>
 </context>
 <context>
@@ -451,10 +467,6 @@
         <translation>¿Salir de todos modos y perder los trazos nuevos?</translation>
     </message>
     <message>
-        <source>Quit Anyway</source>
-        <translation>Salir de todos modos</translation>
-    </message>
-    <message>
         <source>Stay</source>
         <translation>Seguir dibujando</translation>
     </message>
@@ -463,16 +475,8 @@
         <translation>No hay ninguna carpeta de imágenes.</translation>
     </message>
     <message>
-        <source>DONE</source>
-        <translation>LISTO</translation>
-    </message>
-    <message>
         <source>Your doodle has been saved to the Pictures folder as &quot;%1&quot;, in %2.</source>
         <translation>Tu garabato se ha guardado en la carpeta Imágenes como «%1» (%2).</translation>
-    </message>
-    <message>
-        <source>NOT SAVED</source>
-        <translation>NO GUARDADO</translation>
     </message>
     <message>
         <source>Your doodle could not be saved to the Pictures folder. %1</source>
@@ -483,12 +487,24 @@
         <translation>Aceptar</translation>
     </message>
     <message>
-        <source>Show in Folder</source>
+        <source>My drawings</source>
+        <translation>Mis dibujos</translation>
+    </message>
+    <message>
+        <source>Show in folder</source>
         <translation>Mostrar en la carpeta</translation>
     </message>
     <message>
-        <source>My drawings</source>
-        <translation>Mis dibujos</translation>
+        <source>Done</source>
+        <translation>Listo</translation>
+    </message>
+    <message>
+        <source>Not saved</source>
+        <translation>No guardado</translation>
+    </message>
+    <message>
+        <source>Quit anyway</source>
+        <translation>Salir de todos modos</translation>
     </message>
 </context>
 <context>

@@ -162,6 +162,11 @@
         <source>Copies the glowing picture to the clipboard.</source>
         <translation>Copie l’image lumineuse dans le presse-papiers.</translation>
     </message>
+    <message>
+        <source>Delete</source>
+        <comment>the key</comment>
+        <translation>Suppr</translation>
+    </message>
 </context>
 <context>
     <name>DrawingOnTheBoard</name>
@@ -188,6 +193,17 @@
     <message>
         <source>The drawing %1 is damaged and cannot be read.</source>
         <translation>Le dessin %1 est endommagé et ne peut pas être lu.</translation>
+    </message>
+</context>
+<context>
+    <name>DrawingTimeLabel</name>
+    <message>
+        <source>Today</source>
+        <translation>Aujourd’hui</translation>
+    </message>
+    <message>
+        <source>Yesterday</source>
+        <translation>Hier</translation>
     </message>
 </context>
 <context>
@@ -287,24 +303,8 @@
         <translation>L’export est enregistré sous %1.</translation>
     </message>
     <message>
-        <source>Show in Folder</source>
-        <translation>Afficher dans le dossier</translation>
-    </message>
-    <message>
-        <source>Not Exported</source>
-        <translation>Non exporté</translation>
-    </message>
-    <message>
-        <source>Not Copied</source>
-        <translation>Non copié</translation>
-    </message>
-    <message>
         <source>Murvale drawing</source>
         <translation>Dessin Murvale</translation>
-    </message>
-    <message>
-        <source>Not Printed</source>
-        <translation>Non imprimé</translation>
     </message>
     <message>
         <source>Printing the drawing…</source>
@@ -315,10 +315,6 @@
         <translation>Ce dessin ne peut pas être lu.</translation>
     </message>
     <message>
-        <source>Not Shared</source>
-        <translation>Non partagé</translation>
-    </message>
-    <message>
         <source>Copying…</source>
         <translation>Copie…</translation>
     </message>
@@ -326,17 +322,29 @@
         <source>Copy picture</source>
         <translation>Copier l’image</translation>
     </message>
+    <message>
+        <source>Not copied</source>
+        <translation>Non copié</translation>
+    </message>
+    <message>
+        <source>Not printed</source>
+        <translation>Non imprimé</translation>
+    </message>
+    <message>
+        <source>Not shared</source>
+        <translation>Non partagé</translation>
+    </message>
+    <message>
+        <source>Show in folder</source>
+        <translation>Afficher dans le dossier</translation>
+    </message>
+    <message>
+        <source>Not exported</source>
+        <translation>Non exporté</translation>
+    </message>
 </context>
 <context>
     <name>ExportDialog</name>
-    <message>
-        <source>Export Large Picture</source>
-        <translation>Exporter une grande image</translation>
-    </message>
-    <message>
-        <source>Export Replay Video</source>
-        <translation>Exporter la vidéo de relecture</translation>
-    </message>
     <message>
         <source>PNG pictures (*.png)</source>
         <translation>Images PNG (*.png)</translation>
@@ -352,6 +360,14 @@
     <message>
         <source>Size:</source>
         <translation>Taille :</translation>
+    </message>
+    <message>
+        <source>Export large picture</source>
+        <translation>Exporter une grande image</translation>
+    </message>
+    <message>
+        <source>Export replay video</source>
+        <translation>Exporter la vidéo de relecture</translation>
     </message>
 </context>
 <context>
@@ -451,10 +467,6 @@
         <translation>Quitter quand même et perdre les nouveaux traits&#xa0;?</translation>
     </message>
     <message>
-        <source>Quit Anyway</source>
-        <translation>Quitter quand même</translation>
-    </message>
-    <message>
         <source>Stay</source>
         <translation>Continuer à dessiner</translation>
     </message>
@@ -463,16 +475,8 @@
         <translation>Il n’y a pas de dossier d’images.</translation>
     </message>
     <message>
-        <source>DONE</source>
-        <translation>TERMINÉ</translation>
-    </message>
-    <message>
         <source>Your doodle has been saved to the Pictures folder as &quot;%1&quot;, in %2.</source>
         <translation>Ton gribouillage a été enregistré dans le dossier Images sous le nom «&#xa0;%1&#xa0;» (%2).</translation>
-    </message>
-    <message>
-        <source>NOT SAVED</source>
-        <translation>NON ENREGISTRÉ</translation>
     </message>
     <message>
         <source>Your doodle could not be saved to the Pictures folder. %1</source>
@@ -483,12 +487,24 @@
         <translation>OK</translation>
     </message>
     <message>
-        <source>Show in Folder</source>
+        <source>My drawings</source>
+        <translation>Mes dessins</translation>
+    </message>
+    <message>
+        <source>Show in folder</source>
         <translation>Afficher dans le dossier</translation>
     </message>
     <message>
-        <source>My drawings</source>
-        <translation>Mes dessins</translation>
+        <source>Done</source>
+        <translation>Terminé</translation>
+    </message>
+    <message>
+        <source>Not saved</source>
+        <translation>Non enregistré</translation>
+    </message>
+    <message>
+        <source>Quit anyway</source>
+        <translation>Quitter quand même</translation>
     </message>
 </context>
 <context>

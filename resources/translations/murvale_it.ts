@@ -162,6 +162,11 @@
         <source>Copies the glowing picture to the clipboard.</source>
         <translation>Copia l’immagine luminosa negli appunti.</translation>
     </message>
+    <message>
+        <source>Delete</source>
+        <comment>the key</comment>
+        <translation>Canc</translation>
+    </message>
 </context>
 <context>
     <name>DrawingOnTheBoard</name>
@@ -188,6 +193,17 @@
     <message>
         <source>The drawing %1 is damaged and cannot be read.</source>
         <translation>Il disegno %1 è danneggiato e non si può leggere.</translation>
+    </message>
+</context>
+<context>
+    <name>DrawingTimeLabel</name>
+    <message>
+        <source>Today</source>
+        <translation>Oggi</translation>
+    </message>
+    <message>
+        <source>Yesterday</source>
+        <translation>Ieri</translation>
     </message>
 </context>
 <context>
@@ -287,24 +303,8 @@
         <translation>L’esportazione è salvata come %1.</translation>
     </message>
     <message>
-        <source>Show in Folder</source>
-        <translation>Mostra nella cartella</translation>
-    </message>
-    <message>
-        <source>Not Exported</source>
-        <translation>Non esportato</translation>
-    </message>
-    <message>
-        <source>Not Copied</source>
-        <translation>Non copiato</translation>
-    </message>
-    <message>
         <source>Murvale drawing</source>
         <translation>Disegno di Murvale</translation>
-    </message>
-    <message>
-        <source>Not Printed</source>
-        <translation>Non stampato</translation>
     </message>
     <message>
         <source>Printing the drawing…</source>
@@ -315,10 +315,6 @@
         <translation>Questo disegno non può essere letto.</translation>
     </message>
     <message>
-        <source>Not Shared</source>
-        <translation>Non condiviso</translation>
-    </message>
-    <message>
         <source>Copying…</source>
         <translation>Copia in corso…</translation>
     </message>
@@ -326,17 +322,29 @@
         <source>Copy picture</source>
         <translation>Copia immagine</translation>
     </message>
+    <message>
+        <source>Not copied</source>
+        <translation>Non copiato</translation>
+    </message>
+    <message>
+        <source>Not printed</source>
+        <translation>Non stampato</translation>
+    </message>
+    <message>
+        <source>Not shared</source>
+        <translation>Non condiviso</translation>
+    </message>
+    <message>
+        <source>Show in folder</source>
+        <translation>Mostra nella cartella</translation>
+    </message>
+    <message>
+        <source>Not exported</source>
+        <translation>Non esportato</translation>
+    </message>
 </context>
 <context>
     <name>ExportDialog</name>
-    <message>
-        <source>Export Large Picture</source>
-        <translation>Esporta immagine grande</translation>
-    </message>
-    <message>
-        <source>Export Replay Video</source>
-        <translation>Esporta video di riproduzione</translation>
-    </message>
     <message>
         <source>PNG pictures (*.png)</source>
         <translation>Immagini PNG (*.png)</translation>
@@ -352,6 +360,14 @@
     <message>
         <source>Size:</source>
         <translation>Dimensione:</translation>
+    </message>
+    <message>
+        <source>Export large picture</source>
+        <translation>Esporta immagine grande</translation>
+    </message>
+    <message>
+        <source>Export replay video</source>
+        <translation>Esporta video di riproduzione</translation>
     </message>
 </context>
 <context>
@@ -451,10 +467,6 @@
         <translation>Uscire comunque e perdere i nuovi tratti?</translation>
     </message>
     <message>
-        <source>Quit Anyway</source>
-        <translation>Esci comunque</translation>
-    </message>
-    <message>
         <source>Stay</source>
         <translation>Continua a disegnare</translation>
     </message>
@@ -463,16 +475,8 @@
         <translation>Non c’è nessuna cartella per le immagini.</translation>
     </message>
     <message>
-        <source>DONE</source>
-        <translation>FATTO</translation>
-    </message>
-    <message>
         <source>Your doodle has been saved to the Pictures folder as &quot;%1&quot;, in %2.</source>
         <translation>Il tuo scarabocchio è stato salvato nella cartella Immagini come «%1» (%2).</translation>
-    </message>
-    <message>
-        <source>NOT SAVED</source>
-        <translation>NON SALVATO</translation>
     </message>
     <message>
         <source>Your doodle could not be saved to the Pictures folder. %1</source>
@@ -483,12 +487,24 @@
         <translation>OK</translation>
     </message>
     <message>
-        <source>Show in Folder</source>
+        <source>My drawings</source>
+        <translation>I miei disegni</translation>
+    </message>
+    <message>
+        <source>Show in folder</source>
         <translation>Mostra nella cartella</translation>
     </message>
     <message>
-        <source>My drawings</source>
-        <translation>I miei disegni</translation>
+        <source>Done</source>
+        <translation>Fatto</translation>
+    </message>
+    <message>
+        <source>Not saved</source>
+        <translation>Non salvato</translation>
+    </message>
+    <message>
+        <source>Quit anyway</source>
+        <translation>Esci comunque</translation>
     </message>
 </context>
 <context>

@@ -162,6 +162,11 @@
         <source>Copies the glowing picture to the clipboard.</source>
         <translation>光る絵をクリップボードにコピーします。</translation>
     </message>
+    <message>
+        <source>Delete</source>
+        <comment>the key</comment>
+        <translation>Delete</translation>
+    </message>
 </context>
 <context>
     <name>DrawingOnTheBoard</name>
@@ -188,6 +193,17 @@
     <message>
         <source>The drawing %1 is damaged and cannot be read.</source>
         <translation>絵 %1 は壊れていて読み込めません。</translation>
+    </message>
+</context>
+<context>
+    <name>DrawingTimeLabel</name>
+    <message>
+        <source>Today</source>
+        <translation>今日</translation>
+    </message>
+    <message>
+        <source>Yesterday</source>
+        <translation>昨日</translation>
     </message>
 </context>
 <context>
@@ -287,24 +303,8 @@
         <translation>%1 として保存しました。</translation>
     </message>
     <message>
-        <source>Show in Folder</source>
-        <translation>フォルダーを開く</translation>
-    </message>
-    <message>
-        <source>Not Exported</source>
-        <translation>書き出しできませんでした</translation>
-    </message>
-    <message>
-        <source>Not Copied</source>
-        <translation>コピーできませんでした</translation>
-    </message>
-    <message>
         <source>Murvale drawing</source>
         <translation>Murvale の絵</translation>
-    </message>
-    <message>
-        <source>Not Printed</source>
-        <translation>印刷できませんでした</translation>
     </message>
     <message>
         <source>Printing the drawing…</source>
@@ -315,10 +315,6 @@
         <translation>この絵は読み込めません。</translation>
     </message>
     <message>
-        <source>Not Shared</source>
-        <translation>共有できませんでした</translation>
-    </message>
-    <message>
         <source>Copying…</source>
         <translation>コピーしています…</translation>
     </message>
@@ -326,17 +322,29 @@
         <source>Copy picture</source>
         <translation>絵をコピー</translation>
     </message>
+    <message>
+        <source>Not copied</source>
+        <translation>コピーできませんでした</translation>
+    </message>
+    <message>
+        <source>Not printed</source>
+        <translation>印刷できませんでした</translation>
+    </message>
+    <message>
+        <source>Not shared</source>
+        <translation>共有できませんでした</translation>
+    </message>
+    <message>
+        <source>Show in folder</source>
+        <translation>フォルダーを開く</translation>
+    </message>
+    <message>
+        <source>Not exported</source>
+        <translation>書き出しできませんでした</translation>
+    </message>
 </context>
 <context>
     <name>ExportDialog</name>
-    <message>
-        <source>Export Large Picture</source>
-        <translation>大きな画像を書き出す</translation>
-    </message>
-    <message>
-        <source>Export Replay Video</source>
-        <translation>再生動画を書き出す</translation>
-    </message>
     <message>
         <source>PNG pictures (*.png)</source>
         <translation>PNG 画像 (*.png)</translation>
@@ -352,6 +360,14 @@
     <message>
         <source>Size:</source>
         <translation>サイズ：</translation>
+    </message>
+    <message>
+        <source>Export large picture</source>
+        <translation>大きな画像を書き出す</translation>
+    </message>
+    <message>
+        <source>Export replay video</source>
+        <translation>再生動画を書き出す</translation>
     </message>
 </context>
 <context>
@@ -451,10 +467,6 @@
         <translation>新しい線は消えてしまいますが、終了しますか？</translation>
     </message>
     <message>
-        <source>Quit Anyway</source>
-        <translation>それでも終了する</translation>
-    </message>
-    <message>
         <source>Stay</source>
         <translation>お絵かきを続ける</translation>
     </message>
@@ -463,16 +475,8 @@
         <translation>絵を保存するフォルダーがありません。</translation>
     </message>
     <message>
-        <source>DONE</source>
-        <translation>保存しました</translation>
-    </message>
-    <message>
         <source>Your doodle has been saved to the Pictures folder as &quot;%1&quot;, in %2.</source>
         <translation>お絵かきを「画像」フォルダーに「%1」として保存しました（%2）。</translation>
-    </message>
-    <message>
-        <source>NOT SAVED</source>
-        <translation>保存できませんでした</translation>
     </message>
     <message>
         <source>Your doodle could not be saved to the Pictures folder. %1</source>
@@ -483,12 +487,24 @@
         <translation>OK</translation>
     </message>
     <message>
-        <source>Show in Folder</source>
+        <source>My drawings</source>
+        <translation>わたしの絵</translation>
+    </message>
+    <message>
+        <source>Show in folder</source>
         <translation>フォルダーを開く</translation>
     </message>
     <message>
-        <source>My drawings</source>
-        <translation>わたしの絵</translation>
+        <source>Done</source>
+        <translation>保存しました</translation>
+    </message>
+    <message>
+        <source>Not saved</source>
+        <translation>保存できませんでした</translation>
+    </message>
+    <message>
+        <source>Quit anyway</source>
+        <translation>それでも終了する</translation>
     </message>
 </context>
 <context>

@@ -162,6 +162,11 @@
         <source>Copies the glowing picture to the clipboard.</source>
         <translation>Kopieert de gloeiende afbeelding naar het klembord.</translation>
     </message>
+    <message>
+        <source>Delete</source>
+        <comment>the key</comment>
+        <translation>Delete</translation>
+    </message>
 </context>
 <context>
     <name>DrawingOnTheBoard</name>
@@ -188,6 +193,17 @@
     <message>
         <source>The drawing %1 is damaged and cannot be read.</source>
         <translation>De tekening %1 is beschadigd en kan niet worden gelezen.</translation>
+    </message>
+</context>
+<context>
+    <name>DrawingTimeLabel</name>
+    <message>
+        <source>Today</source>
+        <translation>Vandaag</translation>
+    </message>
+    <message>
+        <source>Yesterday</source>
+        <translation>Gisteren</translation>
     </message>
 </context>
 <context>
@@ -287,24 +303,8 @@
         <translation>De export is opgeslagen als %1.</translation>
     </message>
     <message>
-        <source>Show in Folder</source>
-        <translation>In map tonen</translation>
-    </message>
-    <message>
-        <source>Not Exported</source>
-        <translation>Niet geëxporteerd</translation>
-    </message>
-    <message>
-        <source>Not Copied</source>
-        <translation>Niet gekopieerd</translation>
-    </message>
-    <message>
         <source>Murvale drawing</source>
         <translation>Murvale-tekening</translation>
-    </message>
-    <message>
-        <source>Not Printed</source>
-        <translation>Niet afgedrukt</translation>
     </message>
     <message>
         <source>Printing the drawing…</source>
@@ -315,10 +315,6 @@
         <translation>Deze tekening kan niet worden gelezen.</translation>
     </message>
     <message>
-        <source>Not Shared</source>
-        <translation>Niet gedeeld</translation>
-    </message>
-    <message>
         <source>Copying…</source>
         <translation>Bezig met kopiëren…</translation>
     </message>
@@ -326,17 +322,29 @@
         <source>Copy picture</source>
         <translation>Afbeelding kopiëren</translation>
     </message>
+    <message>
+        <source>Not copied</source>
+        <translation>Niet gekopieerd</translation>
+    </message>
+    <message>
+        <source>Not printed</source>
+        <translation>Niet afgedrukt</translation>
+    </message>
+    <message>
+        <source>Not shared</source>
+        <translation>Niet gedeeld</translation>
+    </message>
+    <message>
+        <source>Show in folder</source>
+        <translation>In map tonen</translation>
+    </message>
+    <message>
+        <source>Not exported</source>
+        <translation>Niet geëxporteerd</translation>
+    </message>
 </context>
 <context>
     <name>ExportDialog</name>
-    <message>
-        <source>Export Large Picture</source>
-        <translation>Grote afbeelding exporteren</translation>
-    </message>
-    <message>
-        <source>Export Replay Video</source>
-        <translation>Herhalingsvideo exporteren</translation>
-    </message>
     <message>
         <source>PNG pictures (*.png)</source>
         <translation>PNG-afbeeldingen (*.png)</translation>
@@ -352,6 +360,14 @@
     <message>
         <source>Size:</source>
         <translation>Grootte:</translation>
+    </message>
+    <message>
+        <source>Export large picture</source>
+        <translation>Grote afbeelding exporteren</translation>
+    </message>
+    <message>
+        <source>Export replay video</source>
+        <translation>Herhalingsvideo exporteren</translation>
     </message>
 </context>
 <context>
@@ -451,10 +467,6 @@
         <translation>Toch afsluiten en de nieuwe strepen kwijtraken?</translation>
     </message>
     <message>
-        <source>Quit Anyway</source>
-        <translation>Toch afsluiten</translation>
-    </message>
-    <message>
         <source>Stay</source>
         <translation>Verder tekenen</translation>
     </message>
@@ -463,16 +475,8 @@
         <translation>Er is geen map voor afbeeldingen.</translation>
     </message>
     <message>
-        <source>DONE</source>
-        <translation>KLAAR</translation>
-    </message>
-    <message>
         <source>Your doodle has been saved to the Pictures folder as &quot;%1&quot;, in %2.</source>
         <translation>Je krabbel is opgeslagen in de map Afbeeldingen als “%1” (%2).</translation>
-    </message>
-    <message>
-        <source>NOT SAVED</source>
-        <translation>NIET OPGESLAGEN</translation>
     </message>
     <message>
         <source>Your doodle could not be saved to the Pictures folder. %1</source>
@@ -483,12 +487,24 @@
         <translation>OK</translation>
     </message>
     <message>
-        <source>Show in Folder</source>
+        <source>My drawings</source>
+        <translation>Mijn tekeningen</translation>
+    </message>
+    <message>
+        <source>Show in folder</source>
         <translation>In map tonen</translation>
     </message>
     <message>
-        <source>My drawings</source>
-        <translation>Mijn tekeningen</translation>
+        <source>Done</source>
+        <translation>Klaar</translation>
+    </message>
+    <message>
+        <source>Not saved</source>
+        <translation>Niet opgeslagen</translation>
+    </message>
+    <message>
+        <source>Quit anyway</source>
+        <translation>Toch afsluiten</translation>
     </message>
 </context>
 <context>

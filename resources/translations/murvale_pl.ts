@@ -162,6 +162,11 @@
         <source>Copies the glowing picture to the clipboard.</source>
         <translation>Kopiuje świecący obraz do schowka.</translation>
     </message>
+    <message>
+        <source>Delete</source>
+        <comment>the key</comment>
+        <translation>Delete</translation>
+    </message>
 </context>
 <context>
     <name>DrawingOnTheBoard</name>
@@ -188,6 +193,17 @@
     <message>
         <source>The drawing %1 is damaged and cannot be read.</source>
         <translation>Rysunek %1 jest uszkodzony i nie można go odczytać.</translation>
+    </message>
+</context>
+<context>
+    <name>DrawingTimeLabel</name>
+    <message>
+        <source>Today</source>
+        <translation>Dziś</translation>
+    </message>
+    <message>
+        <source>Yesterday</source>
+        <translation>Wczoraj</translation>
     </message>
 </context>
 <context>
@@ -287,24 +303,8 @@
         <translation>Eksport zapisano jako %1.</translation>
     </message>
     <message>
-        <source>Show in Folder</source>
-        <translation>Pokaż w folderze</translation>
-    </message>
-    <message>
-        <source>Not Exported</source>
-        <translation>Nie wyeksportowano</translation>
-    </message>
-    <message>
-        <source>Not Copied</source>
-        <translation>Nie skopiowano</translation>
-    </message>
-    <message>
         <source>Murvale drawing</source>
         <translation>Rysunek Murvale</translation>
-    </message>
-    <message>
-        <source>Not Printed</source>
-        <translation>Nie wydrukowano</translation>
     </message>
     <message>
         <source>Printing the drawing…</source>
@@ -315,10 +315,6 @@
         <translation>Nie można odczytać tego rysunku.</translation>
     </message>
     <message>
-        <source>Not Shared</source>
-        <translation>Nie udostępniono</translation>
-    </message>
-    <message>
         <source>Copying…</source>
         <translation>Kopiowanie…</translation>
     </message>
@@ -326,17 +322,29 @@
         <source>Copy picture</source>
         <translation>Kopiuj obraz</translation>
     </message>
+    <message>
+        <source>Not copied</source>
+        <translation>Nie skopiowano</translation>
+    </message>
+    <message>
+        <source>Not printed</source>
+        <translation>Nie wydrukowano</translation>
+    </message>
+    <message>
+        <source>Not shared</source>
+        <translation>Nie udostępniono</translation>
+    </message>
+    <message>
+        <source>Show in folder</source>
+        <translation>Pokaż w folderze</translation>
+    </message>
+    <message>
+        <source>Not exported</source>
+        <translation>Nie wyeksportowano</translation>
+    </message>
 </context>
 <context>
     <name>ExportDialog</name>
-    <message>
-        <source>Export Large Picture</source>
-        <translation>Eksportuj duży obraz</translation>
-    </message>
-    <message>
-        <source>Export Replay Video</source>
-        <translation>Eksportuj film z odtworzeniem</translation>
-    </message>
     <message>
         <source>PNG pictures (*.png)</source>
         <translation>Obrazy PNG (*.png)</translation>
@@ -352,6 +360,14 @@
     <message>
         <source>Size:</source>
         <translation>Rozmiar:</translation>
+    </message>
+    <message>
+        <source>Export large picture</source>
+        <translation>Eksportuj duży obraz</translation>
+    </message>
+    <message>
+        <source>Export replay video</source>
+        <translation>Eksportuj film z odtworzeniem</translation>
     </message>
 </context>
 <context>
@@ -451,10 +467,6 @@
         <translation>Zamknąć mimo to i stracić nowe kreski?</translation>
     </message>
     <message>
-        <source>Quit Anyway</source>
-        <translation>Zamknij mimo to</translation>
-    </message>
-    <message>
         <source>Stay</source>
         <translation>Rysuj dalej</translation>
     </message>
@@ -463,16 +475,8 @@
         <translation>Nie ma folderu na obrazki.</translation>
     </message>
     <message>
-        <source>DONE</source>
-        <translation>GOTOWE</translation>
-    </message>
-    <message>
         <source>Your doodle has been saved to the Pictures folder as &quot;%1&quot;, in %2.</source>
         <translation>Twój rysunek został zapisany w folderze Obrazy jako „%1” (%2).</translation>
-    </message>
-    <message>
-        <source>NOT SAVED</source>
-        <translation>NIE ZAPISANO</translation>
     </message>
     <message>
         <source>Your doodle could not be saved to the Pictures folder. %1</source>
@@ -483,12 +487,24 @@
         <translation>OK</translation>
     </message>
     <message>
-        <source>Show in Folder</source>
+        <source>My drawings</source>
+        <translation>Moje rysunki</translation>
+    </message>
+    <message>
+        <source>Show in folder</source>
         <translation>Pokaż w folderze</translation>
     </message>
     <message>
-        <source>My drawings</source>
-        <translation>Moje rysunki</translation>
+        <source>Done</source>
+        <translation>Gotowe</translation>
+    </message>
+    <message>
+        <source>Not saved</source>
+        <translation>Nie zapisano</translation>
+    </message>
+    <message>
+        <source>Quit anyway</source>
+        <translation>Zakończ mimo to</translation>
     </message>
 </context>
 <context>

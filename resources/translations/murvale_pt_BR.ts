@@ -162,6 +162,11 @@
         <source>Copies the glowing picture to the clipboard.</source>
         <translation>Copia a imagem brilhante para a área de transferência.</translation>
     </message>
+    <message>
+        <source>Delete</source>
+        <comment>the key</comment>
+        <translation>Delete</translation>
+    </message>
 </context>
 <context>
     <name>DrawingOnTheBoard</name>
@@ -188,6 +193,17 @@
     <message>
         <source>The drawing %1 is damaged and cannot be read.</source>
         <translation>O desenho %1 está danificado e não pode ser lido.</translation>
+    </message>
+</context>
+<context>
+    <name>DrawingTimeLabel</name>
+    <message>
+        <source>Today</source>
+        <translation>Hoje</translation>
+    </message>
+    <message>
+        <source>Yesterday</source>
+        <translation>Ontem</translation>
     </message>
 </context>
 <context>
@@ -287,24 +303,8 @@
         <translation>A exportação foi salva como %1.</translation>
     </message>
     <message>
-        <source>Show in Folder</source>
-        <translation>Mostrar na pasta</translation>
-    </message>
-    <message>
-        <source>Not Exported</source>
-        <translation>Não exportado</translation>
-    </message>
-    <message>
-        <source>Not Copied</source>
-        <translation>Não copiado</translation>
-    </message>
-    <message>
         <source>Murvale drawing</source>
         <translation>Desenho do Murvale</translation>
-    </message>
-    <message>
-        <source>Not Printed</source>
-        <translation>Não impresso</translation>
     </message>
     <message>
         <source>Printing the drawing…</source>
@@ -315,10 +315,6 @@
         <translation>Este desenho não pode ser lido.</translation>
     </message>
     <message>
-        <source>Not Shared</source>
-        <translation>Não compartilhado</translation>
-    </message>
-    <message>
         <source>Copying…</source>
         <translation>Copiando…</translation>
     </message>
@@ -326,17 +322,29 @@
         <source>Copy picture</source>
         <translation>Copiar imagem</translation>
     </message>
+    <message>
+        <source>Not copied</source>
+        <translation>Não copiado</translation>
+    </message>
+    <message>
+        <source>Not printed</source>
+        <translation>Não impresso</translation>
+    </message>
+    <message>
+        <source>Not shared</source>
+        <translation>Não compartilhado</translation>
+    </message>
+    <message>
+        <source>Show in folder</source>
+        <translation>Mostrar na pasta</translation>
+    </message>
+    <message>
+        <source>Not exported</source>
+        <translation>Não exportado</translation>
+    </message>
 </context>
 <context>
     <name>ExportDialog</name>
-    <message>
-        <source>Export Large Picture</source>
-        <translation>Exportar imagem grande</translation>
-    </message>
-    <message>
-        <source>Export Replay Video</source>
-        <translation>Exportar vídeo de reprodução</translation>
-    </message>
     <message>
         <source>PNG pictures (*.png)</source>
         <translation>Imagens PNG (*.png)</translation>
@@ -352,6 +360,14 @@
     <message>
         <source>Size:</source>
         <translation>Tamanho:</translation>
+    </message>
+    <message>
+        <source>Export large picture</source>
+        <translation>Exportar imagem grande</translation>
+    </message>
+    <message>
+        <source>Export replay video</source>
+        <translation>Exportar vídeo de reprodução</translation>
     </message>
 </context>
 <context>
@@ -451,10 +467,6 @@
         <translation>Sair mesmo assim e perder os traços novos?</translation>
     </message>
     <message>
-        <source>Quit Anyway</source>
-        <translation>Sair mesmo assim</translation>
-    </message>
-    <message>
         <source>Stay</source>
         <translation>Continuar desenhando</translation>
     </message>
@@ -463,16 +475,8 @@
         <translation>Não há nenhuma pasta de imagens.</translation>
     </message>
     <message>
-        <source>DONE</source>
-        <translation>PRONTO</translation>
-    </message>
-    <message>
         <source>Your doodle has been saved to the Pictures folder as &quot;%1&quot;, in %2.</source>
         <translation>Seu rabisco foi salvo na pasta Imagens como “%1” (%2).</translation>
-    </message>
-    <message>
-        <source>NOT SAVED</source>
-        <translation>NÃO SALVO</translation>
     </message>
     <message>
         <source>Your doodle could not be saved to the Pictures folder. %1</source>
@@ -483,12 +487,24 @@
         <translation>OK</translation>
     </message>
     <message>
-        <source>Show in Folder</source>
+        <source>My drawings</source>
+        <translation>Meus desenhos</translation>
+    </message>
+    <message>
+        <source>Show in folder</source>
         <translation>Mostrar na pasta</translation>
     </message>
     <message>
-        <source>My drawings</source>
-        <translation>Meus desenhos</translation>
+        <source>Done</source>
+        <translation>Pronto</translation>
+    </message>
+    <message>
+        <source>Not saved</source>
+        <translation>Não salvo</translation>
+    </message>
+    <message>
+        <source>Quit anyway</source>
+        <translation>Sair mesmo assim</translation>
     </message>
 </context>
 <context>

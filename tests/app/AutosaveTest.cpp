@@ -335,7 +335,7 @@ TEST_F(SaveFailures, ClosingWithADrawingThatCannotBeSavedAsksAndStaysByDefault) 
         question = quitQuestion();
         ASSERT_TRUE(question);
         for (QAbstractButton* button : question->buttons())
-            if (button->text() == "Quit Anyway")
+            if (button->text() == "Quit anyway")
                 button->click();
         EXPECT_FALSE(controller->window()->isVisible());
         trouble.reset();

@@ -102,7 +102,7 @@ TEST(CommandLineTest, HelpListsTheKeysAfterTheOptions) {
     ASSERT_GT(keys, help.indexOf("--nosound")) << help.toStdString();
     const QStringList rows = help.mid(keys).split('\n');
     for (const char* key :
-         {"W Y R B G P O", "Shift+W", "Ctrl+Z", "Ctrl+Shift+Z Ctrl+Y", "Del", "Space", "Ctrl+S",
+         {"W Y R B G P O", "Shift+W", "Ctrl+Z", "Ctrl+Shift+Z Ctrl+Y", "Delete", "Space", "Ctrl+S",
           "F1", "Ctrl+O", "Ctrl+E", "Ctrl+Shift+E", "Ctrl+P", "Ctrl+C", "Alt+S", "F11", "Ctrl+Q"}) {
         const bool listed = std::any_of(rows.begin(), rows.end(), [key](const QString& row) {
             return row.startsWith(QStringLiteral("  ") + key + "  ");

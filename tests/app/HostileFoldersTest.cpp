@@ -160,11 +160,12 @@ public:
         return names;
     }
 
-    std::vector<QString> labels;   // of the tiles the gallery showed
-    bool told = false;             // the gallery told the user of a problem
-    std::string remembered;        // bytes a row keeps to compare after the session
-    std::set<std::string> entries; // names a row keeps to compare after the session
-    fs::path watched;              // a folder a row keeps to look at after the session
+    std::vector<QString> labels;    // of the tiles the gallery showed
+    std::vector<QString> tileNames; // of the drawings those tiles stand for
+    bool told = false;              // the gallery told the user of a problem
+    std::string remembered;         // bytes a row keeps to compare after the session
+    std::set<std::string> entries;  // names a row keeps to compare after the session
+    fs::path watched;               // a folder a row keeps to look at after the session
 
 protected:
     void SetUp() override {
@@ -225,8 +226,10 @@ private:
         ASSERT_TRUE(view);
         view->thumbnailQueue()->waitForDone();
         QCoreApplication::processEvents();
-        for (const GalleryTile& tile : view->grid()->tiles())
+        for (const GalleryTile& tile : view->grid()->tiles()) {
             labels.push_back(tile.label());
+            tileNames.push_back(tile.name());
+        }
         told = currentAlert() != nullptr;
         if (currentAlert())
             currentAlert()->close();
@@ -384,7 +387,8 @@ const Row kRows[] = {
      [](HostileFolders& f) {
          ASSERT_EQ(f.labels.size(), 3u);
          EXPECT_FALSE(hasControlCharacters(f.labels[2])) << f.labels[2].toStdString();
-         EXPECT_TRUE(f.labels[2].contains("gnp.exe"));
+         EXPECT_FALSE(hasControlCharacters(f.tileNames[2])) << f.tileNames[2].toStdString();
+         EXPECT_TRUE(f.tileNames[2].contains("gnp.exe"));
      }},
 };
 

@@ -70,10 +70,10 @@ TEST_F(PhotoSave, PictureShowsTheBoardWithoutPanelOrProgressAndIsConfirmed) {
     EXPECT_EQ(panelAnimation()->endValue().toPoint(), QPoint(0, 0));
     QMessageBox* alert = currentAlert();
     ASSERT_TRUE(alert);
-    EXPECT_EQ(alert->windowTitle(), "DONE");
+    EXPECT_EQ(alert->windowTitle(), "Done");
     EXPECT_EQ(alert->text(), "Your doodle has been saved to the Pictures folder as \"" +
                                  pictures[0] + "\", in " + album.folder() + ".");
-    EXPECT_EQ(buttonTexts(alert), (QStringList{"OK", "Show in Folder"}));
+    EXPECT_EQ(buttonTexts(alert), (QStringList{"OK", "Show in folder"}));
     EXPECT_EQ(alert->defaultButton(), alert->buttons()[0]);
     EXPECT_FALSE(alert->isModal());
 }
@@ -87,7 +87,7 @@ TEST_F(PhotoSave, EachAlertButtonLogsItsIndexAndShowInFolderOpensTheFolder) {
     };
     const Row rows[] = {
         {"OK", "0", {}},
-        {"Show in Folder", "1", {QUrl::fromLocalFile(album.folder())}},
+        {"Show in folder", "1", {QUrl::fromLocalFile(album.folder())}},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.text);
@@ -115,7 +115,7 @@ TEST_F(PhotoSave, AFailedSaveIsNeverReportedAsSaved) {
     const Row rows[] = {
         {"a file in the folder's place", true, false, {"OK"}},
         {"an empty capture, no folder", false, false, {"OK"}},
-        {"an empty capture, the folder there", false, true, {"OK", "Show in Folder"}},
+        {"an empty capture, the folder there", false, true, {"OK", "Show in folder"}},
     };
     settleLaunch();
     for (const Row& row : rows) {
@@ -136,7 +136,7 @@ TEST_F(PhotoSave, AFailedSaveIsNeverReportedAsSaved) {
         EXPECT_TRUE(saveAndLoggedLines().empty());
         QMessageBox* alert = currentAlert();
         ASSERT_TRUE(alert);
-        EXPECT_EQ(alert->windowTitle(), "NOT SAVED");
+        EXPECT_EQ(alert->windowTitle(), "Not saved");
         EXPECT_TRUE(alert->text().startsWith("Your doodle could not be saved to the Pictures "
                                              "folder. "))
             << alert->text().toStdString();

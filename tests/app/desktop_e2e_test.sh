@@ -198,14 +198,14 @@ fitted_scene() {
     # The photo is the scene as shown, 400 × 600, without the margins; the alert opens over it.
     press "$window" ctrl+s
     local alert
-    alert=$(timeout 30 xdotool search --sync --all --onlyvisible --pid "$pid" --name '^DONE$' \
+    alert=$(timeout 30 xdotool search --sync --all --onlyvisible --pid "$pid" --name '^Done$' \
         2>/dev/null | head -n1)
     if [ -n "$alert" ]; then
         picture_has_size 400 600 || fail "the photo of the resized window is not one 400 x 600 picture"
         alert_is_centred "$alert" "$window" || fail "the alert does not open centred over the scene"
         press "$alert" ctrl+q
     else
-        fail "no DONE alert within 30 s of Ctrl+S in the resized window"
+        fail "no Done alert within 30 s of Ctrl+S in the resized window"
         press "$window" ctrl+q
     fi
     stopped first-start "$pid"
@@ -365,12 +365,12 @@ second_start() {
     press "$first_window" ctrl+s
     local alert
     alert=$(timeout 30 xdotool search --sync --all --onlyvisible --pid "$first_pid" \
-        --name '^DONE$' 2>/dev/null | head -n1)
+        --name '^Done$' 2>/dev/null | head -n1)
     if [ -n "$alert" ]; then
         picture_is_window_sized || fail "the saved photo is not one 320 x 480 picture"
         press "$alert" ctrl+q
     else
-        fail "no DONE alert within 30 s of Ctrl+S"
+        fail "no Done alert within 30 s of Ctrl+S"
         press "$first_window" ctrl+q
     fi
     stopped first "$first_pid"
@@ -412,9 +412,9 @@ save_during_replay() {
     wait_for_board photo "$window" 1
     xdotool windowfocus --sync "$window" key space sleep 0.1 key ctrl+s
     local alert
-    alert=$(timeout 60 xdotool search --sync --all --onlyvisible --pid "$pid" --name '^DONE$' \
+    alert=$(timeout 60 xdotool search --sync --all --onlyvisible --pid "$pid" --name '^Done$' \
         2>/dev/null | head -n1)
-    [ -n "$alert" ] || fail "no DONE alert within 60 s of Ctrl+S during a replay"
+    [ -n "$alert" ] || fail "no Done alert within 60 s of Ctrl+S during a replay"
     local pictures=("$HOME"/Pictures/Murvale/*.png)
     if [ -f "${pictures[0]}" ] && convert "${pictures[0]}" -depth 8 "ppm:$work/photo.ppm"; then
         python3 "$checks" glow "$work/photo.ppm" 100 100 280 340 ||

@@ -21,8 +21,9 @@ import tempfile
 import xml.etree.ElementTree as ElementTree
 
 LANGUAGES = ["de", "fr", "es", "it", "pt_BR", "pl", "nl", "ja"]
-# Texts that may stay as they are: the program's name, and "OK", which most languages use as it is.
-PROPER_NAMES = {"Murvale", "OK"}
+# Texts that may stay as they are: the program's name, "OK", which most languages use as it is,
+# and the Delete key's name, which many keyboards print in English.
+PROPER_NAMES = {"Murvale", "OK", "Delete"}
 STALE_TYPES = {"unfinished", "vanished", "obsolete"}
 PLACEHOLDER = re.compile(r"%(?:\d+|n|L\d+)")
 # One '&' before a character marks the accelerator; '&&' is a literal ampersand.

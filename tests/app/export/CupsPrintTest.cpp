@@ -166,7 +166,7 @@ TEST_F(CupsPrint, AStoppedQueueIsToldAndGetsNoJob) {
     waitFor([this] { return !exports().isExporting(); });
     QMessageBox* message = exports().message();
     ASSERT_TRUE(message);
-    EXPECT_EQ(message->windowTitle(), "Not Printed");
+    EXPECT_EQ(message->windowTitle(), "Not printed");
     EXPECT_TRUE(message->text().contains("stopped")) << message->text().toStdString();
     QThread::msleep(500);
     EXPECT_TRUE(jobs().isEmpty());

@@ -1,7 +1,7 @@
 // The save button's menu and the exports it starts, on the real window: the menu opens by a right
 // click or a long press (on the manual run loop) without saving, Ctrl+E and Ctrl+Shift+E open the
 // file dialogs in the pictures folder with a free name, the dialog's choice starts the export on
-// a snapshot with the progress bar shown, and its end shows a message (Show in Folder opens the
+// a snapshot with the progress bar shown, and its end shows a message (Show in folder opens the
 // folder); Cancel stops it without a message. The panel keeps its layout.
 
 #include "AppFixture.h"
@@ -253,7 +253,7 @@ TEST_F(ExportMenu, TheChosenFileGetsTheSnapshotWithProgressThenTheFolderCanBeSho
     EXPECT_TRUE(message->text().contains("replay.mp4"));
     QPushButton* show = nullptr;
     for (QAbstractButton* button : message->buttons())
-        if (button->text() == "Show in Folder")
+        if (button->text() == "Show in folder")
             show = qobject_cast<QPushButton*>(button);
     ASSERT_TRUE(show);
     show->click();
@@ -269,7 +269,7 @@ TEST_F(ExportMenu, AFailureIsSaidAndCancelEndsWithoutAMessage) {
     gate->open();
     ASSERT_TRUE(waitForExportEnd());
     ASSERT_TRUE(exports().message());
-    EXPECT_EQ(exports().message()->windowTitle(), "Not Exported");
+    EXPECT_EQ(exports().message()->windowTitle(), "Not exported");
     EXPECT_EQ(exports().message()->text(), "The disk is full.");
     exports().message()->close();
     QCoreApplication::processEvents();

@@ -66,9 +66,43 @@ TEST_F(SharePicture, TheMenuOffersThePrintAndTheCopyWithTheirKeys) {
     QStringList texts;
     for (const QAction* action : exports().menu()->menu()->actions())
         texts.append(action->text() + " " + action->shortcut().toString());
-    EXPECT_EQ(texts, (QStringList{"Save picture to Pictures ", "Export large picture… Ctrl+E",
+    EXPECT_EQ(texts, (QStringList{"Save picture to Pictures Ctrl+S", "Export large picture… Ctrl+E",
                                   "Export replay video… Ctrl+Shift+E", "Print… Ctrl+P",
                                   "Copy picture Ctrl+C"}));
+}
+
+// The key each item shows, pressed in the window with the menu closed, chooses that item and no
+// other; what it opened is closed again before the next.
+TEST_F(SharePicture, TheKeyEachMenuItemShowsTriggersThatItem) {
+    const QList<QAction*> items = exports().menu()->menu()->actions();
+    for (QAction* item : items) {
+        SCOPED_TRACE(item->text().toStdString());
+        const QKeySequence shown = item->shortcut();
+        ASSERT_EQ(shown.count(), 1) << "the item shows its key";
+        std::vector<int> triggered(static_cast<std::size_t>(items.size()), 0);
+        std::vector<QMetaObject::Connection> counters;
+        for (qsizetype i = 0; i < items.size(); ++i)
+            counters.push_back(QObject::connect(items[i], &QAction::triggered, [&triggered, i] {
+                ++triggered[static_cast<std::size_t>(i)];
+            }));
+        QTest::keySequence(controller->window(), shown);
+        for (qsizetype i = 0; i < items.size(); ++i)
+            EXPECT_EQ(triggered[static_cast<std::size_t>(i)], items[i] == item ? 1 : 0)
+                << items[i]->text().toStdString();
+        for (const QMetaObject::Connection& counter : counters)
+            QObject::disconnect(counter);
+        if (item == exports().menu()->savePictureAction()) {
+            EXPECT_EQ(runLoop.pendingCallCount(controller.get()), 1u) << "the save started";
+        }
+        if (exports().dialog() && exports().dialog()->isVisible())
+            exports().dialog()->reject();
+        if (QPrintDialog* dialog = exports().printDialog())
+            dialog->reject();
+        ASSERT_TRUE(waitFor([this] { return !exports().pictureCopy()->isCopying(); }));
+        QCoreApplication::processEvents();
+        controller->window()->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(controller->window()));
+    }
 }
 
 TEST_F(SharePicture, CtrlCPutsTheExportsPictureOnTheClipboardAsPngAndImage) {
@@ -198,7 +232,7 @@ TEST_F(SharePicture, APrinterThatIsNotThereIsToldInOneSentenceAndNothingIsDrawn)
     EXPECT_FALSE(exports().isExporting());
     QMessageBox* message = exports().message();
     ASSERT_TRUE(message);
-    EXPECT_EQ(message->windowTitle(), "Not Printed");
+    EXPECT_EQ(message->windowTitle(), "Not printed");
     EXPECT_EQ(message->text().count('.'), 1) << message->text().toStdString();
     EXPECT_FALSE(message->text().contains("printed.") && !message->text().contains("not"));
 }

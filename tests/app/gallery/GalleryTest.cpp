@@ -11,11 +11,13 @@
 #include "PenTable.h"
 #include "ThumbnailCache.h"
 
+#include <QHelpEvent>
 #include <QMenu>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
+#include <QToolTip>
 #include <atomic>
 #include <chrono>
 #include <fstream>
@@ -167,6 +169,40 @@ TEST_F(Gallery, TheBackButtonAndTheCurrentTileReturnToTheBoard) {
     EXPECT_TRUE(keptFolders().empty());
 }
 
+TEST_F(Gallery, TilesAreLabelledWithTheDrawingsTimeInTheUsersLocale) {
+    const QLocale before;
+    QLocale::setDefault(QLocale("en_US"));
+    drawingsGallery()->setClock([] { return QDateTime(QDate(2026, 12, 19), QTime(15, 30)); });
+    keep("2026-12-19 14.05.00", 1, 1);
+    keep("2026-12-18 09.30.12", 1, 2);
+    keep("2025-07-04 20.15.00", 1, 3);
+    keep("evil\u202Egnp.exe", 1, 60 * 24 * 365 * 30); // about 1996, from the stroke file
+    GalleryView* view = showGallery();
+    QLocale::setDefault(before);
+    const std::vector<GalleryTile>& tiles = view->grid()->tiles();
+    ASSERT_EQ(tiles.size(), 6u);
+    EXPECT_EQ(tiles[1].lines(), QStringList{"On the board"});
+    const auto shown = [&tiles](std::size_t index) {
+        return tiles[index].label().replace(QChar(0x202F), ' ');
+    };
+    EXPECT_EQ(shown(2), "Today 2:05 PM");
+    EXPECT_EQ(tiles[2].name(), "2026-12-19 14.05.00");
+    EXPECT_EQ(shown(3), "Yesterday 9:30 AM");
+    EXPECT_EQ(shown(4), "7/4/25 8:15 PM");
+    EXPECT_TRUE(shown(5).contains("/9")) << shown(5).toStdString(); // a year of the 1990s
+    EXPECT_FALSE(tiles[5].name().contains(QChar(0x202E)));
+    EXPECT_EQ(view->grid()->accessibleDescription(), "On the board");
+
+    // Resting on a tile shows its time in full, and a name that is no time, made safe.
+    const QPoint point = GalleryGrid::tileRect(5).center();
+    QHelpEvent help(QEvent::ToolTip, point, view->grid()->mapToGlobal(point));
+    QCoreApplication::sendEvent(view->grid(), &help);
+    EXPECT_TRUE(QToolTip::isVisible());
+    EXPECT_TRUE(QToolTip::text().contains("gnp.exe")) << QToolTip::text().toStdString();
+    EXPECT_FALSE(QToolTip::text().contains(QChar(0x202E)));
+    QToolTip::hideText();
+}
+
 TEST_F(Gallery, KeysMoveTheFocusInReadingOrder) {
     for (int i = 0; i < 6; ++i)
         keep("kept " + std::to_string(i), 1, 10 + i);
@@ -176,7 +212,7 @@ TEST_F(Gallery, KeysMoveTheFocusInReadingOrder) {
     EXPECT_EQ(tiles[0].kind(), GalleryTile::Kind::NewDrawing);
     EXPECT_EQ(tiles[1].kind(), GalleryTile::Kind::Current);
     for (std::size_t i = 2; i < tiles.size(); ++i)
-        EXPECT_EQ(tiles[i].label().toStdString(), "kept " + std::to_string(i - 2));
+        EXPECT_EQ(tiles[i].name().toStdString(), "kept " + std::to_string(i - 2));
     const struct {
         Qt::Key key;
         int focus;
@@ -247,7 +283,7 @@ TEST_F(Gallery, TheTrashMenuMovesAKeptDrawingAndNeverANewOne) {
     EXPECT_TRUE(fs::exists(trashFiles() / "newer" / "drawing0File"));
     EXPECT_FALSE(fs::exists(newer));
     ASSERT_EQ(view->grid()->tiles().size(), 3u);
-    EXPECT_EQ(view->grid()->tiles()[2].label(), "older");
+    EXPECT_EQ(view->grid()->tiles()[2].name(), "older");
 }
 
 TEST_F(Gallery, ALongPressOffersTheTrashAndTrashingTheBoardsDrawingStartsAnew) {
@@ -284,7 +320,7 @@ TEST_F(Gallery, ADamagedDrawingShowsItCannotBeShownAndIsNotOpened) {
     ASSERT_EQ(tiles.size(), 4u);
     int damaged = -1;
     for (int i = 2; i < 4; ++i) {
-        const bool isDamaged = tiles[static_cast<std::size_t>(i)].label() == "damaged";
+        const bool isDamaged = tiles[static_cast<std::size_t>(i)].name() == "damaged";
         damaged = isDamaged ? i : damaged;
         EXPECT_EQ(tiles[static_cast<std::size_t>(i)].look(),
                   isDamaged ? GalleryTile::Look::CannotBeShown : GalleryTile::Look::Picture);

@@ -1,8 +1,10 @@
 """Rows for the window's commands as a user meets them: the save button's menu (a right click, a
 long press, the menu key), the focus after the gallery, an export cancelled from the keyboard,
-the gallery's keyboard menu, what an export right after a start holds, a command pressed while a
-stroke is held, and the notice line over the board."""
+the gallery's keyboard menu and its tiles' labels, what an export right after a start holds, a
+command pressed while a stroke is held, and the notice line over the board."""
 
+import datetime
+import os
 import pathlib
 import plistlib
 import struct
@@ -307,6 +309,47 @@ def delete_takes_one_return(desk):
     require(program.quit() == 0, "murvale did not end with status 0")
 
 
+# ---- the gallery's labels -------------------------------------------------------------------
+
+
+def label_is_whole(factor):
+    """A drawing kept a minute ago: its tile's label (the day and the time, two lines) stands
+    whole inside the tile, well clear of both edges, and as tall as two lines of text, where a
+    name cut with an ellipsis ran from edge to edge in one small line."""
+    def run(desk):
+        seed(desk, 5)
+        then = datetime.datetime.now() - datetime.timedelta(minutes=1)
+        kept = desk.documents / "drawings" / then.strftime("%Y-%m-%d %H.%M.%S")
+        desktop_checks.seed_drawing(kept, 100, 60, 10, 0, 8, 0)  # one stroke, high on the board
+        stamp = then.timestamp()
+        os.utime(kept / "drawing0File", (stamp, stamp))
+        program = desk.start("--scale", factor)
+        scene = launched(desk, program)
+        desk.key("ctrl+o")
+        desk.wait_for_screen(gallery_shown(scene), what="the gallery")
+        time.sleep(1.5)  # the fade and the thumbnail
+        shot = desk.screenshot()
+        left, top, width, height = tile_rectangle(2)
+        strip = scene.rectangle(left + 1, top + height - 40, width - 2, 39)
+        x0, y0, w, h = (round(value) for value in strip)
+        ink = [(x, y) for y in range(y0, y0 + h) for x in range(x0, x0 + w)
+               if is_white(shot.at(x, y))]
+        require(ink, "the kept drawing's tile shows no label")
+        columns = [x for x, _ in ink]
+        rows = [y for _, y in ink]
+        unit = scene.factor
+        margin_left = (min(columns) - x0) / unit
+        margin_right = (x0 + w - 1 - max(columns)) / unit
+        tall = (max(rows) - min(rows)) / unit
+        require(margin_left >= 8 and margin_right >= 8,
+                f"the label runs to the tile's edges ({margin_left:.1f} and {margin_right:.1f} "
+                "units clear): it is cut")
+        require(tall >= 18, f"the label is {tall:.1f} units tall: not two lines of "
+                "readable text")
+        require(program.quit() == 0, "murvale did not end with status 0")
+    return run
+
+
 # ---- what an export right after a start holds ---------------------------------------------
 
 
@@ -430,6 +473,8 @@ ROWS = [
     Row("Escape cancels a running export", escape_cancels_export),
     Row("Tab reaches the export's Cancel", tab_reaches_cancel),
     Row("Delete in the gallery takes one Return, the ring stays", delete_takes_one_return),
+    Row("the gallery's labels stand whole at 1x", label_is_whole("1")),
+    Row("the gallery's labels stand whole at 2.5x", label_is_whole("2.5"), screen=(1280, 1300)),
     Row("an export right after a start holds the files' drawing",
         export_after_start_holds_files_drawing),
     Row("without a drawing Ctrl+E opens nothing", export_without_drawing_is_disabled),

@@ -564,7 +564,7 @@ TEST_F(FittedWindowTest, TheContentsAlertsOpenCentredOverTheScene) {
     FittedWindow window(&content);
     showAt(window, content, {1000, 960}); // factor 2: the scene spans x 180 to 820
     window.move(50, 70);
-    auto* alert = new QMessageBox(QMessageBox::NoIcon, "DONE", "Saved.", QMessageBox::Ok, &content);
+    auto* alert = new QMessageBox(QMessageBox::NoIcon, "Done", "Saved.", QMessageBox::Ok, &content);
     alert->setAttribute(Qt::WA_DeleteOnClose);
     alert->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(alert));
