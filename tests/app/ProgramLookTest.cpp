@@ -8,6 +8,7 @@
 #include "DarkStyle.h"
 #include "ExportController.h"
 #include "ExportDialog.h"
+#include "ExportFileChoice.h"
 #include "ExportProgressBar.h"
 #include "SaveButtonMenu.h"
 
@@ -87,14 +88,7 @@ protected:
 public:
     ExportController& exports() const { return *controller->exportController(); }
 
-    // Chooses a file in the open export dialog and accepts it.
-    void choose(const QString& path) {
-        ExportDialog* dialog = exports().dialog();
-        ASSERT_TRUE(dialog);
-        dialog->findChild<QLineEdit*>("fileNameEdit")->setText(path);
-        dialog->findChild<QDialogButtonBox*>("buttonBox")->button(QDialogButtonBox::Save)->click();
-        QCoreApplication::processEvents();
-    }
+    void choose(const QString& path) { chooseExportFile(exports().dialog(), path); }
 
     static void activate(QWidget* window) {
         window->show();
@@ -128,20 +122,25 @@ public:
     }
 };
 
+// The program's popups and its export bar, each opened as a user opens it.
+struct Opened {
+    const char* name;
+    std::function<QWidget*(OwnLook&)> open;
+    bool hasButtons;
+};
+
+const Opened kOpened[] = {
+    {"the save button's menu", [](OwnLook& t) { return t.openedMenu(); }, false},
+    {"the save's alert", [](OwnLook& t) { return t.saveAlert(); }, true},
+    {"the export's message", [](OwnLook& t) { return t.exportMessage(); }, true},
+    {"the export's progress bar", [](OwnLook& t) { return t.progressBar(); }, true},
+};
+
 // Each of the program's popups and the export's bar: the dark palette, the dark style's
 // drawing, and hardly a light pixel.
 TEST_F(OwnLook, PopupsAlertsAndTheProgressBarAreDark) {
     const QPalette dark = DarkStyle::shared()->standardPalette();
-    const struct {
-        const char* name;
-        std::function<QWidget*(OwnLook&)> open;
-    } cases[] = {
-        {"the save button's menu", [](OwnLook& t) { return t.openedMenu(); }},
-        {"the save's alert", [](OwnLook& t) { return t.saveAlert(); }},
-        {"the export's message", [](OwnLook& t) { return t.exportMessage(); }},
-        {"the export's progress bar", [](OwnLook& t) { return t.progressBar(); }},
-    };
-    for (const auto& row : cases) {
+    for (const Opened& row : kOpened) {
         SCOPED_TRACE(row.name);
         QWidget* widget = row.open(*this);
         ASSERT_TRUE(widget);
@@ -192,15 +191,9 @@ TEST_F(OwnLook, TheQuitQuestionIsDark) {
 // Every button of the alerts and Cancel under the bar: the focused one is ringed in white, so
 // its picture differs from its unfocused picture along its edges.
 TEST_F(OwnLook, AFocusedButtonShowsARing) {
-    const struct {
-        const char* name;
-        std::function<QWidget*(OwnLook&)> open;
-    } cases[] = {
-        {"the save's alert", [](OwnLook& t) { return t.saveAlert(); }},
-        {"the export's message", [](OwnLook& t) { return t.exportMessage(); }},
-        {"the export's progress bar", [](OwnLook& t) { return t.progressBar(); }},
-    };
-    for (const auto& row : cases) {
+    for (const Opened& row : kOpened) {
+        if (!row.hasButtons)
+            continue;
         SCOPED_TRACE(row.name);
         QWidget* widget = row.open(*this);
         ASSERT_TRUE(widget);

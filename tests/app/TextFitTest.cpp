@@ -9,6 +9,7 @@
 #include "AppFixture.h"
 #include "ExportController.h"
 #include "ExportDialog.h"
+#include "ExportFileChoice.h"
 #include "ExportProgressBar.h"
 #include "Failure.h"
 #include "SaveButtonMenu.h"
@@ -202,13 +203,7 @@ protected:
             QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
     }
 
-    void choose(const QString& path) {
-        ExportDialog* dialog = exports().dialog();
-        ASSERT_TRUE(dialog);
-        dialog->findChild<QLineEdit*>("fileNameEdit")->setText(path);
-        dialog->findChild<QDialogButtonBox*>("buttonBox")->button(QDialogButtonBox::Save)->click();
-        QCoreApplication::processEvents();
-    }
+    void choose(const QString& path) { chooseExportFile(exports().dialog(), path); }
 
     void expectFits(QWidget* widget, const char* what) {
         SCOPED_TRACE(what);
