@@ -23,6 +23,8 @@ public:
 
 private:
     int balancedWidth() const;
+    // Narrows the text's lines by inset pixels, half on each side.
+    void setTextInset(int inset);
 
     QToolButton* close_;
 };
