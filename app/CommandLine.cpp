@@ -295,6 +295,15 @@ std::optional<CommandLine::ExportOptions> CommandLine::earlyExport(int argc, cha
     return std::move(options->exportAsked);
 }
 
+bool CommandLine::earlyWindowStart(int argc, char** argv) {
+    const QStringList arguments = argumentsOf(argc, argv);
+    if (arguments.isEmpty())
+        return false;
+    const auto parsed = parse(arguments);
+    const auto* options = std::get_if<Options>(&parsed);
+    return options && !options->exportAsked;
+}
+
 int CommandLine::report(const ExitRequest& request) {
     std::FILE* stream = request.stream == Stream::Output ? stdout : stderr;
     std::fputs(request.text.toLocal8Bit().constData(), stream);

@@ -65,6 +65,11 @@ public:
     // export needs no window system.
     static std::optional<ExportOptions> earlyExport(int argc, char** argv);
 
+    // Whether argv asks for the window and holds only this program's options, read before the
+    // application object exists, so that a second start can hand over before the window system
+    // is loaded. False for anything else, Qt's own options included (the full parse decides).
+    static bool earlyWindowStart(int argc, char** argv);
+
     // Writes the request's text to its stream and returns its status, for main to return.
     static int report(const ExitRequest& request);
 

@@ -107,6 +107,8 @@ bool MurvaleAppDelegate::makeBoard() {
         services_.awaitGraphics();
     BoardEnvironment environment{services_.runLoop, services_.bundle, services_.images,
                                  services_.loadSound, &DocumentsDirectory::lookup};
+    if (services_.placeWindow)
+        environment.pixelScale = services_.placeWindow(window_.get());
     auto board = PaintingView::initWithCoder(std::move(environment), GLContainerView_);
     if (!board)
         return false;

@@ -61,6 +61,9 @@ struct AppServices {
     // Waits for graphics prepared off the UI thread (the EGL display) before the board's context
     // is made; none given: nothing to wait for.
     std::function<void()> awaitGraphics;
+    // Places the built window for the start and returns its device pixels per board point, so
+    // that the board is made at them once rather than made at 1 and scaled; none given: 1.
+    std::function<double(QWidget* window)> placeWindow;
     // Makes the gallery's thumbnails; the glow picture drawn from the bundle's brushes when empty.
     std::shared_ptr<const ThumbnailMaker> thumbnails;
 };

@@ -25,11 +25,15 @@
 #include <QDesktopServices>
 #include <QIcon>
 #include <QShortcut>
+#include <QThreadPool>
 #include <cstdio>
+#include <memory>
+#include <optional>
 
 namespace {
 
 constexpr const char* kSoundsEnabledKey = "soundsEnabled";
+constexpr int kIdlePoolThreadMilliseconds = 1000;
 
 // Alt+S turns the sounds on or off for good; Ctrl+Q closes the shown window, which saves and
 // quits. Both work from any of the program's windows: the alert after a save takes the focus.
@@ -50,6 +54,22 @@ void addApplicationShortcuts(MurvaleAppDelegate& controller, QWidget* shown, Set
     QObject::connect(quit, &QShortcut::activated, window, [shown] { shown->close(); });
 }
 
+void nameTheApplication() {
+    QCoreApplication::setOrganizationName("Murvale");
+    QCoreApplication::setApplicationName("Murvale");
+}
+
+// A start while one runs needs neither the window system nor GL: it asks the running one to show
+// its window before it loads them, with a bare application object. Nothing when Qt's own options
+// are on the command line: the look then waits for the full application object (claim()).
+std::optional<SingleInstance::Look> lookForRunningProgram(int argc, char** argv) {
+    if (!CommandLine::earlyWindowStart(argc, argv))
+        return std::nullopt;
+    const QCoreApplication looking(argc, argv);
+    nameTheApplication();
+    return SingleInstance::handOver(SingleInstance::defaultName());
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -63,8 +83,7 @@ int main(int argc, char** argv) {
     // An export runs without a window system, and beside a running murvale.
     if (const auto exportAsked = CommandLine::earlyExport(argc, argv)) {
         QCoreApplication application(argc, argv);
-        QCoreApplication::setOrganizationName("Murvale");
-        QCoreApplication::setApplicationName("Murvale");
+        nameTheApplication();
         const Translations translations(Translations::folderBeside(Bundle::mainBundle()));
         return ExportCommand::run(*exportAsked);
     }
@@ -74,15 +93,23 @@ int main(int argc, char** argv) {
         const Translations translations(Translations::folderBeside(Bundle::mainBundle()));
         return StartRequirements::reportNoDisplay();
     }
-    // Loading the GL driver takes longer than anything else before the first frame; it runs
-    // beside Qt's start-up, and the board's context waits for it.
-    const EGLDisplayWarmUp graphics;
     // Every move of a finger or pen counts: compressed events would make strokes jagged.
     QApplication::setAttribute(Qt::AA_CompressHighFrequencyEvents, false);
     QApplication::setAttribute(Qt::AA_CompressTabletEvents, false);
+    const std::optional<SingleInstance::Look> running = lookForRunningProgram(argc, argv);
+    if (running == SingleInstance::Look::HandedOver)
+        return 0;
+    // Loading the GL driver takes longer than anything else before the first frame; it runs
+    // beside Qt's start-up and the building of the window, and the board's context waits for it.
+    // Only a start sure to run loads it: a hand-over needs no GL.
+    std::optional<EGLDisplayWarmUp> graphics;
+    if (running)
+        graphics.emplace();
     QApplication application(argc, argv);
-    QApplication::setOrganizationName("Murvale");
-    QApplication::setApplicationName("Murvale");
+    nameTheApplication();
+    // Qt scales the board's picture on the shared pool's threads, one per processor; idle
+    // between paints for a second, they end rather than sit in memory until the 30 s default.
+    QThreadPool::globalInstance()->setExpiryTimeout(kIdlePoolThreadMilliseconds);
     QApplication::setApplicationVersion(CommandLine::version());
     QGuiApplication::setDesktopFileName(MURVALE_APP_ID);
     // The user's language for every text from here on, Qt's own included.
@@ -98,9 +125,13 @@ int main(int argc, char** argv) {
     // Modes that only answer from the command line, and so may run beside a running murvale,
     // return above this line. From here on there is one murvale per user: a later start shows
     // the running one's window and leaves with status 0.
-    const auto instance = SingleInstance::claim(SingleInstance::defaultName());
+    const auto instance = running == SingleInstance::Look::Unanswered
+                              ? SingleInstance::alone(SingleInstance::defaultName())
+                              : SingleInstance::claim(SingleInstance::defaultName());
     if (!instance)
         return 0;
+    if (!graphics)
+        graphics.emplace();
 
     QtRunLoop runLoop;
     AppServicesBuilder parts(runLoop);
@@ -116,7 +147,17 @@ int main(int argc, char** argv) {
         return SoundEffect::createWithContentsOfFile(sounds, path);
     };
     services.openURL = [](const QUrl& address) { return QDesktopServices::openUrl(address); };
-    services.awaitGraphics = [&graphics] { graphics.wait(); };
+    services.awaitGraphics = [&graphics] { graphics->wait(); };
+    // The scene is shown at whatever factor fits the window; touches stay in board units. The
+    // window is placed before the board is made, so that the board is made at its pixels. The
+    // window lets go of the scene should the controller go first.
+    std::unique_ptr<FittedWindow> fitted;
+    services.placeWindow = [&fitted, &settings, &options](QWidget* window) {
+        fitted = std::make_unique<FittedWindow>(window);
+        fitted->placeAtStart(settings, options.scaleGiven ? std::optional<qreal>(options.scale)
+                                                          : std::nullopt);
+        return fitted->placedPixelScale();
+    };
 
     auto controller = MurvaleAppDelegate::create(std::move(services));
     if (!controller) {
@@ -127,21 +168,16 @@ int main(int argc, char** argv) {
     // Told once the program is sure to run, so that a start that fails says only why.
     if (!sounds.isMuted() && !SystemSoundService::hasAudioOutput())
         logLine("murvale: no audio device; sounds are off");
-    QWidget* window = controller->window();
-    // The scene is shown at whatever factor fits the window; touches stay in board units.
-    FittedWindow fitted(window);
-    fitted.placeAtStart(settings,
-                        options.scaleGiven ? std::optional<qreal>(options.scale) : std::nullopt);
-    controller->setScreenCapture([&fitted] { return fitted.sceneImage(); });
+    controller->setScreenCapture([&fitted] { return fitted->sceneImage(); });
     // The board draws at the pixels the scene is shown with, and follows every change of them.
     PaintingView* board = controller->drawingView();
-    QObject::connect(&fitted, &FittedWindow::pixelScaleChanged, board, &EAGLView::setPixelScale);
-    board->setPixelScale(fitted.pixelScale());
-    QObject::connect(&application, &QCoreApplication::aboutToQuit, &fitted,
-                     [&fitted, &settings] { fitted.saveGeometryTo(settings); });
+    QObject::connect(fitted.get(), &FittedWindow::pixelScaleChanged, board,
+                     &EAGLView::setPixelScale);
+    QObject::connect(&application, &QCoreApplication::aboutToQuit, fitted.get(),
+                     [&fitted, &settings] { fitted->saveGeometryTo(settings); });
     // The pictures dragged out were for the drops of this run only.
     QObject::connect(&application, &QCoreApplication::aboutToQuit, &DragFiles::removeAll);
-    QWidget* shown = &fitted;
+    QWidget* shown = fitted.get();
     addApplicationShortcuts(*controller, shown, settings, sounds);
     QObject::connect(instance.get(), &SingleInstance::showRequested, shown,
                      [shown] { ForegroundWindow::bringToFront(shown); });
@@ -150,11 +186,11 @@ int main(int argc, char** argv) {
     SessionEnd sessionEnd([&controller] { return controller->saveForSessionEnd(); });
     controller->applicationDidFinishLaunching();
     // Looking the icon up in the desktop's theme takes a while; the first frame does not wait.
-    auto* firstFrame = new FirstFrameWatcher(&fitted);
-    QObject::connect(firstFrame, &FirstFrameWatcher::firstFrameShown, &fitted, [&fitted, &bundle] {
+    auto* firstFrame = new FirstFrameWatcher(shown);
+    QObject::connect(firstFrame, &FirstFrameWatcher::firstFrameShown, shown, [shown, &bundle] {
         const auto icon = bundle.pathForResource("AppIcon.png");
-        fitted.setWindowIcon(QIcon::fromTheme(MURVALE_APP_ID, QIcon(icon.value_or(QString()))));
+        shown->setWindowIcon(QIcon::fromTheme(MURVALE_APP_ID, QIcon(icon.value_or(QString()))));
     });
-    fitted.show();
+    shown->show();
     return application.exec();
 }

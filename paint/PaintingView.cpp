@@ -44,6 +44,9 @@ std::unique_ptr<PaintingView> PaintingView::initWithCoder(BoardEnvironment envir
 }
 
 bool PaintingView::setUp() {
+    // Taken by the surface's first creation (within the GL's largest renderbuffer), so a start at
+    // another scale makes the blank board at it once instead of scaling it.
+    setPixelScale(environment_.pixelScale);
     // The frame stored with the interface is ignored: the board is always 320 x 480.
     if (!initWithFramePixelFormatDepthFormatPreserveBackbuffer(kBoardFrame, GL_RGB565_OES, 0, true))
         return false;

@@ -36,6 +36,8 @@ struct BoardEnvironment {
     ImageCache* images = nullptr;
     SoundLoader loadSound; // may be empty: the board is then silent
     DrawingFiles::DocumentsLookup documentsDirectory;
+    // Device pixels per point the board's surface is first made at.
+    double pixelScale = 1.0;
 };
 
 class PaintingView : public EAGLView {

@@ -58,6 +58,23 @@ std::optional<QString> Settings::storedText(const QString& key) const {
 }
 
 void Settings::write(const QString& key, const QVariant& value) {
+    // A value the file already holds needs no write (a start selects the remembered pen again);
+    // the file is read again first if another program has changed it since.
+    settings_.sync();
+    if (holds(key, value))
+        return;
     settings_.setValue(key, value);
     settings_.sync();
+}
+
+bool Settings::holds(const QString& key, const QVariant& value) const {
+    if (settings_.status() != QSettings::NoError || !settings_.contains(key))
+        return false;
+    const QVariant stored = settings_.value(key);
+    if (value.typeId() == QMetaType::QByteArray)
+        return stored.typeId() == QMetaType::QByteArray &&
+               stored.toByteArray() == value.toByteArray();
+    // Values read from the file are text: compared in their text form, as they are read.
+    return stored.typeId() != QMetaType::QByteArray && stored.canConvert<QString>() &&
+           stored.toString() == value.toString();
 }

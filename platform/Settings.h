@@ -1,7 +1,8 @@
 #pragma once
 
 // The user-defaults store: named integers, booleans and strings that survive restarts, kept by
-// QSettings for the organisation and application "Murvale". Every write reaches the disk at once.
+// QSettings for the organisation and application "Murvale". Every write reaches the disk at once;
+// one of the value already stored changes nothing.
 
 #include <QSettings>
 #include <QString>
@@ -35,6 +36,8 @@ private:
     // The stored value of key in its text form; absent when there is none to be had.
     std::optional<QString> storedText(const QString& key) const;
     void write(const QString& key, const QVariant& value);
+    // Whether the store holds value under key already, in the form it is read back.
+    bool holds(const QString& key, const QVariant& value) const;
 
     QSettings settings_;
 };

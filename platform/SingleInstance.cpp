@@ -100,21 +100,40 @@ QString SingleInstance::defaultName() {
 
 std::unique_ptr<SingleInstance> SingleInstance::claim(const QString& name) {
     auto instance = std::make_unique<SingleInstance>(Key{}, name);
-    for (int attempt = 0; attempt < kAttempts; ++attempt) {
-        switch (instance->tryToClaim()) {
-        case Outcome::HandedOver:
-            return {};
-        case Outcome::Primary:
-        case Outcome::Alone:
-            return instance;
-        case Outcome::ProgramEnding:
-            std::this_thread::sleep_for(kPauseBeforeAgain);
-            break;
-        }
-    }
-    logLine("murvale: the running murvale at " + socketPath(name).toStdString() +
-            " keeps closing the hand-over; this start runs alone");
+    if (instance->attempt(Serving::Take) == Outcome::HandedOver)
+        return {};
     return instance;
+}
+
+SingleInstance::Look SingleInstance::handOver(const QString& name) {
+    SingleInstance looking(Key{}, name);
+    switch (looking.attempt(Serving::Leave)) {
+    case Outcome::HandedOver:
+        return Look::HandedOver;
+    case Outcome::NoneRunning:
+        return Look::NoneRunning;
+    case Outcome::Primary:
+    case Outcome::Alone:
+    case Outcome::ProgramEnding:
+        break;
+    }
+    return Look::Unanswered;
+}
+
+std::unique_ptr<SingleInstance> SingleInstance::alone(const QString& name) {
+    return std::make_unique<SingleInstance>(Key{}, name);
+}
+
+SingleInstance::Outcome SingleInstance::attempt(Serving serving) {
+    for (int attempt = 0; attempt < kAttempts; ++attempt) {
+        const Outcome outcome = tryToClaim(serving);
+        if (outcome != Outcome::ProgramEnding)
+            return outcome;
+        std::this_thread::sleep_for(kPauseBeforeAgain);
+    }
+    logLine("murvale: the running murvale at " + socketPath(name_).toStdString() +
+            " keeps closing the hand-over; this start runs alone");
+    return Outcome::ProgramEnding;
 }
 
 SingleInstance::SingleInstance(Key, QString name) : name_(std::move(name)) {}
@@ -127,7 +146,7 @@ bool SingleInstance::isListening() const {
     return server_ && server_->isListening();
 }
 
-SingleInstance::Outcome SingleInstance::tryToClaim() {
+SingleInstance::Outcome SingleInstance::tryToClaim(Serving serving) {
     auto lock = takeLock(name_);
     if (!lock) {
         logLine("murvale: cannot take the start lock " + lockPath(name_).toStdString() +
@@ -141,8 +160,11 @@ SingleInstance::Outcome SingleInstance::tryToClaim() {
         // no access) may hide a live program, so its name is not taken over.
         const auto error = socket.error();
         if (error == QLocalSocket::ServerNotFoundError ||
-            error == QLocalSocket::ConnectionRefusedError)
+            error == QLocalSocket::ConnectionRefusedError) {
+            if (serving == Serving::Leave)
+                return Outcome::NoneRunning;
             return listen() ? Outcome::Primary : Outcome::Alone;
+        }
         logLine("murvale: cannot reach the running murvale at " + socketPath(name_).toStdString() +
                 ": " + socket.errorString().toStdString() + "; this start runs alone");
         return Outcome::Alone;

@@ -34,6 +34,18 @@ public:
     // in the temporary folder. Needs the application object, and serves the name until it quits.
     static std::unique_ptr<SingleInstance> claim(const QString& name);
 
+    // What a look for a running program before this start has a window system found.
+    enum class Look { HandedOver, NoneRunning, Unanswered };
+
+    // Asks a running program to show its window as claim() does, but never takes the name, so
+    // that a start can hand over before it loads its window system and GL. NoneRunning: claim()
+    // follows once the application object that runs is there. Unanswered: a running program did
+    // not answer or kept closing the hand-over (said in the log); this start runs alone(). Needs
+    // an application object.
+    static Look handOver(const QString& name);
+    // This start, running alone without serving the name.
+    static std::unique_ptr<SingleInstance> alone(const QString& name);
+
     SingleInstance(Key, QString name);
     ~SingleInstance() override;
     SingleInstance(const SingleInstance&) = delete;
@@ -50,9 +62,12 @@ signals:
     void showRequested();
 
 private:
-    enum class Outcome { Primary, Alone, HandedOver, ProgramEnding };
+    enum class Outcome { Primary, Alone, HandedOver, ProgramEnding, NoneRunning };
+    enum class Serving { Take, Leave };
 
-    Outcome tryToClaim();
+    // Asks again while the running program is ending; ProgramEnding when it kept closing.
+    Outcome attempt(Serving serving);
+    Outcome tryToClaim(Serving serving);
     static Outcome askToShow(QLocalSocket& socket);
     bool listen();
     void release();

@@ -11,7 +11,6 @@
 
 #include <QAction>
 #include <QFileInfo>
-#include <QMenu>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -36,8 +35,7 @@ ExportController::ExportController(Parts parts, QObject* parent)
     connect(copy_, &PictureCopy::copyingChanged, this, &ExportController::updateCopyItem);
     connect(copy_, &PictureCopy::failed, this,
             [this](const QString& why) { showFailure(why, tr("Not copied")); });
-    menu_->menu()->setToolTipsVisible(true);
-    connect(menu_->menu(), &QMenu::aboutToShow, this, &ExportController::updateAvailability);
+    connect(menu_, &SaveButtonMenu::aboutToShow, this, &ExportController::updateAvailability);
     new ExportCancelKey(
         parts_.window, [this] { return isExporting(); }, [this] { cancelExport(); });
     // After the first frame: with a blank board this reads the drawing files.

@@ -18,12 +18,11 @@ bool isMenuKey(const QKeyEvent& key) {
 } // namespace
 
 SaveButtonMenu::SaveButtonMenu(QAbstractButton* button, QWidget* window, RunLoop& runLoop)
-    : QObject(button), button_(button), runLoop_(runLoop), menu_(new QMenu(button)),
-      savePicture_(menu_->addAction(tr("Save picture to Pictures"))),
-      exportPicture_(menu_->addAction(tr("Export large picture…"))),
-      exportVideo_(menu_->addAction(tr("Export replay video…"))),
-      print_(menu_->addAction(tr("Print…"))), copy_(menu_->addAction(tr("Copy picture"))) {
-    menu_->setObjectName("saveButtonMenu");
+    : QObject(button), button_(button), runLoop_(runLoop),
+      savePicture_(new QAction(tr("Save picture to Pictures"), this)),
+      exportPicture_(new QAction(tr("Export large picture…"), this)),
+      exportVideo_(new QAction(tr("Export replay video…"), this)),
+      print_(new QAction(tr("Print…"), this)), copy_(new QAction(tr("Copy picture"), this)) {
     savePicture_->setShortcut(QKeySequence::Save);
     exportPicture_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
     exportVideo_->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E));
@@ -56,11 +55,24 @@ void SaveButtonMenu::pressBegan() {
     });
 }
 
+QMenu* SaveButtonMenu::ensureMenu() {
+    if (menu_)
+        return menu_;
+    menu_ = new QMenu(button_);
+    menu_->setObjectName("saveButtonMenu");
+    menu_->addActions({savePicture_, exportPicture_, exportVideo_, print_, copy_});
+    // A disabled export says why in its tooltip.
+    menu_->setToolTipsVisible(true);
+    connect(menu_, &QMenu::aboutToShow, this, &SaveButtonMenu::aboutToShow);
+    return menu_;
+}
+
 void SaveButtonMenu::popUp(OpenedBy by) {
+    QMenu* menu = ensureMenu();
     // From the keyboard, the first item is active, so Return chooses it at once.
-    menu_->popup(button_->mapToGlobal(QPoint(button_->width(), 0)));
+    menu->popup(button_->mapToGlobal(QPoint(button_->width(), 0)));
     if (by == OpenedBy::Keyboard)
-        menu_->setActiveAction(savePicture_);
+        menu->setActiveAction(savePicture_);
 }
 
 bool SaveButtonMenu::eventFilter(QObject* watched, QEvent* event) {

@@ -6,7 +6,9 @@
 // loop), a right click or the keyboard's menu key (Menu, Shift+F10) on the focused button opens
 // it. Each item shows its key and answers it anywhere in the window: the save Ctrl+S, the two
 // exports Ctrl+E and Ctrl+Shift+E, the print Ctrl+P and the copy Ctrl+C. Opened from the
-// keyboard, its first item is active.
+// keyboard, its first item is active. The menu itself is made when it first opens: a hidden
+// menu still measures its items with the fonts on the window's first paint, which would load the
+// font database before the first frame.
 
 #include "RunLoop.h"
 
@@ -32,12 +34,18 @@ public:
     // Opens the menu beside the button.
     void popUp(OpenedBy by = OpenedBy::Pointer);
 
-    QMenu* menu() const { return menu_; }
+    // The menu, made on the first call; made or not, the actions and their keys work.
+    QMenu* ensureMenu();
+    bool isMenuMade() const { return menu_ != nullptr; }
     QAction* savePictureAction() const { return savePicture_; }
     QAction* exportPictureAction() const { return exportPicture_; }
     QAction* exportVideoAction() const { return exportVideo_; }
     QAction* printAction() const { return print_; }
     QAction* copyAction() const { return copy_; }
+
+signals:
+    // Each time the menu is about to open.
+    void aboutToShow();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -47,7 +55,7 @@ private:
 
     QAbstractButton* button_;
     RunLoop& runLoop_;
-    QMenu* menu_;
+    QMenu* menu_ = nullptr;
     QAction* savePicture_;
     QAction* exportPicture_;
     QAction* exportVideo_;

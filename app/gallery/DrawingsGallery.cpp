@@ -2,6 +2,7 @@
 
 #include "DrawingKeeper.h"
 #include "DrawingTimeLabel.h"
+#include "FreedMemory.h"
 #include "GalleryGrid.h"
 #include "GalleryView.h"
 #include "TileDrag.h"
@@ -21,7 +22,10 @@ DrawingsGallery::DrawingsGallery(TransitionView& container, RunLoop& runLoop,
     : QObject(parent), container_(container), runLoop_(runLoop), library_(std::move(library)),
       maker_(std::move(maker)), board_(std::move(board)) {}
 
-DrawingsGallery::~DrawingsGallery() = default; // a view on show belongs to the container
+// A view on show belongs to the container.
+DrawingsGallery::~DrawingsGallery() {
+    runLoop_.cancelPreviousPerformRequestsWithTarget(this);
+}
 
 void DrawingsGallery::show() {
     if (view_ || !saveBoard())
@@ -64,6 +68,13 @@ void DrawingsGallery::back() {
     replaceWithFade(view, nullptr);
     view->setParent(nullptr);
     retired_.reset(view);
+    // Once the fade is over the view is out of its handlers: it goes with its pictures, and the
+    // memory they took goes back to the system.
+    runLoop_.cancelPreviousPerformRequestsWithTarget(this);
+    runLoop_.performAfterDelay(this, kFadeSeconds, [this] {
+        retired_.reset();
+        FreedMemory::giveBack();
+    });
     // The grid took the focus with it; without it given back, Tab would find no focus chain.
     if (focusBefore_ && focusBefore_->isVisible())
         focusBefore_->setFocus(Qt::OtherFocusReason);

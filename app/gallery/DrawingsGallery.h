@@ -97,7 +97,7 @@ private:
     bool copying_ = false;
     // What had the keyboard focus before the gallery took it.
     QPointer<QWidget> focusBefore_;
-    // The view last taken out, kept until the next one goes, as it may still be in one of its
-    // own event handlers when it is taken out.
+    // The view last taken out, kept until its fade is over or the next one goes, as it may still
+    // be in one of its own event handlers when it is taken out.
     std::unique_ptr<GalleryView> retired_;
 };

@@ -62,6 +62,12 @@ qreal FittedWindow::pixelScale() const {
     return factor_ * devicePixelRatioF();
 }
 
+qreal FittedWindow::placedPixelScale() const {
+    // A hidden window has its new size at once but hears of it (and fits the scene) when shown;
+    // the viewport fills the frameless window without scroll bars.
+    return fitFactor(size()) * devicePixelRatioF();
+}
+
 QRectF FittedWindow::sceneArea() const {
     return viewportTransform().mapRect(sceneRect());
 }

@@ -46,6 +46,9 @@ public:
     qreal factor() const { return factor_; }
     // Device pixels per scene unit: the factor times the window's device pixel ratio.
     qreal pixelScale() const;
+    // The device pixels per scene unit the window shows the scene at once its size has taken
+    // effect: right after placeAtStart(), before the window is shown and resized.
+    qreal placedPixelScale() const;
     // Where the scene lies in the window, in window pixels.
     QRectF sceneArea() const;
     // The scene as displayed, without the margins, at the window's device pixels.

@@ -91,6 +91,38 @@ TEST_F(RunningProgramTest, ASecondStartHandsOverAndOnlyAnswersLeaveBeside) {
     EXPECT_EQ(first->wait(), ChildProcess::exitedWith(0));
 }
 
+std::vector<std::string> linesOf(const std::string& path);
+
+// A second start asks the running one before it loads any GL, which a hand-over does not need:
+// Mesa's EGL, asked to log everything, stays silent, and where EGL finds no driver at all the
+// start still hands over. Qt's own options on the command line put the look after Qt's start-up,
+// still before GL.
+TEST_F(RunningProgramTest, ASecondStartHandsOverWithoutLoadingGL) {
+    const auto first = startRunning();
+    struct Row {
+        const char* name;
+        std::vector<std::string> arguments;
+        ChildProcess::Environment changes;
+    };
+    const ChildProcess::Environment logEverything = {{"EGL_LOG_LEVEL", "debug"}};
+    const Row rows[] = {
+        {"a plain second start", {}, logEverything},
+        {"with Qt's own options", {"-platform", "offscreen"}, logEverything},
+        {"without any GL driver", {}, {{"__EGL_VENDOR_LIBRARY_FILENAMES", "/nonexistent.json"}}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const std::string errors = home.filePath("errors.txt").toStdString();
+        const auto later = run(row.arguments, row.changes, errors);
+        EXPECT_EQ(later->wait(), ChildProcess::exitedWith(0));
+        for (const std::string& line : linesOf(errors))
+            ADD_FAILURE() << "printed " << line;
+        EXPECT_FALSE(first->wait(std::chrono::milliseconds(0))) << "the first one ended";
+    }
+    ASSERT_TRUE(first->sendSignal(SIGTERM));
+    EXPECT_EQ(first->wait(), ChildProcess::exitedWith(0));
+}
+
 TEST_F(RunningProgramTest, SessionSignalsEndItWithStatusZero) {
     for (const int signalNumber : {SIGTERM, SIGINT, SIGHUP}) {
         SCOPED_TRACE(signalNumber);

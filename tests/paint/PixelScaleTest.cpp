@@ -244,3 +244,29 @@ TEST_F(PixelScale, ARedoAfterAScaleChangeDrawsTheStrokeAtTheNewScale) {
         EXPECT_LT(colour.blue(), 10);
     }
 }
+
+// A start makes the board at the window's pixel scale at once instead of making it at 1 and
+// scaling the blank board: the two boards look the same, pixel for pixel, before and after the
+// same strokes, with the same sprite size.
+TEST_F(PixelScale, ABoardMadeAtItsScaleIsTheOneMadeAtOneAndScaled) {
+    for (const double scale : {1.5, 2.0}) {
+        SCOPED_TRACE(scale);
+        BoardEnvironment environment{&runLoop, &bundle, &scaledImages, sounds.loader(),
+                                     &DocumentsDirectory::lookup};
+        environment.pixelScale = scale;
+        auto made = PaintingView::initWithCoder(std::move(environment));
+        ASSERT_TRUE(made);
+        made->setMainAppDelegate(&controller);
+        auto scaled = boardAt(scale);
+        made->setCurrentContext();
+        made->erase();
+        EXPECT_EQ(made->layer().image().size(), QSize(320, 480) * scale);
+        EXPECT_EQ(made->layer().image(), scaled->layer().image()) << "the blank boards differ";
+        for (PaintingView* view : {scaled.get(), made.get()}) {
+            drawLiveStrokes(*view);
+            view->setPen(3);
+        }
+        EXPECT_EQ(glFloat(GL_POINT_SIZE), 32.0f * static_cast<float>(scale));
+        EXPECT_EQ(made->layer().image(), scaled->layer().image()) << "the strokes differ";
+    }
+}

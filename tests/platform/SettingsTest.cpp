@@ -7,8 +7,11 @@
 #include <QStringList>
 #include <QVariant>
 #include <cstdint>
+#include <functional>
 #include <gtest/gtest.h>
 #include <limits>
+#include <sys/stat.h>
+#include <utility>
 
 namespace {
 
@@ -156,3 +159,60 @@ TEST_F(SettingsTest, BytesReadBackInANewObjectAndOtherValuesGiveNone) {
 }
 
 } // namespace
+
+// A start selects the remembered pen again and so writes the value the file holds: that leaves
+// the file as it is (no new file, as every save makes one). A different value, or one another
+// program has changed in the file since, is written.
+TEST_F(SettingsTest, AWriteOfTheValueTheFileHoldsLeavesTheFileAlone) {
+    struct Row {
+        const char* name;
+        std::function<void(Settings&)> write;
+        std::function<void(Settings&)> writeAnother;
+    };
+    const Row rows[] = {
+        {"an integer", [](Settings& s) { s.setIntegerForKey(2, "penIndex"); },
+         [](Settings& s) { s.setIntegerForKey(3, "penIndex"); }},
+        {"a boolean", [](Settings& s) { s.setBoolForKey(false, "soundsEnabled"); },
+         [](Settings& s) { s.setBoolForKey(true, "soundsEnabled"); }},
+        {"a string", [](Settings& s) { s.setStringForKey("https://a.invalid/", "websiteURL"); },
+         [](Settings& s) { s.setStringForKey("https://b.invalid/", "websiteURL"); }},
+        {"bytes", [](Settings& s) { s.setDataForKey(QByteArray("\x01\x02", 2), "windowGeometry"); },
+         [](Settings& s) { s.setDataForKey(QByteArray("\x01\x03", 2), "windowGeometry"); }},
+    };
+    const auto fileIdentity = [] {
+        const QFileInfo file(storeFile());
+        return std::pair{file.fileTime(QFileDevice::FileModificationTime), file.size()};
+    };
+    const auto inode = [] {
+        struct stat status {};
+        return ::stat(QFile::encodeName(storeFile()).constData(), &status) == 0 ? status.st_ino
+                                                                                : ino_t{0};
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        {
+            Settings first;
+            row.write(first);
+        }
+        const ino_t written = inode();
+        const auto identity = fileIdentity();
+        ASSERT_NE(written, ino_t{0});
+        Settings restarted; // as a later run reads it
+        row.write(restarted);
+        EXPECT_EQ(inode(), written) << "the same value was written again";
+        EXPECT_EQ(fileIdentity(), identity);
+        row.writeAnother(restarted);
+        EXPECT_NE(inode(), written) << "a new value was not written";
+        const ino_t another = inode();
+        row.write(restarted);
+        EXPECT_NE(inode(), another) << "the first value was not written back";
+    }
+    // Another program puts another pen into the file: the same write as before now writes.
+    {
+        Settings settings;
+        settings.setIntegerForKey(2, "penIndex");
+        writeStoreText("[General]\npenIndex=6\n");
+        settings.setIntegerForKey(2, "penIndex");
+    }
+    EXPECT_TRUE(storeText().contains("penIndex=2"));
+}

@@ -77,7 +77,7 @@ protected:
     QPushButton* saveButton() const {
         return controller->window()->findChild<QPushButton*>("saveButton");
     }
-    QMenu* menu() const { return exports().menu()->menu(); }
+    QMenu* menu() const { return exports().menu()->ensureMenu(); }
 
     // Lets the worker's reports arrive until the export has ended, for a bounded time.
     bool waitForExportEnd() {
@@ -473,6 +473,21 @@ TEST_F(ExportMenu, TheMenuKeyOpensTheMenuWithItsFirstItemActive) {
         EXPECT_EQ(menu()->activeAction(), exports().menu()->savePictureAction());
         menu()->close();
     }
+}
+
+// The menu is made when it first opens: a hidden menu measures its items on the window's first
+// paint, which loaded the font database before the first frame. Made late, it still opens on the
+// first press of the menu key, with its first item active.
+TEST_F(ExportMenu, TheMenuIsMadeWhenItFirstOpensAndOpensOnTheFirstMenuKey) {
+    QWidget* window = controller->window();
+    EXPECT_FALSE(window->findChild<QMenu*>("saveButtonMenu")) << "made before it was opened";
+    saveButton()->setFocus();
+    QTest::keyClick(saveButton(), Qt::Key_Menu);
+    const auto* made = window->findChild<QMenu*>("saveButtonMenu");
+    ASSERT_TRUE(made);
+    EXPECT_TRUE(made->isVisible());
+    EXPECT_EQ(made->activeAction(), exports().menu()->savePictureAction());
+    EXPECT_EQ(made->actions().size(), 5);
 }
 
 // Every command ends the stroke held on the board first, and the ended stroke reaches the

@@ -64,7 +64,7 @@ protected:
 
 TEST_F(SharePicture, TheMenuOffersThePrintAndTheCopyWithTheirKeys) {
     QStringList texts;
-    for (const QAction* action : exports().menu()->menu()->actions())
+    for (const QAction* action : exports().menu()->ensureMenu()->actions())
         texts.append(action->text() + " " + action->shortcut().toString());
     EXPECT_EQ(texts, (QStringList{"Save picture to Pictures Ctrl+S", "Export large picture… Ctrl+E",
                                   "Export replay video… Ctrl+Shift+E", "Print… Ctrl+P",
@@ -74,7 +74,7 @@ TEST_F(SharePicture, TheMenuOffersThePrintAndTheCopyWithTheirKeys) {
 // The key each item shows, pressed in the window with the menu closed, chooses that item and no
 // other; what it opened is closed again before the next.
 TEST_F(SharePicture, TheKeyEachMenuItemShowsTriggersThatItem) {
-    const QList<QAction*> items = exports().menu()->menu()->actions();
+    const QList<QAction*> items = exports().menu()->ensureMenu()->actions();
     for (QAction* item : items) {
         SCOPED_TRACE(item->text().toStdString());
         const QKeySequence shown = item->shortcut();

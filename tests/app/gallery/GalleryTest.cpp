@@ -13,6 +13,7 @@
 
 #include <QHelpEvent>
 #include <QMenu>
+#include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -154,6 +155,26 @@ TEST_F(Gallery, FadesInOverTheWholeSceneAndBackLeavingTheBoardUnchanged) {
     EXPECT_FALSE(container->subviews().contains(view));
     EXPECT_EQ(boardStrokes(), 2);
     EXPECT_TRUE(keptFolders().empty());
+}
+
+// Closed, the gallery lets go of its view and its pictures once the fade is over (not only when
+// it is closed the next time), and opens again with them made anew or read from their files.
+TEST_F(Gallery, ClosedItLetsGoOfItsViewAndPicturesOnceTheFadeIsOver) {
+    keep("2026-01-01 10.00.00", 3, 5);
+    GalleryView* view = showGallery();
+    ASSERT_TRUE(view);
+    fillThumbnails(view);
+    ASSERT_TRUE(view->grid()->tiles().back().hasPicture());
+    const QPointer<GalleryView> closed = view;
+    key(view, Qt::Key_Escape);
+    finishTransition();
+    EXPECT_TRUE(closed) << "gone while it may still be in its own handlers";
+    runLoop.advanceBy(DrawingsGallery::kFadeSeconds);
+    EXPECT_FALSE(closed) << "kept after its fade";
+    GalleryView* again = showGallery();
+    ASSERT_TRUE(again);
+    fillThumbnails(again);
+    EXPECT_TRUE(again->grid()->tiles().back().hasPicture());
 }
 
 TEST_F(Gallery, TheBackButtonAndTheCurrentTileReturnToTheBoard) {

@@ -21,6 +21,7 @@
 #include <climits>
 #include <gtest/gtest.h>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -594,3 +595,47 @@ TEST(FittedWindowContent, ThatGoesFirstLeavesTheWindowEmpty) {
 }
 
 } // namespace
+
+// The board is made at the pixels the placed window will show it with, before the window is
+// shown: the scale read then must be the one the window settles at once shown and resized, for a
+// first start, a requested factor and a remembered size alike. (Read before its resize event, the
+// window's own pixelScale() still says 1.)
+TEST_F(FittedWindowSettingsTest, ThePlacedPixelScaleIsTheOneTheShownWindowSettlesAt) {
+    Settings settings;
+    {
+        FittedWindow first(&content);
+        showAt(first, content, {500, 560}); // within the offscreen screen's 800 × 600
+        first.saveGeometryTo(settings);
+    }
+    const struct {
+        const char* name;
+        bool remembered;
+        std::optional<qreal> requested;
+    } rows[] = {
+        {"a first start", false, std::nullopt},
+        {"a requested factor", false, 1.5},
+        {"a remembered size", true, std::nullopt},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        if (!row.remembered) {
+            QSettings store("Murvale", "Murvale");
+            store.clear();
+            store.sync();
+        }
+        Content again;
+        FittedWindow window(&again);
+        QSignalSpy changes(&window, &FittedWindow::pixelScaleChanged);
+        window.placeAtStart(Settings(), row.requested);
+        const qreal placed = window.placedPixelScale();
+        again.show();
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        EXPECT_DOUBLE_EQ(window.pixelScale(), placed);
+        ASSERT_FALSE(changes.isEmpty());
+        EXPECT_DOUBLE_EQ(changes.last().at(0).toDouble(), placed);
+        if (row.requested) {
+            EXPECT_DOUBLE_EQ(placed, *row.requested * window.devicePixelRatioF());
+        }
+    }
+}
