@@ -98,7 +98,7 @@ public:
 
     QMenu* openedMenu() {
         exports().menu()->popUp();
-        return exports().menu()->menu();
+        return exports().menu()->ensureMenu();
     }
 
     QWidget* saveAlert() {

@@ -344,7 +344,7 @@ TEST_P(TextFit, TheExportDialogsRowsAndColumnsFit) {
 
 TEST_P(TextFit, TheMenusItemsFit) {
     exports().menu()->popUp();
-    QMenu* menu = exports().menu()->menu();
+    QMenu* menu = exports().menu()->ensureMenu();
     settle(menu);
     const QFontMetrics metrics(menu->font());
     for (QAction* action : menu->actions()) {
