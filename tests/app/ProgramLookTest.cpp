@@ -36,7 +36,7 @@ public:
         progress(1, 4);
         while (!cancelled)
             std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        return Outcome::cancelled();
+        return Ended::Cancelled;
     }
 };
 

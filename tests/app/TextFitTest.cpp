@@ -48,7 +48,7 @@ public:
         progress(1, 4);
         while (!ends_ && !cancelled)
             std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        return ends_ ? Outcome::done() : Outcome::cancelled();
+        return ends_ ? Ended::Done : Ended::Cancelled;
     }
 
 private:
