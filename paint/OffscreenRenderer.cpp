@@ -4,6 +4,7 @@
 #include "ExportSize.h"
 
 #include <GLES/glext.h>
+#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -123,20 +124,31 @@ void OffscreenRenderer::beginReplay(const DrawingSnapshot& snapshot, std::int32_
 }
 
 bool OffscreenRenderer::drawNextStroke() {
-    if (drawn_ >= strokes_.size())
-        return false;
+    return drawNextStrokes(1) == 1;
+}
+
+std::size_t OffscreenRenderer::drawNextStrokes(std::size_t most) {
+    const std::size_t count = std::min(most, strokes_.size() - drawn_);
+    if (count == 0)
+        return 0;
     const EAGLContext::CurrentScope current(*context_);
     if (!current.isCurrent())
-        return false;
+        return 0;
+    for (std::size_t i = 0; i < count; ++i)
+        drawStroke();
+    // The driver starts on the batch now, so that queued sprites do not pile up in memory.
+    glFlush();
+    return count;
+}
+
+// The oldest stroke not yet drawn, with its pen and the three glow passes.
+void OffscreenRenderer::drawStroke() {
     // The newest stroke is at the front, so the oldest not yet drawn is this far from the back.
     const std::size_t index = strokes_.size() - 1 - drawn_;
     if (const auto pen = BoardPainter::penOfStroke(colours_, index))
         applyPen(*pen, PenBrush::Keep);
     painter_.drawGlowPasses(strokes_[index], sprites_, penIndex_ == kBluePen);
-    // The driver starts on this stroke now, so that queued sprites do not pile up in memory.
-    glFlush();
     ++drawn_;
-    return true;
 }
 
 bool OffscreenRenderer::readPixels(std::vector<std::uint8_t>& rgbaBottomUp) {

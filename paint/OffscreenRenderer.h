@@ -51,6 +51,10 @@ public:
     // Draws the next stroke with its pen and three glow passes; false when none is left. Each
     // pass is held to the board's sprite budget, so a stroke takes bounded time.
     bool drawNextStroke();
+    // Draws up to most of the next strokes as drawNextStroke does, but hands them to the driver
+    // together: one flush for the batch, which draws the same pixels in far less time where each
+    // stroke is small. Gives the number drawn, 0 when none was left.
+    std::size_t drawNextStrokes(std::size_t most);
     std::size_t strokeCount() const { return strokes_.size(); }
     std::size_t strokesDrawn() const { return drawn_; }
 
@@ -69,6 +73,7 @@ private:
     std::optional<Failure> makeFramebuffer();
     std::optional<Failure> hasBrushImages();
     void applyPen(std::int32_t pen, PenBrush brush);
+    void drawStroke();
 
     QSize size_;
     std::unique_ptr<EAGLContext> context_;

@@ -20,7 +20,9 @@ void PaintingView::redrawNewPath() {
         return;
     if (mainAppDelegate_)
         mainAppDelegate_->showProgressView();
-    // Nothing is presented: the screen keeps its old picture until the replay ends.
+    // Nothing is presented: the screen keeps its old picture until the replay ends (with the
+    // last moves that were still on their way to it).
+    presentPending();
     glClear(GL_COLOR_BUFFER_BIT);
     setWholeSurfaceChanged();
     boardWasRedrawn();

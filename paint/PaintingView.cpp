@@ -163,5 +163,6 @@ void PaintingView::renderLineFromPointToPoint(Point start, Point end) {
 
 void PaintingView::renderSketchLineFromPointToPoint(Point start, Point end) {
     painter_.drawSprites(renderSketchLineBuffer_, start, end);
-    swapBuffers();
+    // Moves faster than the screen share one present a frame; each is drawn and recorded now.
+    swapBuffersAtNextFrame();
 }

@@ -23,6 +23,7 @@ void EAGLLayer::attachStorage(QSize size) {
 }
 
 void EAGLLayer::present(const std::uint8_t* bottomUpRgba, QSize size) {
+    presentPending_ = false;
     // The framebuffer holds premultiplied colour, as a compositor takes a GL drawable's pixels.
     if (image_.size() != size)
         image_ = QImage(size, QImage::Format_RGBA8888_Premultiplied);
@@ -37,6 +38,7 @@ void EAGLLayer::present(const std::uint8_t* bottomUpRgba, QSize size) {
 }
 
 void EAGLLayer::presentRect(const std::uint8_t* bottomUpRgba, const QRect& rect) {
+    presentPending_ = false;
     const auto rowBytes = static_cast<std::size_t>(rect.width()) * 4;
     const int height = image_.height();
     for (int row = 0; row < rect.height(); ++row)

@@ -31,9 +31,24 @@ public:
     QSize drawableSize() const;
 
     // What was presented last, top row first, premultiplied, its device pixel ratio the contents
-    // scale it was presented at; null before the first present.
-    const QImage& image() const { return image_; }
-    std::uint64_t presentCount() const { return presentCount_; }
+    // scale it was presented at; null before the first present. A present that is pending is
+    // made first, so readers never see an older picture than the one on its way to the screen.
+    const QImage& image() const {
+        resolvePending();
+        return image_;
+    }
+    std::uint64_t presentCount() const {
+        resolvePending();
+        return presentCount_;
+    }
+
+    // A present asked for but left to the next display frame: the presenter makes it when the
+    // image is next read, unless a present comes first.
+    void setPendingPresenter(std::function<void()> presenter) {
+        pendingPresenter_ = std::move(presenter);
+    }
+    void setPresentPending(bool pending) { presentPending_ = pending; }
+    bool isPresentPending() const { return presentPending_; }
 
     // Called after every present with the rectangle of the image it changed (top row first), so
     // the view can schedule a repaint of just that.
@@ -57,4 +72,11 @@ private:
     QImage image_;
     std::uint64_t presentCount_ = 0;
     DisplayHandler displayHandler_;
+    bool presentPending_ = false;
+    std::function<void()> pendingPresenter_;
+
+    void resolvePending() const {
+        if (presentPending_ && pendingPresenter_)
+            pendingPresenter_();
+    }
 };

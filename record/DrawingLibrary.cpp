@@ -11,7 +11,9 @@
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <dirent.h>
 #include <fcntl.h>
+#include <memory>
 #include <string_view>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -115,6 +117,32 @@ bool strokeFileOf(const std::filesystem::path& folder, struct stat& stroke) {
     return hasStatus(folder, S_IFDIR, status) && hasStatus(folder / kStrokeFile, S_IFREG, stroke);
 }
 
+struct DirectoryClose {
+    void operator()(DIR* directory) const { ::closedir(directory); }
+};
+using Directory = std::unique_ptr<DIR, DirectoryClose>;
+
+// A folder opened for reading its entries, never through a link; empty when it cannot be.
+Directory openedFolder(const std::filesystem::path& folder) {
+    const int descriptor = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (descriptor < 0)
+        return {};
+    Directory directory(::fdopendir(descriptor));
+    if (!directory)
+        ::close(descriptor);
+    return directory;
+}
+
+// Whether a folder's entry is a real folder: from the type the listing gives, which spares a
+// status call per kept drawing, or from its status where the file system gives no type.
+bool isFolderEntry(int folder, const dirent& entry) {
+    if (entry.d_type != DT_UNKNOWN)
+        return entry.d_type == DT_DIR;
+    struct stat status {};
+    return ::fstatat(folder, entry.d_name, &status, AT_SYMLINK_NOFOLLOW) == 0 &&
+           S_ISDIR(status.st_mode);
+}
+
 std::filesystem::file_time_type timeOf(const struct stat& status) {
     const auto since = std::chrono::seconds(status.st_mtim.tv_sec) +
                        std::chrono::nanoseconds(status.st_mtim.tv_nsec);
@@ -178,14 +206,22 @@ std::vector<DrawingLibrary::Entry> DrawingLibrary::keptDrawings() const {
     const std::optional<std::filesystem::path> documents = currentFolder();
     if (!documents || keptFolderProblem())
         return entries;
-    std::error_code error;
-    std::filesystem::directory_iterator entry(*documents / DrawingKeeper::kFolderName, error);
-    for (; !error && entry != std::filesystem::directory_iterator(); entry.increment(error)) {
-        std::string name = entry->path().filename().string();
-        struct stat stroke {};
-        if (!isKeptFolderName(name) || !strokeFileOf(entry->path(), stroke))
+    const std::filesystem::path keptFolder = *documents / DrawingKeeper::kFolderName;
+    const Directory directory = openedFolder(keptFolder);
+    if (!directory)
+        return entries;
+    const int folder = ::dirfd(directory.get());
+    std::string strokePath;
+    while (const dirent* entry = ::readdir(directory.get())) {
+        std::string name = entry->d_name;
+        if (!isKeptFolderName(name) || !isFolderEntry(folder, *entry))
             continue;
-        entries.push_back({entry->path(), std::move(name), timeOf(stroke)});
+        strokePath.assign(name).append("/").append(kStrokeFile);
+        struct stat stroke {};
+        if (::fstatat(folder, strokePath.c_str(), &stroke, AT_SYMLINK_NOFOLLOW) != 0 ||
+            !S_ISREG(stroke.st_mode))
+            continue;
+        entries.push_back({keptFolder / name, std::move(name), timeOf(stroke)});
     }
     std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
         return a.written != b.written ? a.written > b.written : a.name > b.name;

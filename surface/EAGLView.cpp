@@ -32,6 +32,7 @@ EAGLView::EAGLView(Key, QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_NoSystemBackground);
     setAttribute(Qt::WA_AcceptTouchEvents);
     layer_.setDisplayHandler([this](const QRect& changed) { layerDidDisplay(changed); });
+    layer_.setPendingPresenter([this] { presentPending(); });
 }
 
 EAGLView::~EAGLView() {
@@ -287,6 +288,7 @@ void EAGLView::clearCurrentContext() {
 }
 
 void EAGLView::swapBuffers() {
+    layer_.setPresentPending(false);
     const auto previous = EAGLContext::Binding::current();
     if (!previous.isOf(_context.get()))
         EAGLContext::setCurrentContext(_context.get());
@@ -301,6 +303,33 @@ void EAGLView::swapBuffers() {
         printLine("Failed to swap renderbuffer in -[EAGLView swapBuffers]");
     if (!previous.isOf(_context.get()))
         previous.restore();
+}
+
+void EAGLView::swapBuffersAtNextFrame() {
+    if (!_context || _renderbuffer == 0)
+        return;
+    layer_.setPresentPending(true);
+    // Qt joins the repaints asked for until the widget paints next.
+    update(widgetRectOfNextPresent());
+}
+
+// The widget's rectangle that the next present changes.
+QRect EAGLView::widgetRectOfNextPresent() const {
+    const QRect changed = changedPixelRect();
+    if (changed.isEmpty())
+        return rect();
+    return widgetRectOfChange(QRect(changed.x(),
+                                    drawableSize_.height() - changed.y() - changed.height(),
+                                    changed.width(), changed.height()));
+}
+
+void EAGLView::presentPending() {
+    if (!layer_.isPresentPending())
+        return;
+    if (_renderbuffer == 0)
+        layer_.setPresentPending(false); // no surface left to read: nothing to show
+    else
+        swapBuffers();
 }
 
 void EAGLView::addChangedRect(Rect rect) {
@@ -323,18 +352,24 @@ void EAGLView::addChangedRect(Rect rect) {
     changedPixels_ |= QRect(left, bottom, right - left, top - bottom);
 }
 
-// The image's changed pixels, top row first, as the widget's rectangle to repaint.
+// The image's changed pixels, top row first, as the widget's rectangle to repaint; a paint that
+// makes the present shows them itself.
 void EAGLView::layerDidDisplay(const QRect& changedPixels) {
-    const QImage& image = layer_.image();
-    if (changedPixels == image.rect() || image.width() <= 0 || image.height() <= 0) {
-        update();
-        return;
-    }
-    const double sx = width() / double(image.width());
-    const double sy = height() / double(image.height());
-    update(QRectF(changedPixels.x() * sx, changedPixels.y() * sy, changedPixels.width() * sx,
+    if (!presentingForPaint_)
+        update(widgetRectOfChange(changedPixels));
+}
+
+// Pixels of the drawable, top row first, as the widget's rectangle that shows them; the whole
+// widget for the whole drawable.
+QRect EAGLView::widgetRectOfChange(const QRect& changedPixels) const {
+    const QSize pixels = drawableSize_;
+    if (changedPixels.contains(QRect(QPoint(0, 0), pixels)) || pixels.isEmpty())
+        return rect();
+    const double sx = width() / double(pixels.width());
+    const double sy = height() / double(pixels.height());
+    return QRectF(changedPixels.x() * sx, changedPixels.y() * sy, changedPixels.width() * sx,
                   changedPixels.height() * sy)
-               .toAlignedRect());
+        .toAlignedRect();
 }
 
 Point EAGLView::convertPointFromViewToSurface(Point point) const {
@@ -352,6 +387,15 @@ Rect EAGLView::convertRectFromViewToSurface(Rect rect) const {
 // Paints the part of the layer's image under the repainted rectangle; at a pixel scale equal to
 // the screen's device pixel ratio that is 1:1, otherwise it is scaled smoothly.
 void EAGLView::paintEvent(QPaintEvent* event) {
+    if (layer_.isPresentPending()) {
+        // What the present changes beyond this paint's region is repainted after it.
+        const QRect beyond = widgetRectOfNextPresent();
+        presentingForPaint_ = true;
+        presentPending();
+        presentingForPaint_ = false;
+        if (!event->region().contains(beyond))
+            update(beyond);
+    }
     const QImage& image = layer_.image();
     if (image.isNull() || width() <= 0 || height() <= 0)
         return;

@@ -65,6 +65,12 @@ public:
     // whole), only the union of their rectangles, grown by kChangedRectMargin pixels, is read back
     // and repainted; otherwise the whole surface is.
     void swapBuffers();
+    // The same present at the next display frame instead of now: every call until then shares
+    // one read-back and one repaint, made when the widget paints (or when the layer's image is
+    // read first). A swapBuffers meanwhile makes it at once.
+    void swapBuffersAtNextFrame();
+    // Makes a present left to the next frame now; nothing when none is pending.
+    void presentPending();
     static constexpr int kChangedRectMargin = 2;
     // A rectangle drawn into since the last present, in points with the origin at the bottom
     // left as GL draws.
@@ -125,6 +131,8 @@ private:
     void replaceColorRenderbuffer(GLuint renderbuffer, QSize size);
     void syncWidgetGeometry();
     void layerDidDisplay(const QRect& changedPixels);
+    QRect widgetRectOfChange(const QRect& changedPixels) const;
+    QRect widgetRectOfNextPresent() const;
     qreal pointsPerPixel() const;
     void dispatch(const TouchChange& change);
 
@@ -144,6 +152,8 @@ private:
     GLint maxRenderbufferSize_ = 0;
     QRect changedPixels_;
     bool wholeChanged_ = false;
+    // Set while a paint makes the pending present: the paint shows the change itself.
+    bool presentingForPaint_ = false;
     EAGLLayer layer_;
     TouchTracker touches_;
     Rect frame_;

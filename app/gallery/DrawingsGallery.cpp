@@ -103,9 +103,11 @@ std::vector<GalleryTile> DrawingsGallery::tiles() const {
         QStringList lines = DrawingTimeLabel::linesFor(time, now);
         if (lines.isEmpty())
             lines = QStringList{name};
-        const QString toolTip = DrawingTimeLabel::toolTipFor(entry.name, name, time);
-        tiles.emplace_back(GalleryTile::Kind::Kept, std::move(lines), entry.folder, std::move(name))
-            .setToolTip(toolTip);
+        GalleryTile& tile =
+            tiles.emplace_back(GalleryTile::Kind::Kept, std::move(lines), entry.folder, name);
+        tile.setToolTip([folderName = entry.name, name = std::move(name), time] {
+            return DrawingTimeLabel::toolTipFor(folderName, name, time);
+        });
     }
     return tiles;
 }

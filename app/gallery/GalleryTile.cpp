@@ -57,6 +57,12 @@ QString GalleryTile::labelFor(const QString& name) {
     return label;
 }
 
+QString GalleryTile::toolTip() const {
+    if (!toolTip_)
+        toolTip_ = writeToolTip_ ? writeToolTip_() : QString();
+    return *toolTip_;
+}
+
 void GalleryTile::setPicture(const QImage& picture) {
     picture_ = picture;
     look_ = picture.isNull() ? Look::CannotBeShown : Look::Picture;

@@ -12,6 +12,8 @@
 #include <QString>
 #include <QStringList>
 #include <filesystem>
+#include <functional>
+#include <optional>
 
 class QPainter;
 
@@ -33,9 +35,13 @@ public:
     QString label() const { return lines_.join(QLatin1Char(' ')); }
     const QStringList& lines() const { return lines_; }
     const QString& name() const { return name_; }
-    // Rich text shown when the pointer rests on the tile; empty for none.
-    const QString& toolTip() const { return toolTip_; }
-    void setToolTip(const QString& toolTip) { toolTip_ = toolTip; }
+    // Rich text shown when the pointer rests on the tile; empty for none. It is written when first
+    // asked for: a gallery of thousands of drawings shows its first frame without writing them all.
+    QString toolTip() const;
+    void setToolTip(std::function<QString()> write) {
+        writeToolTip_ = std::move(write);
+        toolTip_.reset();
+    }
     // Where the tile's pair lives; empty for a new drawing.
     const std::filesystem::path& folder() const { return folder_; }
     Look look() const { return look_; }
@@ -59,7 +65,8 @@ private:
     Kind kind_;
     QStringList lines_;
     QString name_;
-    QString toolTip_;
+    std::function<QString()> writeToolTip_;
+    mutable std::optional<QString> toolTip_;
     std::filesystem::path folder_;
     Look look_ = Look::Placeholder;
     QImage picture_;

@@ -9,6 +9,14 @@
 #include <string>
 #include <utility>
 
+namespace {
+
+// At a tile's size a stroke is a few hundred pixels: the driver's work per hand-over, not the
+// drawing, would cost the most if each went alone. A cancel is still seen within one batch.
+constexpr std::size_t kStrokesPerBatch = 64;
+
+} // namespace
+
 GlowThumbnailMaker::GlowThumbnailMaker(Bundle bundle) : bundle_(std::move(bundle)) {}
 
 QImage GlowThumbnailMaker::thumbnail(const std::filesystem::path& folder, QSize pixels,
@@ -27,7 +35,8 @@ QImage GlowThumbnailMaker::thumbnail(const std::filesystem::path& folder, QSize 
     }
     const std::unique_ptr<OffscreenRenderer> renderer = std::move(made).value();
     renderer->beginReplay(DrawingSnapshot(*drawing));
-    while (wanted.load(std::memory_order_relaxed) && renderer->drawNextStroke()) {
+    while (wanted.load(std::memory_order_relaxed) &&
+           renderer->drawNextStrokes(kStrokesPerBatch) > 0) {
     }
     return wanted.load(std::memory_order_relaxed) ? renderer->picture() : QImage();
 }

@@ -4,7 +4,6 @@
 // drawing at the tile's size with the glow, beside the plain sketch and reading it back from the
 // cache; and the list of kept drawings read from names and times.
 
-#include "AppServicesBuilder.h"
 #include "Bundle.h"
 #include "DocumentsDirectory.h"
 #include "DrawingFiles.h"
@@ -12,6 +11,7 @@
 #include "GalleryGrid.h"
 #include "GalleryView.h"
 #include "GlowThumbnailMaker.h"
+#include "LaunchedProgram.h"
 #include "ManualRunLoop.h"
 #include "MurvaleAppDelegate.h"
 #include "SketchThumbnailMaker.h"
@@ -128,8 +128,9 @@ void BM_GalleryFirstFrameSecondOpening(benchmark::State& state) {
 }
 BENCHMARK(BM_GalleryFirstFrameSecondOpening)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// The whole program in a temporary HOME, from the drawings button to the first frame: the board's
-// save of a new stroke (as every opening saves first), the list, the gallery and the fade.
+// The whole program in a temporary HOME with 200 or 2,000 kept drawings, from the drawings button
+// to the first frame: the board's save of a new stroke (as every opening saves first), the list,
+// the gallery and the fade.
 void BM_GalleryPressToFirstFrame(benchmark::State& state) {
     QTemporaryDir home;
     const QByteArray oldHome = qgetenv("HOME");
@@ -141,18 +142,14 @@ void BM_GalleryPressToFirstFrame(benchmark::State& state) {
     {
         const fs::path documents = *DocumentsDirectory::lookup();
         QTemporaryDir seed;
-        const fs::path kept = documentsWith(seed, 200) / "drawings";
+        const fs::path kept = documentsWith(seed, static_cast<int>(state.range(0))) / "drawings";
         fs::copy(kept, documents / "drawings", fs::copy_options::recursive);
-        ManualRunLoop runLoop;
-        AppServicesBuilder parts(runLoop);
-        std::unique_ptr<MurvaleAppDelegate> controller = MurvaleAppDelegate::create(parts.build());
+        const LaunchedProgram program;
+        MurvaleAppDelegate* controller = program.controller();
         if (!controller) {
             state.SkipWithError("no board");
             return;
         }
-        controller->applicationDidFinishLaunching();
-        runLoop.advanceBy(3.0);
-        controller->form().murvaleContainerView->cancelTransition();
         PaintingView* board = controller->drawingView();
         float row = 40;
         for (auto _ : state) {
@@ -176,7 +173,11 @@ void BM_GalleryPressToFirstFrame(benchmark::State& state) {
     }
     qputenv("HOME", oldHome);
 }
-BENCHMARK(BM_GalleryPressToFirstFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_GalleryPressToFirstFrame)
+    ->Arg(200)
+    ->Arg(2000)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 QSize tilePixels(benchmark::State& state) {
     const auto scale = static_cast<int>(state.range(0));

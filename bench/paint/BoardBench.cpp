@@ -37,6 +37,8 @@ void BM_TouchMoveThroughHandler(benchmark::State& state) {
         const QPointF from(forward ? 100 : 120, 240);
         const QPointF to(forward ? 120 : 100, 240);
         board.view->touchesMovedWithEvent({to, from});
+        // One move a display frame: its present, as the widget's paint makes it.
+        board.view->presentPending();
         forward = !forward;
     }
 }

@@ -155,6 +155,30 @@ TEST_F(OffscreenRendering, DrawsStrokeByStrokeOldestFirstAndReadsBackBottomRowFi
     EXPECT_EQ(renderer->strokesDrawn(), 2u);
 }
 
+// Strokes handed to the driver in batches draw the same pixels as one by one, at a tile's size
+// and at the board's, whatever the batch's length, pens changing inside a batch.
+TEST_F(OffscreenRendering, InBatchesDrawsTheSamePixelsAsStrokeByStroke) {
+    const DrawingSnapshot drawing = mixedDrawing();
+    for (const QSize size : {QSize(96, 144), QSize(320, 480)}) {
+        const QImage oneByOne = exported(size, bundle, drawing, 6);
+        ASSERT_FALSE(oneByOne.isNull());
+        for (const std::size_t batch : {std::size_t(2), std::size_t(3), std::size_t(64)}) {
+            SCOPED_TRACE(std::to_string(size.width()) + " pixels wide, batches of " +
+                         std::to_string(batch));
+            auto renderer = rendererOf(size, bundle);
+            ASSERT_TRUE(renderer);
+            renderer->beginReplay(drawing, 6);
+            std::size_t calls = 0;
+            while (renderer->drawNextStrokes(batch) > 0)
+                ++calls;
+            EXPECT_EQ(renderer->strokesDrawn(), renderer->strokeCount());
+            EXPECT_EQ(calls, (renderer->strokeCount() + batch - 1) / batch);
+            EXPECT_EQ(renderer->drawNextStrokes(batch), 0u);
+            EXPECT_EQ(renderer->picture(), oneByOne);
+        }
+    }
+}
+
 TEST_F(OffscreenRendering, RefusesWhatTheGLOrTheBundleCannotDoWithItsReason) {
     // The largest the GL draws, as the board's context (the same driver) reads it.
     std::array<GLint, 2> viewport{};

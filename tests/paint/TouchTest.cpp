@@ -38,7 +38,8 @@ TEST_F(Touches, DownTwoMovesUpRecordsThreePointsAndDrawsLive) {
     board->touchesMovedWithEvent(at({180, 120}, {140, 100}));
     board->touchesEndedWithEvent(at({180, 120}, {140, 100}));
 
-    EXPECT_EQ(board->layer().presentCount(), presents + 2);
+    // Both moves came within one display frame, so they share one present.
+    EXPECT_EQ(board->layer().presentCount(), presents + 1);
     EXPECT_EQ(newestStroke(*board), (std::vector<Point>{{100, 380}, {140, 380}, {180, 360}}));
     EXPECT_EQ(*board->record().newPathColorArray, (ColorList{3}));
     EXPECT_TRUE(board->record().currentStrokeArray.empty());
@@ -47,6 +48,37 @@ TEST_F(Touches, DownTwoMovesUpRecordsThreePointsAndDrawsLive) {
     EXPECT_TRUE(isLit(*board, 160, 110));
     EXPECT_FALSE(isLit(*board, 300, 400));
     EXPECT_EQ(sounds.counts["chalk2"], 1);
+}
+
+// Moves faster than the screen: every one is recorded and drawn at once, but the read-back and
+// the repaint come once per display frame, when the widget paints, and show all of them.
+TEST_F(Touches, MovesWithinOneFrameShareOnePresentAndAllReachTheScreen) {
+    board->resize(320, 480);
+    board->touchesBeganWithEvent(at({20, 100}));
+    const auto presents = board->layer().presentCount();
+    for (int x = 30; x <= 300; x += 10)
+        board->touchesMovedWithEvent(at({double(x), 100}, {double(x - 10), 100}));
+    EXPECT_EQ(board->record().currentStrokeArray.size(), 28u)
+        << "each move is in the record at once";
+    const QImage screen = board->grab().toImage();
+    EXPECT_EQ(board->layer().presentCount(), presents + 1);
+    for (const int x : {25, 150, 295})
+        EXPECT_GT(shownBrightness(screen, x, 100), 0) << x;
+    // The next frame's move is presented on its own.
+    board->touchesMovedWithEvent(at({300, 200}, {300, 100}));
+    EXPECT_GT(shownBrightness(board->grab().toImage(), 300, 150), 0);
+    EXPECT_EQ(board->layer().presentCount(), presents + 2);
+    board->touchesEndedWithEvent(at({300, 200}, {300, 200}));
+}
+
+// A replay that starts while a move is still on its way to the screen keeps the move in the
+// picture it leaves on the screen, instead of the replay's cleared board.
+TEST_F(Touches, AReplayStartedBeforeTheFramePresentsTheMovesFirst) {
+    board->touchesBeganWithEvent(at({100, 100}));
+    board->touchesMovedWithEvent(at({200, 100}, {100, 100}));
+    board->touchesEndedWithEvent(at({200, 100}, {200, 100}));
+    board->redrawNewPath();
+    EXPECT_TRUE(isLit(*board, 150, 100));
 }
 
 TEST_F(Touches, ATapRecordsTwoPointsAndShowsAShortMark) {

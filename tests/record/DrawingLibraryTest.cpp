@@ -15,6 +15,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <sys/stat.h>
 
 namespace {
 
@@ -307,11 +308,19 @@ TEST(DrawingLibraryListTest, ListsKeptFoldersNewestFirstAndLeavesOutTheRest) {
     fs::create_directories(drawings / "stroke file is a folder" / "drawing0File");
     TestDocuments::writePath(drawings / "a plain file", "");
     fs::create_directory_symlink(drawings / "new", drawings / "a link");
+    fs::create_directories(drawings / "stroke file is a link");
+    fs::create_symlink(drawings / "old" / "drawing0File",
+                       drawings / "stroke file is a link" / "drawing0File");
+    fs::create_directories(drawings / "stroke file is a FIFO");
+    ASSERT_EQ(::mkfifo((drawings / "stroke file is a FIFO" / "drawing0File").c_str(), 0600), 0);
+    ASSERT_EQ(::mkfifo((drawings / "a FIFO").c_str(), 0600), 0);
 
     const DrawingLibrary library([path = documents.path()] { return std::optional(path); }, {});
     std::vector<std::string> names;
-    for (const DrawingLibrary::Entry& entry : library.keptDrawings())
+    for (const DrawingLibrary::Entry& entry : library.keptDrawings()) {
         names.push_back(entry.name);
+        EXPECT_EQ(entry.folder, drawings / entry.name);
+    }
     EXPECT_EQ(names, (std::vector<std::string>{"new", "middle", "old"}));
 }
 

@@ -188,6 +188,24 @@ TEST(TimeLabel, TheTooltipGivesTheTimeInFullAndANameThatIsNoTimeEscaped) {
     EXPECT_FALSE(ofAName.contains(QLatin1Char('\n')));
 }
 
+// A tile's tooltip is written when it is first asked for, once, and copies of the tile give the
+// same text: thousands of tiles cost no tooltips before the gallery's first frame.
+TEST(TimeLabel, ATilesTooltipIsWrittenWhenFirstAskedFor) {
+    int written = 0;
+    GalleryTile tile(GalleryTile::Kind::Kept, {"a"}, "/kept/a", "a");
+    EXPECT_EQ(tile.toolTip(), QString()) << "none given: none shown";
+    tile.setToolTip([&written] {
+        ++written;
+        return QStringLiteral("<b>a</b>");
+    });
+    const GalleryTile copy = tile;
+    EXPECT_EQ(written, 0);
+    EXPECT_EQ(tile.toolTip(), "<b>a</b>");
+    EXPECT_EQ(tile.toolTip(), "<b>a</b>");
+    EXPECT_EQ(written, 1);
+    EXPECT_EQ(copy.toolTip(), "<b>a</b>");
+}
+
 // The program's translation of a language, in use while the object lives.
 class Language {
 public:

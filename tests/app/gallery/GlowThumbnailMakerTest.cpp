@@ -6,6 +6,8 @@
 
 #include "Bundle.h"
 #include "DrawingFiles.h"
+#include "DrawingSnapshot.h"
+#include "OffscreenRenderer.h"
 #include "PenTable.h"
 #include "SketchThumbnailMaker.h"
 
@@ -91,6 +93,39 @@ TEST(GlowThumbnailMaker, DrawsTheFinishedGlowAtTheAskedPixels) {
         EXPECT_EQ(QColor(picture.pixel(row.pixels.width() / 2, row.pixels.height() - 3)),
                   QColor(Qt::black));
     }
+}
+
+// A drawing of more strokes than the maker hands the driver at once, pens cycling: the thumbnail
+// is, pixel for pixel, the finished picture drawn stroke by stroke at the same size.
+TEST(GlowThumbnailMaker, IsThePictureDrawnStrokeByStroke) {
+    QTemporaryDir root;
+    const fs::path folder = root.path().toStdString();
+    StrokeRecord record;
+    record.newPathArray.emplace();
+    record.newPathColorArray.emplace();
+    for (int s = 0; s < 150; ++s) {
+        const float x = static_cast<float>((s * 37) % 220) + 50.0f;
+        const float y = static_cast<float>((s * 53) % 380) + 50.0f;
+        const std::vector<Point> points = {{x, y}, {x + 30, y + 10}, {x + 50, y - 20}};
+        record.newPathArray->push_front(StrokeBytes::fromPoints(points));
+        record.newPathColorArray->push_front(1 + s % 8);
+    }
+    DrawingFiles([folder] {
+        return std::optional(folder);
+    }).saveDrawingToFile(record, DrawingFiles::kDrawingFileName);
+    const QSize pixels(96, 144);
+    Expected<std::unique_ptr<OffscreenRenderer>> made =
+        OffscreenRenderer::create(pixels, Bundle::mainBundle());
+    ASSERT_TRUE(made.hasValue());
+    const std::unique_ptr<OffscreenRenderer> renderer = std::move(made).value();
+    renderer->beginReplay(DrawingSnapshot(record));
+    while (renderer->drawNextStroke()) {
+    }
+    const QImage strokeByStroke = renderer->picture();
+    ASSERT_FALSE(strokeByStroke.isNull());
+    const QImage thumbnail =
+        GlowThumbnailMaker(Bundle::mainBundle()).thumbnail(folder, pixels, kWanted);
+    EXPECT_EQ(thumbnail, strokeByStroke);
 }
 
 TEST(GlowThumbnailMaker, AFolderWithoutADrawingIsBlackAndADamagedOneCannotBeShown) {
