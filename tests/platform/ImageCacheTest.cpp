@@ -242,6 +242,9 @@ TEST(ImageCacheBundle, DecodesTheProgramsPicturesWithoutImagePlugins) {
     const QString resources = QStringLiteral(MURVALE_TEST_RESOURCES_DIR);
     const QStringList names = QDir(resources).entryList({QStringLiteral("*.png")}, QDir::Files);
     ASSERT_FALSE(names.isEmpty());
+    if (imagePluginLoaded())
+        GTEST_SKIP()
+            << "an earlier test in this process loaded an image plugin; ctest runs it alone";
     ImageCache cache{Bundle(resources)};
     std::vector<QImage> decoded;
     for (const QString& name : names) {
