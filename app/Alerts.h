@@ -1,9 +1,9 @@
 #pragma once
 
 // The program's short messages: each an alert over the window that does not block it, with OK
-// and, for a folder that is there, "Show in folder", which opens it in the file manager.
+// and, for a folder that is there, "Show in folder", which opens it in the file manager
+// (FolderMessage makes them).
 
-#include <QCoreApplication>
 #include <QMessageBox>
 #include <QPointer>
 #include <QString>
@@ -15,11 +15,8 @@
 class QWidget;
 
 class Alerts {
-    // The alerts' words are the controller's, as they always were.
-    Q_DECLARE_TR_FUNCTIONS(MurvaleAppDelegate)
-
 public:
-    // Opens an address in the desktop's program for it; false when it cannot.
+    // Opens an address in the desktop's program for it, and tells the user when it cannot.
     using OpenURL = std::function<bool(const QUrl&)>;
 
     // The alerts open over window, which owns them.

@@ -15,7 +15,7 @@ std::string logReason(const Failure& error) {
         return "not permitted";
     case Failure::Reason::NoDocumentsDirectory:
         return "no documents directory";
-    case Failure::Reason::Other:
+    default: // the drawing files fail for these reasons only; the rest by their errno
         break;
     }
     return std::strerror(error.error());
@@ -108,7 +108,7 @@ QString Autosave::describe(const Failure& error) const {
         return tr("The drawing could not be saved: Murvale may not write to %1.").arg(folder_);
     case Failure::Reason::NoDocumentsDirectory:
         return tr("The drawing could not be saved: the folder %1 cannot be made.").arg(folder_);
-    case Failure::Reason::Other:
+    default: // the drawing files fail for these reasons only; the rest by their errno
         break;
     }
     return tr("The drawing could not be saved: %1.")

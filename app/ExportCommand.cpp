@@ -3,6 +3,7 @@
 #include "CancellingSignals.h"
 #include "DocumentsDirectory.h"
 #include "DrawingOnTheBoard.h"
+#include "FailureText.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -41,11 +42,15 @@ int ExportCommand::run(const CommandLine::ExportOptions& options,
         },
         watched->cancelled());
     // A signal that came after the file was in place stopped nothing: the file is whole.
-    if (outcome.kind == ExportJob::Outcome::Kind::Done)
+    if (outcome.is(ExportJob::Ended::Done))
         return 0;
     if (watched->caughtSignal() != 0)
         return endBySignal(*watched);
-    return fail(outcome.error.isEmpty() ? tr("The export was stopped.") : outcome.error);
+    if (const std::optional<Failure> failure = outcome.error())
+        return fail(options.kind == ExportRequest::Kind::Picture
+                        ? FailureText::pictureExport(*failure)
+                        : FailureText::videoExport(*failure));
+    return fail(tr("The export was stopped."));
 }
 
 // The job has removed its temporary; the program ends as the signal ends it, so that a shell
@@ -74,11 +79,12 @@ std::optional<ExportRequest> ExportCommand::request(const CommandLine::ExportOpt
     asked.path = options.path;
     asked.size = ExportJobs::defaultSize(options.kind);
     if (!options.size.isEmpty()) {
-        const std::optional<QSize> size =
-            ExportJobs::sizeFromText(options.kind, options.size, error);
-        if (!size)
+        const Expected<QSize> size = ExportJobs::sizeFromText(options.kind, options.size);
+        if (const std::optional<Failure> failure = size.error()) {
+            error = FailureText::sentence(*failure);
             return std::nullopt;
-        asked.size = *size;
+        }
+        asked.size = size.value();
     }
     std::optional<DrawingSnapshot> drawing = readDrawing(options.drawingFolder, error);
     if (!drawing)

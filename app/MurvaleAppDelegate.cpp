@@ -3,6 +3,7 @@
 #include "Alerts.h"
 #include "Autosave.h"
 #include "Bundle.h"
+#include "DesktopOpener.h"
 #include "DocumentsDirectory.h"
 #include "DrawingsGallery.h"
 #include "EaseInEaseOut.h"
@@ -77,7 +78,11 @@ MurvaleAppDelegate::MurvaleAppDelegate(AppServices services)
                   subViewForScrollView1_};
 
     window_->installEventFilter(this);
-    alerts_ = std::make_unique<Alerts>(window_.get(), services_.openURL);
+    alerts_ = std::make_unique<Alerts>(
+        window_.get(), [this](const QUrl& address) { return opener_->open(address); });
+    opener_ = std::make_unique<DesktopOpener>(
+        services_.openURL,
+        [this](const QString& title, const QString& text) { alerts_->show(title, text); });
     connectActions();
     addShortcuts();
     setUpLongPresses();
@@ -275,7 +280,7 @@ void MurvaleAppDelegate::setUpExports() {
     parts.takeActivationKeys = [keys](QAbstractButton* button) { keys->watch(button); };
     parts.userPen = [this] { return userPenIndex_; };
     parts.savePicture = [this] { saveButton(); };
-    parts.openURL = services_.openURL;
+    parts.openURL = [this](const QUrl& address) { return opener_->open(address); };
     parts.folder = services_.album ? services_.album->folder() : PhotoAlbum::defaultFolder();
     parts.makeJob = services_.makeExportJob;
     exportController_ = std::make_unique<ExportController>(std::move(parts), nullptr);
@@ -519,8 +524,8 @@ void MurvaleAppDelegate::vexloButton(QObject*) {
     // Only web addresses are opened: the setting must not start other programs or open files.
     const bool isWeb =
         address.isValid() && (address.scheme() == "https" || address.scheme() == "http");
-    if (isWeb && services_.openURL)
-        services_.openURL(address);
+    if (isWeb)
+        opener_->open(address);
 }
 
 void MurvaleAppDelegate::drawingsButton(QObject*) {
@@ -543,9 +548,10 @@ void MurvaleAppDelegate::setScreenCapture(std::function<QImage()> capture) {
     photoSaver_->setCapture(std::move(capture));
 }
 
-void MurvaleAppDelegate::imageDidFinishSavingWithErrorContextInfo(
-    const QImage& image, const std::optional<QString>& error, void*, const QString& storedFile) {
-    photoSaver_->finished(image, error, storedFile);
+void MurvaleAppDelegate::imageDidFinishSavingWithErrorContextInfo(const QImage& image,
+                                                                  const Expected<QString>& stored,
+                                                                  void*) {
+    photoSaver_->finished(image, stored);
 }
 
 void MurvaleAppDelegate::showCustomAlertWithTitleWithText(const QString& title, const QString& text,

@@ -23,6 +23,7 @@
 #include <vector>
 
 class Alerts;
+class DesktopOpener;
 class Autosave;
 class Bundle;
 class DrawingsGallery;
@@ -121,11 +122,10 @@ public:
     void saveViewToPhotoLibrary();
     // What the photo save captures: the scene as displayed; a grab of the window until set.
     void setScreenCapture(std::function<QImage()> capture);
-    // The stored file, when there is one, is named in the alert.
+    // The stored file, named in the alert, or why the picture was not stored.
     void imageDidFinishSavingWithErrorContextInfo(const QImage& image,
-                                                  const std::optional<QString>& error,
-                                                  void* contextInfo,
-                                                  const QString& storedFile = QString());
+                                                  const Expected<QString>& stored,
+                                                  void* contextInfo);
     // With a folder that exists, the alert also offers "Show in folder" (index 1), which opens
     // it in the file manager.
     void showCustomAlertWithTitleWithText(const QString& title, const QString& text,
@@ -202,6 +202,8 @@ private:
     DrawingsGallery* drawingsGallery_ = nullptr;
     // After the window, so they go first.
     std::unique_ptr<Alerts> alerts_;
+    // Opens pages and folders, and tells the user when it cannot.
+    std::unique_ptr<DesktopOpener> opener_;
     std::unique_ptr<PhotoSaver> photoSaver_;
     std::unique_ptr<QuitPolicy> quitPolicy_;
     // After the window, so it goes first: a running export is stopped before the views go.

@@ -1,6 +1,7 @@
 #include "PhotoSaver.h"
 
 #include "Alerts.h"
+#include "FailureText.h"
 #include "Log.h"
 #include "PaintingView.h"
 #include "PhotoAlbum.h"
@@ -24,15 +25,17 @@ void PhotoSaver::save() {
     ++showingProgress_;
     parts_.progressChanged();
     if (!parts_.album) {
-        finished(capture, tr("There is no picture folder."), QString());
+        endSave();
+        parts_.alerts->show(tr("Not saved"),
+                            tr("Your doodle could not be saved to the Pictures folder. %1")
+                                .arg(tr("There is no picture folder.")));
         return;
     }
     parts_.album->writeImageToSavedPhotosAlbum(
         capture, [self = std::weak_ptr<PhotoSaver*>(self_)](const QImage& image,
-                                                            const std::optional<QString>& error,
-                                                            const QString& file) {
+                                                            const Expected<QString>& stored) {
             if (const auto alive = self.lock())
-                (*alive)->finished(image, error, file);
+                (*alive)->finished(image, stored);
         });
 }
 
@@ -41,26 +44,37 @@ void PhotoSaver::replayEnded() {
         save();
 }
 
-void PhotoSaver::finished(const QImage&, const std::optional<QString>& error,
-                          const QString& storedFile) {
-    if (!error)
-        logLine("OK");
+void PhotoSaver::endSave() {
     parts_.showPanel();
     showingProgress_ = std::max(0, showingProgress_ - 1);
     parts_.progressChanged();
-    const QFileInfo stored(storedFile);
-    const QString albumFolder = parts_.album ? parts_.album->folder() : QString();
-    const QString folder = storedFile.isEmpty() ? albumFolder : stored.absolutePath();
-    if (!error) {
+}
+
+QString PhotoSaver::folderName(const QString& albumFolder) {
+    const QString pictures = QDir::cleanPath(PhotoAlbum::picturesFolder());
+    const QString album = QDir::cleanPath(albumFolder);
+    if (album == pictures || album.startsWith(pictures + QLatin1Char('/')))
+        return QFileInfo(pictures).fileName();
+    return QFileInfo(album).fileName();
+}
+
+void PhotoSaver::finished(const QImage&, const Expected<QString>& stored) {
+    if (stored.hasValue())
+        logLine("OK");
+    endSave();
+    const QString name = folderName(parts_.album->folder());
+    if (stored.hasValue()) {
+        const QFileInfo file(stored.value());
         parts_.alerts->show(
             tr("Done"),
-            tr("Your doodle has been saved to the Pictures folder as \"%1\", in %2.")
-                .arg(stored.fileName(), QDir::toNativeSeparators(folder)),
-            folder);
+            tr("Your doodle has been saved to your “%1” folder as “%2”, in %3.")
+                .arg(name, file.fileName(), QDir::toNativeSeparators(file.absolutePath())),
+            file.absolutePath());
         return;
     }
     // A failed save is never reported as saved.
     parts_.alerts->show(tr("Not saved"),
-                        tr("Your doodle could not be saved to the Pictures folder. %1").arg(*error),
-                        folder);
+                        tr("Your doodle could not be saved to your “%1” folder. %2")
+                            .arg(name, FailureText::photoAlbum(*stored.error())),
+                        parts_.album->folder());
 }

@@ -4,12 +4,13 @@
 // picture shows the finished drawing, keeps the progress view up while a save runs, brings the
 // panel back, and says in an alert where the picture went or why it did not.
 
+#include "Expected.h"
+
 #include <QCoreApplication>
 #include <QImage>
 #include <QString>
 #include <functional>
 #include <memory>
-#include <optional>
 
 class Alerts;
 class PaintingView;
@@ -44,13 +45,18 @@ public:
     void save();
     // The replay has ended: the captures that waited for it are taken.
     void replayEnded();
-    // The album's answer for one save; the stored file, when there is one, is named in the alert.
-    void finished(const QImage& image, const std::optional<QString>& error,
-                  const QString& storedFile);
+    // The album's answer for one save: the stored file, named in the alert, or why not.
+    void finished(const QImage& image, const Expected<QString>& stored);
+    // The name the alerts give the album's folder: the last part of the desktop's pictures
+    // folder ("Bilder") when the album is in it, else the album folder's own.
+    static QString folderName(const QString& albumFolder);
     // Whether a save under way wants the progress view shown.
     bool showsProgress() const { return showingProgress_ > 0; }
 
 private:
+    // The panel back and the progress view down, whatever the save's end.
+    void endSave();
+
     Parts parts_;
     std::function<QImage()> capture_;
     int showingProgress_ = 0;

@@ -4,7 +4,8 @@
 // that calls run. The job reports its progress as steps done of a known total and looks at the
 // cancel flag between steps; a cancelled or failed run leaves no file behind.
 
-#include <QString>
+#include "Expected.h"
+
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
@@ -14,16 +15,10 @@ class ExportJob {
 public:
     using Progress = std::function<void(std::int64_t done, std::int64_t total)>;
 
-    // How a run ended; the error is a sentence for the user when it failed.
-    struct Outcome {
-        enum class Kind { Done, Cancelled, Failed };
-        Kind kind = Kind::Done;
-        QString error;
-
-        static Outcome done() { return {}; }
-        static Outcome cancelled() { return {Kind::Cancelled, {}}; }
-        static Outcome failed(QString why) { return {Kind::Failed, std::move(why)}; }
-    };
+    // How a run that did not fail ended.
+    enum class Ended { Done, Cancelled };
+    // The end of a run, or why it failed.
+    using Outcome = Expected<Ended>;
 
     // A report of strokes drawn of strokes in all, as a job's progress.
     static std::function<void(std::size_t, std::size_t)> strokeProgress(const Progress& progress) {

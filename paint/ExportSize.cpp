@@ -1,9 +1,9 @@
 #include "ExportSize.h"
 
-#include <QCoreApplication>
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <optional>
 
 namespace {
 
@@ -47,55 +47,34 @@ std::string ExportSize::text(QSize size) {
     return std::to_string(size.width()) + " \u00d7 " + std::to_string(size.height());
 }
 
-std::optional<QSize> ExportSize::picture(QSize size, std::string& error) {
-    return checked(size, kMaximum, error);
+Expected<QSize> ExportSize::picture(QSize size) {
+    return checked(size, kMaximum);
 }
 
-std::optional<QSize> ExportSize::checked(QSize size, QSize maximum, std::string& error) {
+Expected<QSize> ExportSize::checked(QSize size, QSize maximum) {
     const bool inBounds = size.width() >= kMinimum.width() && size.height() >= kMinimum.height() &&
                           size.width() <= maximum.width() && size.height() <= maximum.height();
-    if (!inBounds) {
-        error = QCoreApplication::translate(
-                    "ExportSize", "A size of %1 is not possible: it must be from %2 to %3.")
-                    .arg(QString::fromStdString(text(size)), QString::fromStdString(text(kMinimum)),
-                         QString::fromStdString(text(maximum)))
-                    .toStdString();
-        return std::nullopt;
-    }
+    if (!inBounds)
+        return Failure::because(Failure::Reason::SizeOutOfRange, {text(size), text(maximum)});
     // Both sides are at most 5760, so the products fit an int.
-    if (size.width() * 3 != size.height() * 2) {
-        error = QCoreApplication::translate("ExportSize",
-                                            "A size of %1 is not possible: the height must be one "
-                                            "and a half times the width, as the board's %2.")
-                    .arg(QString::fromStdString(text(size)), QString::fromStdString(text(kMinimum)))
-                    .toStdString();
-        return std::nullopt;
-    }
-    error.clear();
+    if (size.width() * 3 != size.height() * 2)
+        return Failure::because(Failure::Reason::SizeNotBoardShape, {text(size)});
     return size;
 }
 
-std::optional<QSize> ExportSize::video(QSize size, std::string& error) {
-    const auto possible = checked(size, kMaximumVideo, error);
-    if (!possible)
-        return std::nullopt;
+Expected<QSize> ExportSize::video(QSize size) {
+    Expected<QSize> possible = checked(size, kMaximumVideo);
+    if (possible.failed())
+        return possible;
     // Of the board's shape, the width is even; the height is even too when the width is a
     // multiple of 4, and the sizes either side of the asked one are the nearest that are.
-    if (size.height() % 2 != 0) {
-        error = QCoreApplication::translate("ExportSize",
-                                            "A video of %1 is not possible: a video needs even "
-                                            "sides, so its width must be a multiple of 4, as "
-                                            "%2 or %3.")
-                    .arg(QString::fromStdString(text(size)),
-                         QString::fromStdString(text(size - QSize(2, 3))),
-                         QString::fromStdString(text(size + QSize(2, 3))))
-                    .toStdString();
-        return std::nullopt;
-    }
+    if (size.height() % 2 != 0)
+        return Failure::because(Failure::Reason::VideoSizeOdd,
+                                {text(size), text(size - QSize(2, 3)), text(size + QSize(2, 3))});
     return size;
 }
 
-std::optional<QSize> ExportSize::parse(std::string_view text, std::string& error) {
+Expected<QSize> ExportSize::parse(std::string_view text) {
     const auto separator = findSeparator(text);
     std::optional<int> width;
     std::optional<int> height;
@@ -103,24 +82,17 @@ std::optional<QSize> ExportSize::parse(std::string_view text, std::string& error
         width = parseSide(text.substr(0, separator->first));
         height = parseSide(text.substr(separator->first + separator->second));
     }
-    if (!width || !height) {
-        error = QCoreApplication::translate("ExportSize",
-                                            "%1 is not a size: write the width and the height in "
-                                            "pixels with an x between them, as 1280x1920.")
-                    .arg(QString::fromStdString(quoted(text)))
-                    .toStdString();
-        return std::nullopt;
-    }
-    error.clear();
+    if (!width || !height)
+        return Failure::because(Failure::Reason::NotASize, {quoted(text)});
     return QSize(*width, *height);
 }
 
-std::optional<QSize> ExportSize::parsePicture(std::string_view text, std::string& error) {
-    const auto size = parse(text, error);
-    return size ? picture(*size, error) : std::nullopt;
+Expected<QSize> ExportSize::parsePicture(std::string_view text) {
+    Expected<QSize> size = parse(text);
+    return size.failed() ? size : picture(size.value());
 }
 
-std::optional<QSize> ExportSize::parseVideo(std::string_view text, std::string& error) {
-    const auto size = parse(text, error);
-    return size ? video(*size, error) : std::nullopt;
+Expected<QSize> ExportSize::parseVideo(std::string_view text) {
+    Expected<QSize> size = parse(text);
+    return size.failed() ? size : video(size.value());
 }

@@ -5,8 +5,9 @@
 // Videos also need even sides, which their encoders ask for, and stop at 2560 x 3840: sides
 // beyond 4096 pixels are more than browsers' and players' decoders take.
 
+#include "Expected.h"
+
 #include <QSize>
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -18,21 +19,22 @@ public:
     static constexpr QSize kDefaultPicture{1280, 1920};
     static constexpr QSize kDefaultVideo{720, 1080};
 
-    // The size when a picture can have it (width * 3 == height * 2, within the bounds);
-    // otherwise nothing, with error set to a sentence saying why.
-    static std::optional<QSize> picture(QSize size, std::string& error);
+    // The size when a picture can have it (width * 3 == height * 2, within the bounds); otherwise
+    // why not: SizeOutOfRange or SizeNotBoardShape, with the size asked.
+    static Expected<QSize> picture(QSize size);
     // A picture's size up to kMaximumVideo with even sides (a width that is a multiple of 4);
-    // otherwise nothing, with error set to a sentence that names the size asked for.
-    static std::optional<QSize> video(QSize size, std::string& error);
-    // "WIDTHxHEIGHT" (x, X or ×, no spaces or signs) as a size; nothing, with error set, for text
-    // of another form. The size itself is not checked.
-    static std::optional<QSize> parse(std::string_view text, std::string& error);
+    // otherwise why not (VideoSizeOdd names the nearest sizes that are possible).
+    static Expected<QSize> video(QSize size);
+    // "WIDTHxHEIGHT" (x, X or ×, no spaces or signs) as a size; NotASize, with the text quoted
+    // and cut, for text of another form. The size itself is not checked.
+    static Expected<QSize> parse(std::string_view text);
     // parse followed by picture or video.
-    static std::optional<QSize> parsePicture(std::string_view text, std::string& error);
-    static std::optional<QSize> parseVideo(std::string_view text, std::string& error);
+    static Expected<QSize> parsePicture(std::string_view text);
+    static Expected<QSize> parseVideo(std::string_view text);
 
+    // "WIDTH × HEIGHT", as the dialogs and the sentences about sizes show it.
     static std::string text(QSize size);
 
 private:
-    static std::optional<QSize> checked(QSize size, QSize maximum, std::string& error);
+    static Expected<QSize> checked(QSize size, QSize maximum);
 };

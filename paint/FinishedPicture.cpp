@@ -2,8 +2,6 @@
 
 #include "OffscreenRenderer.h"
 
-#include <QCoreApplication>
-
 namespace {
 
 bool isCancelled(const FinishedPicture::Options& options) {
@@ -18,30 +16,23 @@ bool drawAll(OffscreenRenderer& renderer, const FinishedPicture::Options& option
     return !isCancelled(options);
 }
 
-FinishedPicture::Result failed(std::string error, bool isSentence = false) {
-    return {FinishedPicture::Outcome::Failed, {}, std::move(error), isSentence};
-}
-
 } // namespace
 
-FinishedPicture::Result FinishedPicture::render(const DrawingSnapshot& snapshot, QSize pixels,
-                                                const Bundle& bundle, const Options& options) {
-    std::string error;
-    auto renderer = OffscreenRenderer::create(pixels, bundle, error);
-    if (!renderer)
-        return failed(error, true);
+Expected<FinishedPicture::Drawn> FinishedPicture::render(const DrawingSnapshot& snapshot,
+                                                         QSize pixels, const Bundle& bundle,
+                                                         const Options& options) {
+    Expected<std::unique_ptr<OffscreenRenderer>> made = OffscreenRenderer::create(pixels, bundle);
+    if (made.failed())
+        return *made.error();
+    const std::unique_ptr<OffscreenRenderer> renderer = std::move(made).value();
     renderer->beginReplay(snapshot, options.startPen);
     if (!drawAll(*renderer, options))
-        return {Outcome::Cancelled, {}, {}, false};
+        return Drawn();
     // A stroke left out would make a picture that is not the drawing's.
     if (renderer->strokesDrawn() != renderer->strokeCount())
-        return failed(
-            QCoreApplication::translate("PictureExport", "the drawing could not be drawn whole")
-                .toStdString());
+        return Failure::because(Failure::Reason::NotDrawnWhole);
     QImage picture = renderer->picture();
     if (picture.isNull())
-        return failed(QCoreApplication::translate("PictureExport",
-                                                  "the finished picture could not be read back")
-                          .toStdString());
-    return {Outcome::Drawn, std::move(picture), {}, false};
+        return Failure::because(Failure::Reason::NotReadBack);
+    return Drawn(std::move(picture));
 }

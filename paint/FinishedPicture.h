@@ -5,6 +5,7 @@
 // and the print share. Progress counts strokes drawn; a cancel is looked at between strokes.
 
 #include "DrawingSnapshot.h"
+#include "Expected.h"
 #include "PenTable.h"
 
 #include <QImage>
@@ -12,13 +13,14 @@
 #include <atomic>
 #include <cstddef>
 #include <functional>
-#include <string>
+#include <optional>
 
 class Bundle;
 
 class FinishedPicture {
 public:
-    enum class Outcome { Drawn, Cancelled, Failed };
+    // The picture, or nothing when the drawing was cancelled.
+    using Drawn = std::optional<QImage>;
 
     struct Options {
         // The pen strokes without a colour entry start from (the board's is its user's pen).
@@ -29,16 +31,8 @@ public:
         const std::atomic<bool>* cancel = nullptr;
     };
 
-    struct Result {
-        Outcome outcome = Outcome::Failed;
-        QImage picture;
-        // For Failed: why, as a reason without a full stop ("the drawing could not be drawn
-        // whole"), or as a sentence of its own when no renderer could be made.
-        std::string error;
-        bool errorIsSentence = false;
-    };
-
-    // The size is not checked against any export's rules; one the GL cannot draw fails.
-    static Result render(const DrawingSnapshot& snapshot, QSize pixels, const Bundle& bundle,
-                         const Options& options);
+    // The size is not checked against any export's rules; one the GL cannot draw fails with the
+    // renderer's reason; NotDrawnWhole and NotReadBack when the picture would not be the drawing's.
+    static Expected<Drawn> render(const DrawingSnapshot& snapshot, QSize pixels,
+                                  const Bundle& bundle, const Options& options);
 };

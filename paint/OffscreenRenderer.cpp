@@ -4,7 +4,6 @@
 #include "ExportSize.h"
 
 #include <GLES/glext.h>
-#include <QCoreApplication>
 #include <array>
 #include <utility>
 
@@ -21,26 +20,16 @@ constexpr std::array<BrushImage, 2> kGlowBrushImages{
 
 } // namespace
 
-std::unique_ptr<OffscreenRenderer> OffscreenRenderer::create(QSize pixels, const Bundle& bundle,
-                                                             std::string& error) {
-    if (pixels.width() < 1 || pixels.height() < 1) {
-        error = QCoreApplication::translate("OffscreenRenderer",
-                                            "A picture of no pixels cannot be drawn.")
-                    .toStdString();
-        return {};
-    }
+Expected<std::unique_ptr<OffscreenRenderer>> OffscreenRenderer::create(QSize pixels,
+                                                                       const Bundle& bundle) {
+    if (pixels.width() < 1 || pixels.height() < 1)
+        return Failure::because(Failure::Reason::NoPixels);
     auto context = EAGLContext::createWithAPI(EAGLContext::kOpenGLES1);
-    if (!context) {
-        error =
-            QCoreApplication::translate(
-                "OffscreenRenderer", "No OpenGL ES 1 context can be made to draw the picture in.")
-                .toStdString();
-        return {};
-    }
+    if (!context)
+        return Failure::because(Failure::Reason::NoGLContext);
     auto renderer = std::make_unique<OffscreenRenderer>(Key{}, pixels, bundle, std::move(context));
-    if (!renderer->setUp(error))
-        return {};
-    error.clear();
+    if (std::optional<Failure> failure = renderer->setUp())
+        return *failure;
     return renderer;
 }
 
@@ -67,43 +56,34 @@ double OffscreenRenderer::pixelScale() const {
     return size_.width() / static_cast<double>(BoardPainter::kBoardWidth);
 }
 
-bool OffscreenRenderer::setUp(std::string& error) {
+std::optional<Failure> OffscreenRenderer::setUp() {
     const EAGLContext::CurrentScope current(*context_);
-    if (!current.isCurrent()) {
-        error = QCoreApplication::translate(
-                    "OffscreenRenderer",
-                    "The OpenGL ES 1 context to draw the picture in cannot be used.")
-                    .toStdString();
-        return false;
-    }
-    if (!makeFramebuffer(error) || !hasBrushImages(error))
-        return false;
+    if (!current.isCurrent())
+        return Failure::because(Failure::Reason::GLContextUnusable);
+    if (std::optional<Failure> failure = makeFramebuffer())
+        return failure;
+    if (std::optional<Failure> failure = hasBrushImages())
+        return failure;
     glViewport(0, 0, size_.width(), size_.height());
     painter_.readLimits();
     painter_.loadInitialBrush();
     painter_.setUpGLState();
     painter_.clearToBlack();
-    return true;
+    return std::nullopt;
 }
 
 // The GL's framebuffer and viewport limits are checked first, so that a size it cannot draw
-// gets its own sentence.
-bool OffscreenRenderer::makeFramebuffer(std::string& error) {
+// gets its own reason.
+std::optional<Failure> OffscreenRenderer::makeFramebuffer() {
     GLint maxRenderbuffer = 0;
     std::array<GLint, 2> maxViewport{};
     glGetIntegerv(GL_MAX_RENDERBUFFER_SIZE_OES, &maxRenderbuffer);
     glGetIntegerv(GL_MAX_VIEWPORT_DIMS, maxViewport.data());
     const int maxWidth = std::min(maxRenderbuffer, maxViewport[0]);
     const int maxHeight = std::min(maxRenderbuffer, maxViewport[1]);
-    const QString sizeText = QString::fromStdString(ExportSize::text(size_));
-    if (size_.width() > maxWidth || size_.height() > maxHeight) {
-        error = QCoreApplication::translate(
-                    "OffscreenRenderer",
-                    "The graphics driver cannot draw a picture of %1 pixels: %2 is its largest.")
-                    .arg(sizeText, QString::fromStdString(ExportSize::text({maxWidth, maxHeight})))
-                    .toStdString();
-        return false;
-    }
+    if (size_.width() > maxWidth || size_.height() > maxHeight)
+        return Failure::because(Failure::Reason::OverGLLimit,
+                                {ExportSize::text(size_), ExportSize::text({maxWidth, maxHeight})});
     const auto& gl = context_->oes();
     gl.glGenRenderbuffersOES(1, &renderbuffer_);
     gl.glBindRenderbufferOES(GL_RENDERBUFFER_OES, renderbuffer_);
@@ -113,29 +93,17 @@ bool OffscreenRenderer::makeFramebuffer(std::string& error) {
     if (made)
         gl.glFramebufferRenderbufferOES(GL_FRAMEBUFFER_OES, GL_COLOR_ATTACHMENT0_OES,
                                         GL_RENDERBUFFER_OES, renderbuffer_);
-    if (!made ||
-        gl.glCheckFramebufferStatusOES(GL_FRAMEBUFFER_OES) != GL_FRAMEBUFFER_COMPLETE_OES) {
-        error = QCoreApplication::translate(
-                    "OffscreenRenderer",
-                    "The graphics driver has no memory for a picture of %1 pixels.")
-                    .arg(sizeText)
-                    .toStdString();
-        return false;
-    }
-    return true;
+    if (!made || gl.glCheckFramebufferStatusOES(GL_FRAMEBUFFER_OES) != GL_FRAMEBUFFER_COMPLETE_OES)
+        return Failure::because(Failure::Reason::NoGLMemory, {ExportSize::text(size_)});
+    return std::nullopt;
 }
 
 // Without its brushes the replay would draw with the wrong one and say nothing.
-bool OffscreenRenderer::hasBrushImages(std::string& error) {
+std::optional<Failure> OffscreenRenderer::hasBrushImages() {
     for (const BrushImage& image : kGlowBrushImages)
-        if (!images_.imageNamed(image.name, image.layout)) {
-            error = QCoreApplication::translate("OffscreenRenderer",
-                                                "The brush image %1 cannot be read.")
-                        .arg(QString::fromLatin1(image.name))
-                        .toStdString();
-            return false;
-        }
-    return true;
+        if (!images_.imageNamed(image.name, image.layout))
+            return Failure::because(Failure::Reason::NoBrushImage, {image.name});
+    return std::nullopt;
 }
 
 void OffscreenRenderer::applyPen(std::int32_t pen, PenBrush brush) {

@@ -9,6 +9,7 @@
 #include "BoardPainter.h"
 #include "DrawingSnapshot.h"
 #include "EAGLContext.h"
+#include "Expected.h"
 #include "ImageCache.h"
 #include "PenTable.h"
 #include "SpriteBuffer.h"
@@ -19,7 +20,6 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
-#include <string>
 #include <vector>
 
 class Bundle;
@@ -30,11 +30,10 @@ class OffscreenRenderer {
     };
 
 public:
-    // Empty, with error set to a short sentence, when no GL context can be made, the GL cannot
-    // draw a framebuffer of that size, or the brush images cannot be read from the bundle. The
-    // size is not checked against the export's rules (ExportSize does that).
-    static std::unique_ptr<OffscreenRenderer> create(QSize pixels, const Bundle& bundle,
-                                                     std::string& error);
+    // Why not, when no GL context can be made, the GL cannot draw a framebuffer of that size, or
+    // the brush images cannot be read from the bundle. The size is not checked against the
+    // export's rules (ExportSize does that).
+    static Expected<std::unique_ptr<OffscreenRenderer>> create(QSize pixels, const Bundle& bundle);
     OffscreenRenderer(Key, QSize pixels, const Bundle& bundle,
                       std::unique_ptr<EAGLContext> context);
     ~OffscreenRenderer();
@@ -66,9 +65,9 @@ public:
     const BoardPainter& painter() const { return painter_; }
 
 private:
-    bool setUp(std::string& error);
-    bool makeFramebuffer(std::string& error);
-    bool hasBrushImages(std::string& error);
+    std::optional<Failure> setUp();
+    std::optional<Failure> makeFramebuffer();
+    std::optional<Failure> hasBrushImages();
     void applyPen(std::int32_t pen, PenBrush brush);
 
     QSize size_;

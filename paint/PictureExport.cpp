@@ -5,44 +5,14 @@
 
 #include <QBuffer>
 #include <QByteArray>
-#include <QCoreApplication>
+#include <optional>
 #include <string_view>
 #include <sys/stat.h>
 
 namespace {
 
-using Result = PictureExport::Result;
-
-Result failed(std::string error) {
-    return {PictureExport::Outcome::Failed, std::move(error)};
-}
-
-std::string quotedName(const std::filesystem::path& target) {
-    return "\u201c" + target.filename().string() + "\u201d";
-}
-
-Result cannotSave(const std::filesystem::path& target, const QString& why) {
-    return failed(
-        QCoreApplication::translate("PictureExport", "The picture %1 cannot be saved: %2.")
-            .arg(QString::fromStdString(quotedName(target)), why)
-            .toStdString());
-}
-
-Result cannotSave(const std::filesystem::path& target, const std::error_code& error) {
-    return cannotSave(target, QString::fromStdString(error.message()));
-}
-
-// The same for a reason that is a sentence of its own.
-Result cannotSaveBecause(const std::filesystem::path& target, const std::string& sentence) {
-    return failed(
-        QCoreApplication::translate("PictureExport", "The picture %1 cannot be saved. %2")
-            .arg(QString::fromStdString(quotedName(target)), QString::fromStdString(sentence))
-            .toStdString());
-}
-
-QString fileExists() {
-    return QCoreApplication::translate("PictureExport", "a file of that name already exists");
-}
+using Ended = PictureExport::Ended;
+using Reason = Failure::Reason;
 
 bool nameIsTaken(const std::filesystem::path& target) {
     struct stat status {};
@@ -70,51 +40,54 @@ std::error_code moveIntoPlace(TemporaryFile& file, PictureExport::Existing exist
 
 // Encodes the picture into the temporary, flushed, and renames it into place unless cancelled
 // meanwhile (the encoding of a large picture takes a while).
-PictureExport::Result store(TemporaryFile& file, const QImage& picture,
-                            const PictureExport::Options& options) {
-    const std::filesystem::path& target = file.target();
+Expected<Ended> store(TemporaryFile& file, const QImage& picture,
+                      const PictureExport::Options& options) {
     const auto png = pngBytes(picture);
     if (!png)
-        return cannotSave(
-            target, QCoreApplication::translate("PictureExport", "it could not be encoded as PNG"));
+        return Failure::because(Reason::NotEncoded);
     if (const auto written =
             file.write(std::string_view(png->constData(), static_cast<std::size_t>(png->size()))))
-        return cannotSave(target, written);
+        return Failure::fromFileErrorCode(written);
     if (isCancelled(options))
-        return {PictureExport::Outcome::Cancelled, {}};
+        return Ended::Cancelled;
     if (const auto moved = moveIntoPlace(file, options.existing))
-        return moved == std::errc::file_exists ? cannotSave(target, fileExists())
-                                               : cannotSave(target, moved);
-    return {PictureExport::Outcome::Written, {}};
+        return Failure::fromFileErrorCode(moved);
+    return Ended::Written;
 }
 
-} // namespace
-
-PictureExport::Result PictureExport::write(const DrawingSnapshot& snapshot,
-                                           const std::filesystem::path& target,
-                                           const Bundle& bundle, const Options& options) {
-    std::string error;
-    if (!ExportSize::picture(options.size, error))
-        return cannotSaveBecause(target, error);
+Expected<Ended> writeChecked(const DrawingSnapshot& snapshot, const std::filesystem::path& target,
+                             const Bundle& bundle, const PictureExport::Options& options) {
+    if (const Expected<QSize> size = ExportSize::picture(options.size); size.failed())
+        return *size.error();
     // Checked first so that no time is spent drawing; the rename checks again, in one step.
-    if (options.existing == Existing::Keep && nameIsTaken(target))
-        return cannotSave(target, fileExists());
+    if (options.existing == PictureExport::Existing::Keep && nameIsTaken(target))
+        return Failure::fromFileErrno(EEXIST);
     // Made before drawing, so that a folder that cannot be written is told at once.
     std::error_code fileError;
     auto file = TemporaryFile::create(target, fileError);
     if (!file)
-        return cannotSave(target, fileError);
+        return Failure::fromFileErrorCode(fileError);
     FinishedPicture::Options drawing;
     drawing.startPen = options.startPen;
     drawing.progress = options.progress;
     drawing.cancel = options.cancel;
     // The renderer is gone once this returns: its framebuffer is not needed for the encoding.
-    FinishedPicture::Result drawn =
+    const Expected<FinishedPicture::Drawn> drawn =
         FinishedPicture::render(snapshot, options.size, bundle, drawing);
-    if (drawn.outcome == FinishedPicture::Outcome::Cancelled)
-        return {Outcome::Cancelled, {}};
-    if (drawn.outcome == FinishedPicture::Outcome::Failed)
-        return drawn.errorIsSentence ? cannotSaveBecause(target, drawn.error)
-                                     : cannotSave(target, QString::fromStdString(drawn.error));
-    return store(*file, drawn.picture, options);
+    if (drawn.failed())
+        return *drawn.error();
+    if (!drawn.value())
+        return Ended::Cancelled;
+    return store(*file, *drawn.value(), options);
+}
+
+} // namespace
+
+Expected<Ended> PictureExport::write(const DrawingSnapshot& snapshot,
+                                     const std::filesystem::path& target, const Bundle& bundle,
+                                     const Options& options) {
+    Expected<Ended> ended = writeChecked(snapshot, target, bundle, options);
+    if (const std::optional<Failure> failure = ended.error())
+        return failure->at(target.string());
+    return ended;
 }

@@ -8,6 +8,7 @@
 // failure leaves neither the file nor its temporary behind.
 
 #include "DrawingSnapshot.h"
+#include "Expected.h"
 #include "ExportSize.h"
 #include "PenTable.h"
 
@@ -17,7 +18,6 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
-#include <string>
 
 class Bundle;
 
@@ -25,7 +25,7 @@ class PictureExport {
 public:
     // Whether a file already at the target may be replaced.
     enum class Existing { Keep, Replace };
-    enum class Outcome { Written, Cancelled, Failed };
+    enum class Ended { Written, Cancelled };
 
     struct Options {
         QSize size = ExportSize::kDefaultPicture;
@@ -38,12 +38,9 @@ public:
         const std::atomic<bool>* cancel = nullptr;
     };
 
-    struct Result {
-        Outcome outcome = Outcome::Failed;
-        // For Failed: a short sentence for the user, naming the file and why.
-        std::string error;
-    };
-
-    static Result write(const DrawingSnapshot& snapshot, const std::filesystem::path& target,
-                        const Bundle& bundle, const Options& options);
+    // Written or cancelled, or why not: the size's reason (ExportSize), FileExists, the file's
+    // errno, the renderer's reason, NotEncoded; the failure is about the target.
+    static Expected<Ended> write(const DrawingSnapshot& snapshot,
+                                 const std::filesystem::path& target, const Bundle& bundle,
+                                 const Options& options);
 };

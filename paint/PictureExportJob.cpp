@@ -10,14 +10,9 @@ ExportJob::Outcome PictureExportJob::run(const Progress& progress,
     PictureExport::Options options = options_;
     options.cancel = &cancelled;
     options.progress = strokeProgress(progress);
-    const PictureExport::Result result = PictureExport::write(drawing_, target_, bundle_, options);
-    switch (result.outcome) {
-    case PictureExport::Outcome::Written:
-        return Outcome::done();
-    case PictureExport::Outcome::Cancelled:
-        return Outcome::cancelled();
-    case PictureExport::Outcome::Failed:
-        break;
-    }
-    return Outcome::failed(QString::fromStdString(result.error));
+    const Expected<PictureExport::Ended> written =
+        PictureExport::write(drawing_, target_, bundle_, options);
+    if (written.failed())
+        return *written.error();
+    return written.is(PictureExport::Ended::Written) ? Ended::Done : Ended::Cancelled;
 }

@@ -6,7 +6,6 @@
 #include "ReplayFramePlan.h"
 #include "TemporaryFile.h"
 
-#include <QFile>
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
@@ -16,12 +15,8 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-QString fromStd(const std::string& text) {
-    return QString::fromStdString(text);
-}
-
-QString nameOf(const std::filesystem::path& path) {
-    return QFile::decodeName(path.c_str());
+Failure notWritten(std::string why) {
+    return Failure::because(Failure::Reason::VideoNotWritten, {std::move(why)});
 }
 
 // Adds the time the call takes to the sum, and gives back what it returns.
@@ -60,47 +55,55 @@ ReplayVideoExport::ReplayVideoExport(DrawingSnapshot drawing, std::filesystem::p
 
 ExportJob::Outcome ReplayVideoExport::run(const Progress& progress,
                                           const std::atomic<bool>& cancelled) {
+    Outcome outcome = runChecked(progress, cancelled);
+    if (const std::optional<Failure> failure = outcome.error())
+        return failure->at(target_.string());
+    return outcome;
+}
+
+ExportJob::Outcome ReplayVideoExport::runChecked(const Progress& progress,
+                                                 const std::atomic<bool>& cancelled) {
     const auto started = Clock::now();
     timings_ = {};
     VideoEncoder::Container container{};
     QSize size;
-    if (const std::optional<QString> problem = problemBeforeStart(container, size))
-        return Outcome::failed(*problem);
+    if (std::optional<Failure> problem = problemBeforeStart(container, size))
+        return *problem;
     std::error_code error;
     // Removed when it goes, unless it was given the target's name.
     std::optional<TemporaryFile> file = TemporaryFile::create(target_, error);
     if (!file)
-        return Outcome::failed(fileProblem(error));
+        return Failure::fromFileErrorCode(error);
     Outcome outcome = writeVideo(file->path(), container, size, progress, cancelled);
-    if (outcome.kind != Outcome::Kind::Done)
+    if (!outcome.is(Ended::Done))
         return outcome;
     // Finishing the file takes a while; a cancel meanwhile still leaves no file.
     if (cancelled)
-        return Outcome::cancelled();
+        return Ended::Cancelled;
     if ((error = publish(*file)))
-        return Outcome::failed(fileProblem(error));
+        return Failure::fromFileErrorCode(error);
     timings_.total = Clock::now() - started;
-    return Outcome::done();
+    return Ended::Done;
 }
 
 ExportJob::Outcome ReplayVideoExport::writeVideo(const std::filesystem::path& path,
                                                  VideoEncoder::Container container, QSize size,
                                                  const Progress& progress,
                                                  const std::atomic<bool>& cancelled) {
+    Expected<std::unique_ptr<OffscreenRenderer>> made = OffscreenRenderer::create(size, bundle_);
+    if (made.failed())
+        return *made.error();
+    const std::unique_ptr<OffscreenRenderer> renderer = std::move(made).value();
     std::string why;
-    const std::unique_ptr<OffscreenRenderer> renderer =
-        OffscreenRenderer::create(size, bundle_, why);
-    if (!renderer)
-        return Outcome::failed(tr("The video cannot be drawn: %1").arg(fromStd(why)));
     const std::unique_ptr<VideoEncoder> encoder = VideoEncoder::open(
         path, container, size.width(), size.height(), ReplayFramePlan::kFramesPerSecond, why);
     if (!encoder)
-        return Outcome::failed(tr("The video cannot be written: %1").arg(fromStd(why)));
+        return notWritten(why);
     Outcome outcome = encode(*renderer, *encoder, progress, cancelled);
-    if (outcome.kind != Outcome::Kind::Done)
+    if (!outcome.is(Ended::Done))
         encoder->cancel();
     else if (!encoder->finish(why))
-        outcome = Outcome::failed(tr("The video cannot be written: %1").arg(fromStd(why)));
+        outcome = notWritten(why);
     timings_.encoder = encoder->stats();
     return outcome;
 }
@@ -123,23 +126,21 @@ std::error_code ReplayVideoExport::publish(TemporaryFile& file) const {
     return error;
 }
 
-std::optional<QString> ReplayVideoExport::problemBeforeStart(VideoEncoder::Container& container,
+std::optional<Failure> ReplayVideoExport::problemBeforeStart(VideoEncoder::Container& container,
                                                              QSize& size) const {
     const std::optional<VideoEncoder::Container> asked = VideoEncoder::containerForPath(target_);
     if (!asked)
-        return tr("Cannot write a video to %1: give a file name ending in .webm or .mp4.")
-            .arg(nameOf(target_));
+        return Failure::because(Failure::Reason::NotAVideoName);
     container = *asked;
-    std::string why;
-    const std::optional<QSize> even = ExportSize::video(options_.size, why);
-    if (!even)
-        return fromStd(why);
-    size = *even;
+    const Expected<QSize> even = ExportSize::video(options_.size);
+    if (even.failed())
+        return even.error();
+    size = even.value();
     std::error_code error;
     // The name itself, so that a link leading nowhere is found taken before any frame is made.
     if (!options_.mayReplace &&
         std::filesystem::exists(std::filesystem::symlink_status(target_, error)))
-        return tr("%1 is already there; it is left as it is.").arg(nameOf(target_));
+        return Failure::fromFileErrno(EEXIST);
     return std::nullopt;
 }
 
@@ -154,15 +155,14 @@ ExportJob::Outcome ReplayVideoExport::encode(OffscreenRenderer& renderer, VideoE
     // Sends the framebuffer as the next frames, one copy each: the encoder keeps what it is given.
     const auto send = [&](std::int64_t frames) -> std::optional<Outcome> {
         if (!timed(timings_.readBack, [&] { return renderer.readPixels(pixels); }))
-            return Outcome::failed(tr("The video cannot be drawn: the GL failed to read back."));
+            return Failure::because(Failure::Reason::NotReadBack);
         for (std::int64_t frame = 0; frame < frames; ++frame) {
             if (cancelled)
-                return Outcome::cancelled();
+                return Ended::Cancelled;
             std::vector<std::uint8_t> copy =
                 timed(timings_.copying, [&] { return std::vector<std::uint8_t>(pixels); });
             if (!push(encoder, std::move(copy), renderer.size()))
-                return Outcome::failed(
-                    tr("The video cannot be written: %1").arg(fromStd(encoder.error())));
+                return notWritten(encoder.error());
             progress(++done, total);
         }
         return std::nullopt;
@@ -172,37 +172,16 @@ ExportJob::Outcome ReplayVideoExport::encode(OffscreenRenderer& renderer, VideoE
         return *stopped;
     for (std::int64_t stroke = 0; stroke < plan.strokeCount(); ++stroke) {
         if (cancelled)
-            return Outcome::cancelled();
+            return Ended::Cancelled;
         timed(timings_.rendering, [&] { return renderer.drawNextStroke(); });
         if (std::optional<Outcome> stopped = send(plan.framesPerStroke()))
             return *stopped;
     }
     if (std::optional<Outcome> stopped = send(ReplayFramePlan::kHoldFrames))
         return *stopped;
-    return Outcome::done();
+    return Ended::Done;
 }
 
 bool ReplayVideoExport::push(VideoEncoder& encoder, std::vector<std::uint8_t> rgba, QSize size) {
     return encoder.push(VideoFrame{size.width(), size.height(), std::move(rgba)});
-}
-
-QString ReplayVideoExport::fileProblem(const std::error_code& error) const {
-    const QString folder = nameOf(target_.parent_path().empty() ? "." : target_.parent_path());
-    switch (error.value()) {
-    case ENOSPC:
-    case EDQUOT:
-    case EFBIG:
-        return tr("The video cannot be written to %1: the disk is full.").arg(folder);
-    case EACCES:
-    case EPERM:
-    case EROFS:
-        return tr("The video cannot be written to %1: Murvale may not write there.").arg(folder);
-    case ENOENT:
-    case ENOTDIR:
-        return tr("The video cannot be written: the folder %1 does not exist.").arg(folder);
-    case EEXIST:
-        return tr("%1 is already there; it is left as it is.").arg(nameOf(target_));
-    default:
-        return tr("The video cannot be written to %1: %2").arg(folder, fromStd(error.message()));
-    }
 }

@@ -5,7 +5,9 @@
 // renderer on the calling thread and fed frame by frame to the video encoder, which converts and
 // encodes on a thread of its own meanwhile. The file is written beside the target under a
 // temporary name and renamed when complete; a cancel or a failure removes it. Memory stays a few
-// frames whatever the number of strokes.
+// frames whatever the number of strokes. A failure is about the target; NotAVideoName, the size's
+// reasons, FileExists, the file's errno, the renderer's reasons, NotReadBack and VideoNotWritten
+// (with the encoder's words) say why.
 
 #include "Bundle.h"
 #include "DrawingSnapshot.h"
@@ -14,7 +16,6 @@
 #include "PenTable.h"
 #include "VideoEncoder.h"
 
-#include <QCoreApplication>
 #include <QSize>
 #include <chrono>
 #include <filesystem>
@@ -23,8 +24,6 @@ class OffscreenRenderer;
 class TemporaryFile;
 
 class ReplayVideoExport : public ExportJob {
-    Q_DECLARE_TR_FUNCTIONS(ReplayVideoExport)
-
 public:
     // Where the time of a run went, for the benchmark.
     struct Timings {
@@ -55,8 +54,9 @@ public:
 private:
     struct Frames;
 
-    std::optional<QString> problemBeforeStart(VideoEncoder::Container& container,
+    std::optional<Failure> problemBeforeStart(VideoEncoder::Container& container,
                                               QSize& size) const;
+    Outcome runChecked(const Progress& progress, const std::atomic<bool>& cancelled);
     // Renders and encodes the whole video into the file at path.
     Outcome writeVideo(const std::filesystem::path& path, VideoEncoder::Container container,
                        QSize size, const Progress& progress, const std::atomic<bool>& cancelled);
@@ -65,7 +65,6 @@ private:
     bool push(VideoEncoder& encoder, std::vector<std::uint8_t> rgba, QSize size);
     // The file flushed and given the target's name, replacing only when allowed.
     std::error_code publish(TemporaryFile& file) const;
-    QString fileProblem(const std::error_code& error) const;
 
     DrawingSnapshot drawing_;
     std::filesystem::path target_;

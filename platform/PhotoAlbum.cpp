@@ -23,45 +23,32 @@
 namespace {
 
 // Empty when a step succeeded, otherwise the reason the save fails.
-using Failure = std::optional<QString>;
+using Problem = std::optional<Failure>;
+using Reason = Failure::Reason;
 
 // Guards the search for a free name against a folder filled with one second's names.
 constexpr int kMaximumCopiesPerName = 10000;
 constexpr int kTemporaryNameAttempts = 100;
 
-QString systemReason(int error) {
-    return QString::fromStdString(std::error_code(error, std::system_category()).message());
-}
-
-QString writeFailure(const QString& folder, int error) {
-    if (error == ENOSPC || error == EDQUOT)
-        return QCoreApplication::translate("PhotoAlbum", "The disk is full");
-    return QCoreApplication::translate("PhotoAlbum", "The picture cannot be written to %1: %2")
-        .arg(folder, systemReason(error));
-}
-
-Failure encodePng(const QImage& image, QByteArray& png) {
+Problem encodePng(const QImage& image, QByteArray& png) {
     QBuffer buffer(&png);
     buffer.open(QIODevice::WriteOnly);
     QImageWriter writer(&buffer, "png");
     if (!writer.write(image))
-        return QCoreApplication::translate("PhotoAlbum", "The picture cannot be encoded as PNG: %1")
-            .arg(writer.errorString());
+        return Failure::because(Reason::NotEncoded, {writer.errorString().toStdString()});
     return {};
 }
 
-Failure makeFolder(const QString& folder) {
+Problem makeFolder(const QString& folder) {
     if (folder.isEmpty())
-        return QCoreApplication::translate("PhotoAlbum",
-                                           "The folder cannot be made: it has no name");
+        return Failure::because(Reason::NoFolderName);
     const std::filesystem::path path(QFile::encodeName(folder).toStdString());
     std::error_code error;
     std::filesystem::create_directories(path, error);
     if (!error && !std::filesystem::is_directory(path, error))
         error = std::make_error_code(std::errc::not_a_directory);
     if (error)
-        return QCoreApplication::translate("PhotoAlbum", "The folder %1 cannot be made: %2")
-            .arg(folder, QString::fromStdString(error.message()));
+        return Failure::because(Reason::FolderNotMade, {}, error.value());
     return {};
 }
 
@@ -95,17 +82,17 @@ int writeAndSync(int fd, const QByteArray& bytes) {
 }
 
 // Writes the bytes into a temporary file of the folder, which is removed again on failure.
-Failure storeTemporary(const QString& folder, const QByteArray& bytes, QByteArray& path) {
+Problem storeTemporary(const QString& folder, const QByteArray& bytes, QByteArray& path) {
     const int fd = openTemporary(QFile::encodeName(folder), path);
     if (fd < 0)
-        return writeFailure(folder, errno);
+        return Failure::fromFileErrno(errno);
     int error = writeAndSync(fd, bytes);
     if (::close(fd) != 0 && error == 0 && errno != EINTR)
         error = errno;
     if (error == 0)
         return {};
     ::unlink(path.constData());
-    return writeFailure(folder, error);
+    return Failure::fromFileErrno(error);
 }
 
 // Gives the file a new name unless that name is taken (errno EEXIST), never replacing anything.
@@ -128,56 +115,60 @@ QString pictureName(const QString& stamp, int copy) {
 }
 
 // Moves the temporary file to the first free picture name of the stamp.
-Failure publish(const QByteArray& temporary, const QString& folder, const QString& stamp,
+Problem publish(const QByteArray& temporary, const QString& folder, const QString& stamp,
                 QByteArray& stored) {
     for (int copy = 1; copy <= kMaximumCopiesPerName; ++copy) {
         stored = QFile::encodeName(folder + QLatin1Char('/') + pictureName(stamp, copy));
         if (renameNoReplace(temporary, stored))
             return {};
         if (errno != EEXIST)
-            return writeFailure(folder, errno);
+            return Failure::fromFileErrno(errno);
     }
-    return QCoreApplication::translate("PhotoAlbum", "The folder %1 has no free name left for %2")
-        .arg(folder, stamp);
+    return Failure::because(Reason::NoFreeName, {stamp.toStdString()});
 }
 
 // Flushes the folder's entry for the new name, so the picture survives a crash under its name.
-Failure syncFolder(const QString& folder) {
+Problem syncFolder(const QString& folder) {
     const int fd =
         ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0)
-        return writeFailure(folder, errno);
+        return Failure::fromFileErrno(errno);
     // EINVAL: this file system has nothing to flush for a folder.
     const int error = ::fsync(fd) == 0 || errno == EINVAL ? 0 : errno;
     ::close(fd);
     if (error != 0)
-        return writeFailure(folder, error);
+        return Failure::fromFileErrno(error);
     return {};
 }
 
-// On success, file is the stored picture's path.
-Failure storePicture(const QImage& image, const QString& folder, const QString& stamp,
-                     QString& file) {
+// The stored picture's path.
+Expected<QString> storePicture(const QImage& image, const QString& folder, const QString& stamp) {
     QByteArray png;
-    if (Failure failure = encodePng(image, png))
-        return failure;
-    if (Failure failure = makeFolder(folder))
-        return failure;
+    if (Problem failure = encodePng(image, png))
+        return *failure;
+    if (Problem failure = makeFolder(folder))
+        return *failure;
     QByteArray temporary;
-    if (Failure failure = storeTemporary(folder, png, temporary))
-        return failure;
+    if (Problem failure = storeTemporary(folder, png, temporary))
+        return *failure;
     QByteArray stored;
-    if (Failure failure = publish(temporary, folder, stamp, stored)) {
+    if (Problem failure = publish(temporary, folder, stamp, stored)) {
         ::unlink(temporary.constData());
-        return failure;
+        return *failure;
     }
-    if (Failure failure = syncFolder(folder)) {
+    if (Problem failure = syncFolder(folder)) {
         // Not known to be on the disk, so not kept as if it were.
         ::unlink(stored.constData());
-        return failure;
+        return *failure;
     }
-    file = QFile::decodeName(stored);
-    return {};
+    return QFile::decodeName(stored);
+}
+
+// The failure, about the album's folder.
+Expected<QString> aboutFolder(Expected<QString> stored, const QString& folder) {
+    if (const std::optional<Failure> failure = stored.error())
+        return failure->at(QFile::encodeName(folder).toStdString());
+    return stored;
 }
 
 } // namespace
@@ -191,17 +182,19 @@ PhotoAlbum::~PhotoAlbum() {
 }
 
 QString PhotoAlbum::defaultFolder() {
-    QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
-    if (pictures.isEmpty())
-        pictures = QDir::homePath() + QStringLiteral("/Pictures");
-    return pictures + QStringLiteral("/Murvale");
+    return picturesFolder() + QStringLiteral("/Murvale");
+}
+
+QString PhotoAlbum::picturesFolder() {
+    const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    return pictures.isEmpty() ? QDir::homePath() + QStringLiteral("/Pictures") : pictures;
 }
 
 void PhotoAlbum::writeImageToSavedPhotosAlbum(QImage image, Completion completion) {
     ++pending_;
     if (image.isNull()) {
         finishLater(std::move(image), std::move(completion),
-                    QCoreApplication::translate("PhotoAlbum", "The picture is empty"));
+                    aboutFolder(Failure::because(Reason::EmptyPicture), folder_));
         return;
     }
     // Named after the moment it was handed over, not the moment a worker gets to it.
@@ -209,9 +202,8 @@ void PhotoAlbum::writeImageToSavedPhotosAlbum(QImage image, Completion completio
     const QString stamp = time.toString(QStringLiteral("yyyy-MM-dd HH.mm.ss"));
     workers_->start([this, image = std::move(image), completion = std::move(completion),
                      folder = folder_, stamp]() mutable {
-        QString file;
-        Failure failure = storePicture(image, folder, stamp, file);
-        finishLater(std::move(image), std::move(completion), std::move(failure), std::move(file));
+        Expected<QString> stored = aboutFolder(storePicture(image, folder, stamp), folder);
+        finishLater(std::move(image), std::move(completion), std::move(stored));
     });
 }
 
@@ -229,20 +221,18 @@ bool PhotoAlbum::waitForPending(std::chrono::milliseconds bound) {
 
 // Runs on any thread; the album outlives every worker, and a completion still queued when the
 // album goes is dropped with the context.
-void PhotoAlbum::finishLater(QImage image, Completion completion, std::optional<QString> error,
-                             QString file) {
+void PhotoAlbum::finishLater(QImage image, Completion completion, Expected<QString> stored) {
     QMetaObject::invokeMethod(
         context_.get(),
         [this, image = std::move(image), completion = std::move(completion),
-         error = std::move(error),
-         file = std::move(file)] { finish(image, completion, error, file); },
+         stored = std::move(stored)] { finish(image, completion, stored); },
         Qt::QueuedConnection);
 }
 
 void PhotoAlbum::finish(const QImage& image, const Completion& completion,
-                        const std::optional<QString>& error, const QString& file) {
+                        const Expected<QString>& stored) {
     --pending_;
     // The completion may destroy the album, so nothing of it is touched afterwards.
     if (completion)
-        completion(image, error, file);
+        completion(image, stored);
 }

@@ -4,6 +4,8 @@
 // folder (Pictures/Murvale by default). Encoding and writing run on worker threads; the completion
 // comes back on the thread that made the album. Use it from that thread only.
 
+#include "Expected.h"
+
 #include <QDateTime>
 #include <QImage>
 #include <QString>
@@ -11,18 +13,16 @@
 #include <cstddef>
 #include <functional>
 #include <memory>
-#include <optional>
 
 class QObject;
 class QThreadPool;
 
 class PhotoAlbum {
 public:
-    // Runs once per save, on the album's thread. The error is empty when the picture is stored,
-    // otherwise a short sentence saying why it is not; the file is the stored picture's path, empty
-    // when there is none.
-    using Completion =
-        std::function<void(const QImage& image, std::optional<QString> error, const QString& file)>;
+    // Runs once per save, on the album's thread, with the stored picture's path, or why it is
+    // not stored (about the album's folder): EmptyPicture, NotEncoded, NoFolderName, FolderNotMade,
+    // NoFreeName, or the write's errno.
+    using Completion = std::function<void(const QImage& image, const Expected<QString>& stored)>;
     // Gives the date and time a save is named after; the local time now if empty.
     using Clock = std::function<QDateTime()>;
 
@@ -35,6 +35,9 @@ public:
 
     // The "Murvale" folder in the user's pictures folder.
     static QString defaultFolder();
+    // The user's pictures folder, as the desktop names it (XDG_PICTURES_DIR: "~/Bilder" on a
+    // German desktop), or ~/Pictures when the desktop names none.
+    static QString picturesFolder();
     QString folder() const { return folder_; }
 
     // Returns at once. A picture goes under "Murvale YYYY-MM-DD HH.MM.SS.png", or with " 2",
@@ -50,10 +53,8 @@ public:
     bool waitForPending(std::chrono::milliseconds bound = std::chrono::seconds(30));
 
 private:
-    void finishLater(QImage image, Completion completion, std::optional<QString> error,
-                     QString file = {});
-    void finish(const QImage& image, const Completion& completion,
-                const std::optional<QString>& error, const QString& file);
+    void finishLater(QImage image, Completion completion, Expected<QString> stored);
+    void finish(const QImage& image, const Completion& completion, const Expected<QString>& stored);
 
     QString folder_;
     Clock clock_;

@@ -5,11 +5,14 @@
 #include "ExportDialog.h"
 #include "ExportProgressBar.h"
 #include "ExportRunner.h"
+#include "FailureText.h"
+#include "FolderMessage.h"
 #include "PictureCopy.h"
 #include "PictureRenderJob.h"
 #include "SaveButtonMenu.h"
 
 #include <QAction>
+#include <QDir>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QPrintDialog>
@@ -105,9 +108,9 @@ void ExportController::startPrint(const std::shared_ptr<QPrinter>& printer, Draw
                                                   Bundle::mainBundle(), picture);
     run(std::move(job), tr("Printing the drawing…"),
         [this, printer, picture, background](const ExportJob::Outcome& outcome) {
-            if (outcome.kind == ExportJob::Outcome::Kind::Failed)
-                showFailure(outcome.error, tr("Not printed"));
-            else if (outcome.kind == ExportJob::Outcome::Kind::Done)
+            if (const std::optional<Failure> failure = outcome.error())
+                showFailure(FailureText::sentence(*failure), tr("Not printed"));
+            else if (outcome.is(ExportJob::Ended::Done))
                 endPrint(*printer, *picture, background);
         });
 }
@@ -227,7 +230,7 @@ void ExportController::start(ExportRequest::Kind kind, const QString& path, QSiz
     run(std::move(job),
         kind == ExportRequest::Kind::Picture ? tr("Exporting the picture…")
                                              : tr("Exporting the replay video…"),
-        [this, path](const ExportJob::Outcome& outcome) { finish(path, outcome); });
+        [this, kind, path](const ExportJob::Outcome& outcome) { finish(kind, path, outcome); });
 }
 
 void ExportController::run(std::unique_ptr<ExportJob> job, const QString& label,
@@ -257,51 +260,45 @@ ExportProgressBar* ExportController::ensureProgressBar() {
     return progressBar_;
 }
 
-void ExportController::finish(const QString& path, const ExportJob::Outcome& outcome) {
-    switch (outcome.kind) {
-    case ExportJob::Outcome::Kind::Done:
+void ExportController::finish(ExportRequest::Kind kind, const QString& path,
+                              const ExportJob::Outcome& outcome) {
+    if (const std::optional<Failure> failure = outcome.error())
+        showFailure(kind == ExportRequest::Kind::Picture ? FailureText::pictureExport(*failure)
+                                                         : FailureText::videoExport(*failure));
+    else if (outcome.is(ExportJob::Ended::Done))
         showDone(path);
-        break;
-    case ExportJob::Outcome::Kind::Failed:
-        showFailure(outcome.error);
-        break;
-    case ExportJob::Outcome::Kind::Cancelled:
-        break; // the user asked for it; the partial file is gone
-    }
+    // A cancel is what the user asked for; the partial file is gone.
 }
 
-QMessageBox* ExportController::makeMessage(const QString& title, const QString& text) {
+QMessageBox* ExportController::keepMessage(QMessageBox* message) {
     if (message_)
         message_->close();
-    auto* message =
-        new QMessageBox(QMessageBox::NoIcon, title, text, QMessageBox::NoButton, parts_.window);
     message->setObjectName("exportMessage");
-    message->setWindowModality(Qt::NonModal);
-    message->setAttribute(Qt::WA_DeleteOnClose);
     message_ = message;
     return message;
 }
 
 void ExportController::showDone(const QString& path) {
-    QMessageBox* message = makeMessage(
-        tr("Exported"), tr("The export is saved as %1.").arg(QFileInfo(path).fileName()));
-    QPushButton* show = message->addButton(tr("Show in folder"), QMessageBox::ActionRole);
-    // Qt's own OK, in the user's language with Qt's translations.
-    QPushButton* ok = message->addButton(QMessageBox::Ok);
-    message->setDefaultButton(ok);
-    // Escape and the window's close button dismiss it too.
-    message->setEscapeButton(ok);
-    const QUrl folder = QUrl::fromLocalFile(QFileInfo(path).absolutePath());
-    connect(show, &QPushButton::clicked, this, [this, folder] {
-        if (parts_.openURL)
-            parts_.openURL(folder);
-    });
-    message->show();
+    const QFileInfo file(path);
+    const QString folder = file.absolutePath();
+    const FolderMessage::Made made =
+        FolderMessage::make(parts_.window, tr("Exported"),
+                            tr("The export is saved as %1 in %2.")
+                                .arg(file.fileName(), QDir::toNativeSeparators(folder)),
+                            folder);
+    keepMessage(made.message);
+    if (made.showInFolder)
+        connect(made.showInFolder, &QPushButton::clicked, this, [this, folder] {
+            if (parts_.openURL)
+                parts_.openURL(QUrl::fromLocalFile(folder));
+        });
+    made.message->show();
 }
 
 void ExportController::showFailure(const QString& why, const QString& title) {
-    QMessageBox* message = makeMessage(title.isEmpty() ? tr("Not exported") : title, why);
+    QMessageBox* message = keepMessage(
+        FolderMessage::make(parts_.window, title.isEmpty() ? tr("Not exported") : title, why)
+            .message);
     message->setIcon(QMessageBox::Warning);
-    message->setDefaultButton(message->addButton(QMessageBox::Ok));
     message->show();
 }

@@ -63,6 +63,8 @@ public:
         std::function<std::int32_t()> userPen;
         // What "Save picture to Pictures" does: the save button's own action.
         std::function<void()> savePicture;
+        // Opens an address in the desktop's program for it ("Show in folder"), and tells the user
+        // itself when it cannot.
         std::function<bool(const QUrl&)> openURL;
         // The folder the dialogs start in.
         QString folder;
@@ -126,11 +128,12 @@ private:
     void updateCopyItem(bool copying);
     void start(ExportRequest::Kind kind, const QString& path, QSize size);
     ExportProgressBar* ensureProgressBar();
-    void finish(const QString& path, const ExportJob::Outcome& outcome);
+    void finish(ExportRequest::Kind kind, const QString& path, const ExportJob::Outcome& outcome);
     void showDone(const QString& path);
     // Titled "Not exported" unless told otherwise.
     void showFailure(const QString& why, const QString& title = QString());
-    QMessageBox* makeMessage(const QString& title, const QString& text);
+    // The message becomes the one message() gives; the one before it closes.
+    QMessageBox* keepMessage(QMessageBox* message);
 
     Parts parts_;
     DrawingOnTheBoard drawing_;

@@ -40,17 +40,12 @@ QSize ExportJobs::defaultSize(ExportRequest::Kind kind) {
                                                 : ExportSize::kDefaultVideo;
 }
 
-std::optional<QSize> ExportJobs::sizeFromText(ExportRequest::Kind kind, const QString& text,
-                                              QString& error) {
-    std::string why;
+Expected<QSize> ExportJobs::sizeFromText(ExportRequest::Kind kind, const QString& text) {
     const std::string asked = text.toStdString();
-    const std::optional<QSize> size = kind == ExportRequest::Kind::Picture
-                                          ? ExportSize::parsePicture(asked, why)
-                                          : ExportSize::parseVideo(asked, why);
-    if (!size)
-        error = QString::fromStdString(why);
-    return size;
+    return kind == ExportRequest::Kind::Picture ? ExportSize::parsePicture(asked)
+                                                : ExportSize::parseVideo(asked);
 }
+
 std::optional<QString> ExportJobs::extensionProblem(ExportRequest::Kind kind, const QString& path) {
     const QString suffix = QFileInfo(path).suffix().toLower();
     if (kind == ExportRequest::Kind::Picture) {

@@ -3,6 +3,7 @@
 // Makes the export jobs for requests, and checks what a request names before any work starts:
 // the file's extension and the pixel size.
 
+#include "Expected.h"
 #include "ExportJob.h"
 #include "ExportRequest.h"
 
@@ -24,10 +25,9 @@ public:
     static std::unique_ptr<ExportJob> make(ExportRequest request);
 
     static QSize defaultSize(ExportRequest::Kind kind);
-    // The size "WxH" asks for, made to fit the kind's rules; empty with a sentence in error when
-    // the text is not a size or one the kind cannot make.
-    static std::optional<QSize> sizeFromText(ExportRequest::Kind kind, const QString& text,
-                                             QString& error);
+    // The size "WxH" asks for, made to fit the kind's rules; why not when the text is not a size
+    // or one the kind cannot make (FailureText words it).
+    static Expected<QSize> sizeFromText(ExportRequest::Kind kind, const QString& text);
     // A sentence saying why the kind cannot be written to a file of that name's extension; empty
     // when it can.
     static std::optional<QString> extensionProblem(ExportRequest::Kind kind, const QString& path);

@@ -1,6 +1,7 @@
 #include "PictureCopy.h"
 
 #include "ExportRunner.h"
+#include "FailureText.h"
 #include "PictureRenderJob.h"
 
 #include <QBuffer>
@@ -39,11 +40,11 @@ std::unique_ptr<QMimeData> PictureCopy::mimeDataFor(const QImage& picture) {
 }
 
 void PictureCopy::finish(const ExportJob::Outcome& outcome) {
-    if (outcome.kind == ExportJob::Outcome::Kind::Done) {
+    if (outcome.is(ExportJob::Ended::Done)) {
         // The clipboard owns what it is given.
         QGuiApplication::clipboard()->setMimeData(mimeDataFor(*picture_).release());
-    } else if (outcome.kind == ExportJob::Outcome::Kind::Failed) {
-        emit failed(outcome.error);
+    } else if (const std::optional<Failure> failure = outcome.error()) {
+        emit failed(FailureText::sentence(*failure));
     }
     picture_.reset();
     emit copyingChanged(false);

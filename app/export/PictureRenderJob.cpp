@@ -2,8 +2,6 @@
 
 #include "FinishedPicture.h"
 
-#include <QCoreApplication>
-
 PictureRenderJob::PictureRenderJob(DrawingSnapshot drawing, QSize pixels, std::int32_t startPen,
                                    Bundle bundle, std::shared_ptr<QImage> picture)
     : drawing_(std::move(drawing)), pixels_(pixels), startPen_(startPen),
@@ -15,20 +13,13 @@ ExportJob::Outcome PictureRenderJob::run(const Progress& progress,
     options.startPen = startPen_;
     options.cancel = &cancelled;
     options.progress = strokeProgress(progress);
-    FinishedPicture::Result result = FinishedPicture::render(drawing_, pixels_, bundle_, options);
-    switch (result.outcome) {
-    case FinishedPicture::Outcome::Drawn:
-        *picture_ = std::move(result.picture);
-        return Outcome::done();
-    case FinishedPicture::Outcome::Cancelled:
-        return Outcome::cancelled();
-    case FinishedPicture::Outcome::Failed:
-        break;
-    }
-    const QString why = QString::fromStdString(result.error);
-    return Outcome::failed(
-        result.errorIsSentence
-            ? why
-            : QCoreApplication::translate("PictureRenderJob", "The picture cannot be made: %1.")
-                  .arg(why));
+    Expected<FinishedPicture::Drawn> drawn =
+        FinishedPicture::render(drawing_, pixels_, bundle_, options);
+    if (drawn.failed())
+        return *drawn.error();
+    std::optional<QImage> picture = std::move(drawn).value();
+    if (!picture)
+        return Ended::Cancelled;
+    *picture_ = std::move(*picture);
+    return Ended::Done;
 }

@@ -58,8 +58,8 @@ void BM_PictureExport1280x1920(benchmark::State& state) {
     options.existing = PictureExport::Existing::Replace;
     for (auto _ : state) {
         const auto result = PictureExport::write(drawing, target, bundle, options);
-        if (result.outcome != PictureExport::Outcome::Written)
-            state.SkipWithError(result.error.c_str());
+        if (!result.is(PictureExport::Ended::Written))
+            state.SkipWithError("the picture was not written");
     }
 }
 BENCHMARK(BM_PictureExport1280x1920)->Unit(benchmark::kMillisecond)->UseRealTime();
@@ -70,12 +70,13 @@ BENCHMARK(BM_PictureExport1280x1920)->Unit(benchmark::kMillisecond)->UseRealTime
 // brushes) and the file written and flushed to the disk.
 void BM_RendererReplayReadBackAndPNG1280x1920(benchmark::State& state) {
     const DrawingSnapshot drawing = fixedDrawing();
-    std::string error;
-    auto renderer = OffscreenRenderer::create({kWidth, kHeight}, Bundle::mainBundle(), error);
-    if (!renderer) {
-        state.SkipWithError(error.c_str());
+    Expected<std::unique_ptr<OffscreenRenderer>> made =
+        OffscreenRenderer::create({kWidth, kHeight}, Bundle::mainBundle());
+    if (made.failed()) {
+        state.SkipWithError("no offscreen renderer");
         return;
     }
+    const std::unique_ptr<OffscreenRenderer> renderer = std::move(made).value();
     for (auto _ : state) {
         renderer->beginReplay(drawing);
         while (renderer->drawNextStroke()) {

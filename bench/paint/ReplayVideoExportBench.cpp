@@ -56,8 +56,8 @@ void BM_ReplayVideoExport(benchmark::State& state, const char* extension) {
         options.size = kSize;
         ReplayVideoExport job(snapshot, target, options, Bundle::mainBundle());
         const auto outcome = job.run([](std::int64_t, std::int64_t) {}, cancelled);
-        if (outcome.kind != ExportJob::Outcome::Kind::Done) {
-            state.SkipWithError(outcome.error.toStdString().c_str());
+        if (!outcome.is(ExportJob::Ended::Done)) {
+            state.SkipWithError("the video was not written");
             return;
         }
         timings = job.timings();
@@ -100,12 +100,13 @@ std::string ffmpegCommand(const char* extension, const std::string& target) {
 void BM_PeerFfmpegProgram(benchmark::State& state, const char* extension) {
     QTemporaryDir folder;
     const DrawingSnapshot snapshot = drawing();
-    std::string error;
-    const auto renderer = OffscreenRenderer::create(kSize, Bundle::mainBundle(), error);
-    if (!renderer) {
-        state.SkipWithError(error.c_str());
+    Expected<std::unique_ptr<OffscreenRenderer>> made =
+        OffscreenRenderer::create(kSize, Bundle::mainBundle());
+    if (made.failed()) {
+        state.SkipWithError("no offscreen renderer");
         return;
     }
+    const std::unique_ptr<OffscreenRenderer> renderer = std::move(made).value();
     std::int64_t frames = 0;
     for (auto _ : state) {
         const std::string target = folder.filePath(QString("peer.%1").arg(extension)).toStdString();

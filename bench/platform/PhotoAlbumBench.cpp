@@ -41,8 +41,9 @@ void storePictures(benchmark::State& state, const QImage& picture) {
     PhotoAlbum album(root.path() + "/Murvale");
     for (auto _ : state) {
         bool stored = false;
-        album.writeImageToSavedPhotosAlbum(picture, [&](const QImage&, std::optional<QString> error,
-                                                        const QString&) { stored = !error; });
+        album.writeImageToSavedPhotosAlbum(
+            picture,
+            [&](const QImage&, const Expected<QString>& file) { stored = file.hasValue(); });
         if (!album.waitForPending() || !stored) {
             state.SkipWithError("the picture was not stored");
             return;

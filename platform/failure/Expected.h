@@ -21,7 +21,9 @@ public:
     // Whether it went well and did exactly what.
     bool is(const T& what) const { return hasValue() && value() == what; }
     // Only when hasValue().
-    const T& value() const { return std::get<T>(held_); }
+    const T& value() const& { return std::get<T>(held_); }
+    // What was done, moved out (for a T that cannot be copied). Only when hasValue().
+    T value() && { return std::get<T>(std::move(held_)); }
     // Present only when it failed.
     std::optional<Failure> error() const {
         if (const Failure* failure = std::get_if<Failure>(&held_))

@@ -169,6 +169,21 @@
     </message>
 </context>
 <context>
+    <name>DesktopOpener</name>
+    <message>
+        <source>Not opened</source>
+        <translation>Nicht geöffnet</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be shown: no file manager could be started. Installing the package xdg-utils may help.</source>
+        <translation>Der Ordner %1 kann nicht angezeigt werden: Es ließ sich kein Dateimanager starten. Vielleicht hilft es, das Paket xdg-utils zu installieren.</translation>
+    </message>
+    <message>
+        <source>The page %1 cannot be opened: no web browser could be started. Installing the package xdg-utils may help.</source>
+        <translation>Die Seite %1 kann nicht geöffnet werden: Es ließ sich kein Webbrowser starten. Vielleicht hilft es, das Paket xdg-utils zu installieren.</translation>
+    </message>
+</context>
+<context>
     <name>DrawingOnTheBoard</name>
     <message>
         <source>There is no drawing to export: the board is empty.</source>
@@ -299,10 +314,6 @@
         <translation>Exportiert</translation>
     </message>
     <message>
-        <source>The export is saved as %1.</source>
-        <translation>Der Export ist als %1 gespeichert.</translation>
-    </message>
-    <message>
         <source>Murvale drawing</source>
         <translation>Murvale-Zeichnung</translation>
     </message>
@@ -335,12 +346,12 @@
         <translation>Nicht geteilt</translation>
     </message>
     <message>
-        <source>Show in folder</source>
-        <translation>Im Ordner anzeigen</translation>
-    </message>
-    <message>
         <source>Not exported</source>
         <translation>Nicht exportiert</translation>
+    </message>
+    <message>
+        <source>The export is saved as %1 in %2.</source>
+        <translation>Der Export ist als %1 in %2 gespeichert.</translation>
     </message>
 </context>
 <context>
@@ -389,7 +400,7 @@
     </message>
 </context>
 <context>
-    <name>ExportSize</name>
+    <name>FailureText</name>
     <message>
         <source>A size of %1 is not possible: it must be from %2 to %3.</source>
         <translation>Die Größe %1 ist nicht möglich: Erlaubt sind %2 bis %3.</translation>
@@ -399,12 +410,155 @@
         <translation>Die Größe %1 ist nicht möglich: Die Höhe muss das Anderthalbfache der Breite sein, wie bei der Tafel (%2).</translation>
     </message>
     <message>
+        <source>A video of %1 is not possible: a video needs even sides, so its width must be a multiple of 4, as %2 or %3.</source>
+        <translation>Ein Video von %1 ist nicht möglich: Ein Video braucht gerade Seiten, also muss die Breite ein Vielfaches von 4 sein, etwa %2 oder %3.</translation>
+    </message>
+    <message>
         <source>%1 is not a size: write the width and the height in pixels with an x between them, as 1280x1920.</source>
         <translation>%1 ist keine Größe: Gib Breite und Höhe in Pixeln mit einem x dazwischen an, zum Beispiel 1280x1920.</translation>
     </message>
     <message>
-        <source>A video of %1 is not possible: a video needs even sides, so its width must be a multiple of 4, as %2 or %3.</source>
-        <translation>Ein Video von %1 ist nicht möglich: Ein Video braucht gerade Seiten, also muss die Breite ein Vielfaches von 4 sein, etwa %2 oder %3.</translation>
+        <source>A picture of no pixels cannot be drawn.</source>
+        <translation>Ein Bild ohne Pixel kann nicht gezeichnet werden.</translation>
+    </message>
+    <message>
+        <source>No OpenGL ES 1 context can be made to draw the picture in.</source>
+        <translation>Es lässt sich kein OpenGL-ES-1-Kontext zum Zeichnen des Bildes anlegen.</translation>
+    </message>
+    <message>
+        <source>The OpenGL ES 1 context to draw the picture in cannot be used.</source>
+        <translation>Der OpenGL-ES-1-Kontext zum Zeichnen des Bildes ist nicht nutzbar.</translation>
+    </message>
+    <message>
+        <source>The graphics driver cannot draw a picture of %1 pixels: %2 is its largest.</source>
+        <translation>Der Grafiktreiber kann kein Bild mit %1 Pixeln zeichnen: Das größte ist %2.</translation>
+    </message>
+    <message>
+        <source>The graphics driver has no memory for a picture of %1 pixels.</source>
+        <translation>Der Grafiktreiber hat keinen Speicher für ein Bild mit %1 Pixeln.</translation>
+    </message>
+    <message>
+        <source>The brush image %1 cannot be read.</source>
+        <translation>Das Pinselbild %1 kann nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>a file of that name already exists</source>
+        <translation>Eine Datei mit diesem Namen gibt es schon</translation>
+    </message>
+    <message>
+        <source>it could not be encoded as PNG</source>
+        <translation>Es konnte nicht ins PNG-Format umgewandelt werden</translation>
+    </message>
+    <message>
+        <source>the drawing could not be drawn whole</source>
+        <translation>Die Zeichnung konnte nicht vollständig gezeichnet werden</translation>
+    </message>
+    <message>
+        <source>the finished picture could not be read back</source>
+        <translation>Das fertige Bild konnte nicht zurückgelesen werden</translation>
+    </message>
+    <message>
+        <source>The folder for the drawings of Murvale cannot be found or made.</source>
+        <translation>Der Ordner für Murvales Zeichnungen kann weder gefunden noch angelegt werden.</translation>
+    </message>
+    <message>
+        <source>The disk is full</source>
+        <translation>Die Festplatte ist voll</translation>
+    </message>
+    <message>
+        <source>Murvale may not write to %1.</source>
+        <translation>Murvale darf nicht nach %1 schreiben.</translation>
+    </message>
+    <message>
+        <source>The folder for %1 does not exist.</source>
+        <translation>Der Ordner für %1 existiert nicht.</translation>
+    </message>
+    <message>
+        <source>%1 is already there; it is left as it is.</source>
+        <translation>%1 ist bereits vorhanden und bleibt, wie es ist.</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be made: %2</source>
+        <translation>Der Ordner %1 kann nicht angelegt werden: %2</translation>
+    </message>
+    <message>
+        <source>The folder cannot be made: it has no name</source>
+        <translation>Der Ordner kann nicht angelegt werden: Er hat keinen Namen</translation>
+    </message>
+    <message>
+        <source>The folder %1 has no free name left for %2</source>
+        <translation>Im Ordner %1 ist kein Name für %2 mehr frei</translation>
+    </message>
+    <message>
+        <source>The picture is empty</source>
+        <translation>Das Bild ist leer</translation>
+    </message>
+    <message>
+        <source>The picture cannot be encoded as PNG: %1</source>
+        <translation>Das Bild kann nicht ins PNG-Format umgewandelt werden: %1</translation>
+    </message>
+    <message>
+        <source>The picture cannot be made: %1.</source>
+        <translation>Das Bild kann nicht gemacht werden: %1.</translation>
+    </message>
+    <message>
+        <source>Cannot write a video to %1: give a file name ending in .webm or .mp4.</source>
+        <translation>Ein Video kann nicht nach %1 geschrieben werden: Geben Sie einen Dateinamen mit der Endung .webm oder .mp4 an.</translation>
+    </message>
+    <message>
+        <source>The video cannot be written: %1</source>
+        <translation>Das Video kann nicht geschrieben werden: %1</translation>
+    </message>
+    <message>
+        <source>The file %1 cannot be written: %2.</source>
+        <translation>Die Datei %1 kann nicht geschrieben werden: %2.</translation>
+    </message>
+    <message>
+        <source>The picture %1 cannot be saved: %2.</source>
+        <translation>Das Bild %1 kann nicht gespeichert werden: %2.</translation>
+    </message>
+    <message>
+        <source>The picture %1 cannot be saved. %2</source>
+        <translation>Das Bild %1 kann nicht gespeichert werden. %2</translation>
+    </message>
+    <message>
+        <source>The video cannot be drawn: %1</source>
+        <translation>Das Video kann nicht gezeichnet werden: %1</translation>
+    </message>
+    <message>
+        <source>The video cannot be drawn: the GL failed to read back.</source>
+        <translation>Das Video kann nicht gezeichnet werden: Das Zurücklesen aus der GL ist fehlgeschlagen.</translation>
+    </message>
+    <message>
+        <source>The video cannot be written to %1: the disk is full.</source>
+        <translation>Das Video kann nicht nach %1 geschrieben werden: Die Festplatte ist voll.</translation>
+    </message>
+    <message>
+        <source>The video cannot be written to %1: Murvale may not write there.</source>
+        <translation>Das Video kann nicht nach %1 geschrieben werden: Murvale darf dort nicht schreiben.</translation>
+    </message>
+    <message>
+        <source>The video cannot be written: the folder %1 does not exist.</source>
+        <translation>Das Video kann nicht geschrieben werden: Der Ordner %1 existiert nicht.</translation>
+    </message>
+    <message>
+        <source>The video cannot be written to %1: %2</source>
+        <translation>Das Video kann nicht nach %1 geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>The picture cannot be written to %1: %2</source>
+        <translation>Das Bild kann nicht in %1 geschrieben werden: %2</translation>
+    </message>
+</context>
+<context>
+    <name>FolderMessage</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Show in folder</source>
+        <translation>Im Ordner anzeigen</translation>
     </message>
 </context>
 <context>
@@ -475,24 +629,12 @@
         <translation>Es gibt keinen Ordner für Bilder.</translation>
     </message>
     <message>
-        <source>Your doodle has been saved to the Pictures folder as &quot;%1&quot;, in %2.</source>
-        <translation>Deine Kritzelei wurde als „%1“ im Ordner „Bilder“ gespeichert (%2).</translation>
-    </message>
-    <message>
         <source>Your doodle could not be saved to the Pictures folder. %1</source>
         <translation>Deine Kritzelei konnte nicht im Ordner „Bilder“ gespeichert werden. %1</translation>
     </message>
     <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
         <source>My drawings</source>
         <translation>Meine Zeichnungen</translation>
-    </message>
-    <message>
-        <source>Show in folder</source>
-        <translation>Im Ordner anzeigen</translation>
     </message>
     <message>
         <source>Done</source>
@@ -505,6 +647,14 @@
     <message>
         <source>Quit anyway</source>
         <translation>Trotzdem beenden</translation>
+    </message>
+    <message>
+        <source>Your doodle has been saved to your “%1” folder as “%2”, in %3.</source>
+        <translation>Deine Kritzelei wurde als „%2“ im Ordner „%1“ gespeichert (%3).</translation>
+    </message>
+    <message>
+        <source>Your doodle could not be saved to your “%1” folder. %2</source>
+        <translation>Deine Kritzelei konnte nicht im Ordner „%1“ gespeichert werden. %2</translation>
     </message>
 </context>
 <context>
@@ -634,91 +784,6 @@
     </message>
 </context>
 <context>
-    <name>OffscreenRenderer</name>
-    <message>
-        <source>A picture of no pixels cannot be drawn.</source>
-        <translation>Ein Bild ohne Pixel kann nicht gezeichnet werden.</translation>
-    </message>
-    <message>
-        <source>No OpenGL ES 1 context can be made to draw the picture in.</source>
-        <translation>Es lässt sich kein OpenGL-ES-1-Kontext zum Zeichnen des Bildes anlegen.</translation>
-    </message>
-    <message>
-        <source>The OpenGL ES 1 context to draw the picture in cannot be used.</source>
-        <translation>Der OpenGL-ES-1-Kontext zum Zeichnen des Bildes ist nicht nutzbar.</translation>
-    </message>
-    <message>
-        <source>The graphics driver cannot draw a picture of %1 pixels: %2 is its largest.</source>
-        <translation>Der Grafiktreiber kann kein Bild mit %1 Pixeln zeichnen: Das größte ist %2.</translation>
-    </message>
-    <message>
-        <source>The graphics driver has no memory for a picture of %1 pixels.</source>
-        <translation>Der Grafiktreiber hat keinen Speicher für ein Bild mit %1 Pixeln.</translation>
-    </message>
-    <message>
-        <source>The brush image %1 cannot be read.</source>
-        <translation>Das Pinselbild %1 kann nicht gelesen werden.</translation>
-    </message>
-</context>
-<context>
-    <name>PhotoAlbum</name>
-    <message>
-        <source>The disk is full</source>
-        <translation>Die Festplatte ist voll</translation>
-    </message>
-    <message>
-        <source>The picture cannot be written to %1: %2</source>
-        <translation>Das Bild kann nicht in %1 geschrieben werden: %2</translation>
-    </message>
-    <message>
-        <source>The picture cannot be encoded as PNG: %1</source>
-        <translation>Das Bild kann nicht ins PNG-Format umgewandelt werden: %1</translation>
-    </message>
-    <message>
-        <source>The folder cannot be made: it has no name</source>
-        <translation>Der Ordner kann nicht angelegt werden: Er hat keinen Namen</translation>
-    </message>
-    <message>
-        <source>The folder %1 cannot be made: %2</source>
-        <translation>Der Ordner %1 kann nicht angelegt werden: %2</translation>
-    </message>
-    <message>
-        <source>The folder %1 has no free name left for %2</source>
-        <translation>Im Ordner %1 ist kein Name für %2 mehr frei</translation>
-    </message>
-    <message>
-        <source>The picture is empty</source>
-        <translation>Das Bild ist leer</translation>
-    </message>
-</context>
-<context>
-    <name>PictureExport</name>
-    <message>
-        <source>The picture %1 cannot be saved: %2.</source>
-        <translation>Das Bild %1 kann nicht gespeichert werden: %2.</translation>
-    </message>
-    <message>
-        <source>The picture %1 cannot be saved. %2</source>
-        <translation>Das Bild %1 kann nicht gespeichert werden. %2</translation>
-    </message>
-    <message>
-        <source>a file of that name already exists</source>
-        <translation>Eine Datei mit diesem Namen gibt es schon</translation>
-    </message>
-    <message>
-        <source>the finished picture could not be read back</source>
-        <translation>Das fertige Bild konnte nicht zurückgelesen werden</translation>
-    </message>
-    <message>
-        <source>it could not be encoded as PNG</source>
-        <translation>Es konnte nicht ins PNG-Format umgewandelt werden</translation>
-    </message>
-    <message>
-        <source>the drawing could not be drawn whole</source>
-        <translation>Die Zeichnung konnte nicht vollständig gezeichnet werden</translation>
-    </message>
-</context>
-<context>
     <name>PicturePrint</name>
     <message>
         <source>Print the drawing</source>
@@ -747,52 +812,6 @@
     <message>
         <source>The printer did not take the job; the drawing was not printed.</source>
         <translation>Der Drucker hat den Auftrag nicht angenommen; die Zeichnung wurde nicht gedruckt.</translation>
-    </message>
-</context>
-<context>
-    <name>PictureRenderJob</name>
-    <message>
-        <source>The picture cannot be made: %1.</source>
-        <translation>Das Bild kann nicht gemacht werden: %1.</translation>
-    </message>
-</context>
-<context>
-    <name>ReplayVideoExport</name>
-    <message>
-        <source>The video cannot be drawn: %1</source>
-        <translation>Das Video kann nicht gezeichnet werden: %1</translation>
-    </message>
-    <message>
-        <source>The video cannot be written: %1</source>
-        <translation>Das Video kann nicht geschrieben werden: %1</translation>
-    </message>
-    <message>
-        <source>Cannot write a video to %1: give a file name ending in .webm or .mp4.</source>
-        <translation>Ein Video kann nicht nach %1 geschrieben werden: Geben Sie einen Dateinamen mit der Endung .webm oder .mp4 an.</translation>
-    </message>
-    <message>
-        <source>%1 is already there; it is left as it is.</source>
-        <translation>%1 ist bereits vorhanden und bleibt, wie es ist.</translation>
-    </message>
-    <message>
-        <source>The video cannot be drawn: the GL failed to read back.</source>
-        <translation>Das Video kann nicht gezeichnet werden: Das Zurücklesen aus der GL ist fehlgeschlagen.</translation>
-    </message>
-    <message>
-        <source>The video cannot be written to %1: the disk is full.</source>
-        <translation>Das Video kann nicht nach %1 geschrieben werden: Die Festplatte ist voll.</translation>
-    </message>
-    <message>
-        <source>The video cannot be written to %1: Murvale may not write there.</source>
-        <translation>Das Video kann nicht nach %1 geschrieben werden: Murvale darf dort nicht schreiben.</translation>
-    </message>
-    <message>
-        <source>The video cannot be written: the folder %1 does not exist.</source>
-        <translation>Das Video kann nicht geschrieben werden: Der Ordner %1 existiert nicht.</translation>
-    </message>
-    <message>
-        <source>The video cannot be written to %1: %2</source>
-        <translation>Das Video kann nicht nach %1 geschrieben werden: %2</translation>
     </message>
 </context>
 <context>

@@ -169,6 +169,21 @@
     </message>
 </context>
 <context>
+    <name>DesktopOpener</name>
+    <message>
+        <source>Not opened</source>
+        <translation>No abierto</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be shown: no file manager could be started. Installing the package xdg-utils may help.</source>
+        <translation>No se puede mostrar la carpeta %1: no se pudo iniciar ningún gestor de archivos. Instalar el paquete xdg-utils puede ayudar.</translation>
+    </message>
+    <message>
+        <source>The page %1 cannot be opened: no web browser could be started. Installing the package xdg-utils may help.</source>
+        <translation>No se puede abrir la página %1: no se pudo iniciar ningún navegador web. Instalar el paquete xdg-utils puede ayudar.</translation>
+    </message>
+</context>
+<context>
     <name>DrawingOnTheBoard</name>
     <message>
         <source>There is no drawing to export: the board is empty.</source>
@@ -299,10 +314,6 @@
         <translation>Exportado</translation>
     </message>
     <message>
-        <source>The export is saved as %1.</source>
-        <translation>La exportación se guardó como %1.</translation>
-    </message>
-    <message>
         <source>Murvale drawing</source>
         <translation>Dibujo de Murvale</translation>
     </message>
@@ -335,12 +346,12 @@
         <translation>No compartido</translation>
     </message>
     <message>
-        <source>Show in folder</source>
-        <translation>Mostrar en la carpeta</translation>
-    </message>
-    <message>
         <source>Not exported</source>
         <translation>No exportado</translation>
+    </message>
+    <message>
+        <source>The export is saved as %1 in %2.</source>
+        <translation>La exportación se guardó como %1 en %2.</translation>
     </message>
 </context>
 <context>
@@ -389,7 +400,7 @@
     </message>
 </context>
 <context>
-    <name>ExportSize</name>
+    <name>FailureText</name>
     <message>
         <source>A size of %1 is not possible: it must be from %2 to %3.</source>
         <translation>No es posible un tamaño de %1: tiene que estar entre %2 y %3.</translation>
@@ -399,12 +410,155 @@
         <translation>No es posible un tamaño de %1: la altura tiene que ser una vez y media la anchura, como en la pizarra (%2).</translation>
     </message>
     <message>
+        <source>A video of %1 is not possible: a video needs even sides, so its width must be a multiple of 4, as %2 or %3.</source>
+        <translation>No es posible un vídeo de %1: un vídeo necesita lados pares, así que su ancho tiene que ser múltiplo de 4, como %2 o %3.</translation>
+    </message>
+    <message>
         <source>%1 is not a size: write the width and the height in pixels with an x between them, as 1280x1920.</source>
         <translation>%1 no es un tamaño: escribe el ancho y el alto en píxeles con una x en medio, por ejemplo 1280x1920.</translation>
     </message>
     <message>
-        <source>A video of %1 is not possible: a video needs even sides, so its width must be a multiple of 4, as %2 or %3.</source>
-        <translation>No es posible un vídeo de %1: un vídeo necesita lados pares, así que su ancho tiene que ser múltiplo de 4, como %2 o %3.</translation>
+        <source>A picture of no pixels cannot be drawn.</source>
+        <translation>No se puede dibujar una imagen sin píxeles.</translation>
+    </message>
+    <message>
+        <source>No OpenGL ES 1 context can be made to draw the picture in.</source>
+        <translation>No se puede crear un contexto OpenGL ES 1 para dibujar la imagen.</translation>
+    </message>
+    <message>
+        <source>The OpenGL ES 1 context to draw the picture in cannot be used.</source>
+        <translation>No se puede usar el contexto OpenGL ES 1 para dibujar la imagen.</translation>
+    </message>
+    <message>
+        <source>The graphics driver cannot draw a picture of %1 pixels: %2 is its largest.</source>
+        <translation>El controlador gráfico no puede dibujar una imagen de %1 píxeles: el máximo es %2.</translation>
+    </message>
+    <message>
+        <source>The graphics driver has no memory for a picture of %1 pixels.</source>
+        <translation>El controlador gráfico no tiene memoria para una imagen de %1 píxeles.</translation>
+    </message>
+    <message>
+        <source>The brush image %1 cannot be read.</source>
+        <translation>No se puede leer la imagen del pincel %1.</translation>
+    </message>
+    <message>
+        <source>a file of that name already exists</source>
+        <translation>ya existe un archivo con ese nombre</translation>
+    </message>
+    <message>
+        <source>it could not be encoded as PNG</source>
+        <translation>no se ha podido convertir a PNG</translation>
+    </message>
+    <message>
+        <source>the drawing could not be drawn whole</source>
+        <translation>el dibujo no se ha podido trazar entero</translation>
+    </message>
+    <message>
+        <source>the finished picture could not be read back</source>
+        <translation>no se ha podido volver a leer la imagen terminada</translation>
+    </message>
+    <message>
+        <source>The folder for the drawings of Murvale cannot be found or made.</source>
+        <translation>No se encuentra ni se puede crear la carpeta de los dibujos de Murvale.</translation>
+    </message>
+    <message>
+        <source>The disk is full</source>
+        <translation>El disco está lleno</translation>
+    </message>
+    <message>
+        <source>Murvale may not write to %1.</source>
+        <translation>Murvale no tiene permiso para escribir en %1.</translation>
+    </message>
+    <message>
+        <source>The folder for %1 does not exist.</source>
+        <translation>La carpeta de %1 no existe.</translation>
+    </message>
+    <message>
+        <source>%1 is already there; it is left as it is.</source>
+        <translation>%1 ya existe; se deja como está.</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be made: %2</source>
+        <translation>No se puede crear la carpeta %1: %2</translation>
+    </message>
+    <message>
+        <source>The folder cannot be made: it has no name</source>
+        <translation>No se puede crear la carpeta: no tiene nombre</translation>
+    </message>
+    <message>
+        <source>The folder %1 has no free name left for %2</source>
+        <translation>En la carpeta %1 no queda ningún nombre libre para %2</translation>
+    </message>
+    <message>
+        <source>The picture is empty</source>
+        <translation>La imagen está vacía</translation>
+    </message>
+    <message>
+        <source>The picture cannot be encoded as PNG: %1</source>
+        <translation>No se puede convertir la imagen a PNG: %1</translation>
+    </message>
+    <message>
+        <source>The picture cannot be made: %1.</source>
+        <translation>No se puede hacer la imagen: %1.</translation>
+    </message>
+    <message>
+        <source>Cannot write a video to %1: give a file name ending in .webm or .mp4.</source>
+        <translation>No se puede escribir un vídeo en %1: indique un nombre de archivo que termine en .webm o .mp4.</translation>
+    </message>
+    <message>
+        <source>The video cannot be written: %1</source>
+        <translation>No se puede escribir el vídeo: %1</translation>
+    </message>
+    <message>
+        <source>The file %1 cannot be written: %2.</source>
+        <translation>No se puede escribir el archivo %1: %2.</translation>
+    </message>
+    <message>
+        <source>The picture %1 cannot be saved: %2.</source>
+        <translation>No se puede guardar la imagen %1: %2.</translation>
+    </message>
+    <message>
+        <source>The picture %1 cannot be saved. %2</source>
+        <translation>No se puede guardar la imagen %1. %2</translation>
+    </message>
+    <message>
+        <source>The video cannot be drawn: %1</source>
+        <translation>No se puede dibujar el vídeo: %1</translation>
+    </message>
+    <message>
+        <source>The video cannot be drawn: the GL failed to read back.</source>
+        <translation>No se puede dibujar el vídeo: falló la lectura de vuelta desde la GL.</translation>
+    </message>
+    <message>
+        <source>The video cannot be written to %1: the disk is full.</source>
+        <translation>No se puede escribir el vídeo en %1: el disco está lleno.</translation>
+    </message>
+    <message>
+        <source>The video cannot be written to %1: Murvale may not write there.</source>
+        <translation>No se puede escribir el vídeo en %1: Murvale no tiene permiso para escribir allí.</translation>
+    </message>
+    <message>
+        <source>The video cannot be written: the folder %1 does not exist.</source>
+        <translation>No se puede escribir el vídeo: la carpeta %1 no existe.</translation>
+    </message>
+    <message>
+        <source>The video cannot be written to %1: %2</source>
+        <translation>No se puede escribir el vídeo en %1: %2</translation>
+    </message>
+    <message>
+        <source>The picture cannot be written to %1: %2</source>
+        <translation>No se puede escribir la imagen en %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>FolderMessage</name>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Show in folder</source>
+        <translation>Mostrar en la carpeta</translation>
     </message>
 </context>
 <context>
@@ -475,24 +629,12 @@
         <translation>No hay ninguna carpeta de imágenes.</translation>
     </message>
     <message>
-        <source>Your doodle has been saved to the Pictures folder as &quot;%1&quot;, in %2.</source>
-        <translation>Tu garabato se ha guardado en la carpeta Imágenes como «%1» (%2).</translation>
-    </message>
-    <message>
         <source>Your doodle could not be saved to the Pictures folder. %1</source>
         <translation>No se ha podido guardar tu garabato en la carpeta Imágenes. %1</translation>
     </message>
     <message>
-        <source>OK</source>
-        <translation>Aceptar</translation>
-    </message>
-    <message>
         <source>My drawings</source>
         <translation>Mis dibujos</translation>
-    </message>
-    <message>
-        <source>Show in folder</source>
-        <translation>Mostrar en la carpeta</translation>
     </message>
     <message>
         <source>Done</source>
@@ -505,6 +647,14 @@
     <message>
         <source>Quit anyway</source>
         <translation>Salir de todos modos</translation>
+    </message>
+    <message>
+        <source>Your doodle has been saved to your “%1” folder as “%2”, in %3.</source>
+        <translation>Tu garabato se ha guardado en la carpeta «%1» como «%2» (%3).</translation>
+    </message>
+    <message>
+        <source>Your doodle could not be saved to your “%1” folder. %2</source>
+        <translation>No se ha podido guardar tu garabato en la carpeta «%1». %2</translation>
     </message>
 </context>
 <context>
@@ -634,91 +784,6 @@
     </message>
 </context>
 <context>
-    <name>OffscreenRenderer</name>
-    <message>
-        <source>A picture of no pixels cannot be drawn.</source>
-        <translation>No se puede dibujar una imagen sin píxeles.</translation>
-    </message>
-    <message>
-        <source>No OpenGL ES 1 context can be made to draw the picture in.</source>
-        <translation>No se puede crear un contexto OpenGL ES 1 para dibujar la imagen.</translation>
-    </message>
-    <message>
-        <source>The OpenGL ES 1 context to draw the picture in cannot be used.</source>
-        <translation>No se puede usar el contexto OpenGL ES 1 para dibujar la imagen.</translation>
-    </message>
-    <message>
-        <source>The graphics driver cannot draw a picture of %1 pixels: %2 is its largest.</source>
-        <translation>El controlador gráfico no puede dibujar una imagen de %1 píxeles: el máximo es %2.</translation>
-    </message>
-    <message>
-        <source>The graphics driver has no memory for a picture of %1 pixels.</source>
-        <translation>El controlador gráfico no tiene memoria para una imagen de %1 píxeles.</translation>
-    </message>
-    <message>
-        <source>The brush image %1 cannot be read.</source>
-        <translation>No se puede leer la imagen del pincel %1.</translation>
-    </message>
-</context>
-<context>
-    <name>PhotoAlbum</name>
-    <message>
-        <source>The disk is full</source>
-        <translation>El disco está lleno</translation>
-    </message>
-    <message>
-        <source>The picture cannot be written to %1: %2</source>
-        <translation>No se puede escribir la imagen en %1: %2</translation>
-    </message>
-    <message>
-        <source>The picture cannot be encoded as PNG: %1</source>
-        <translation>No se puede convertir la imagen a PNG: %1</translation>
-    </message>
-    <message>
-        <source>The folder cannot be made: it has no name</source>
-        <translation>No se puede crear la carpeta: no tiene nombre</translation>
-    </message>
-    <message>
-        <source>The folder %1 cannot be made: %2</source>
-        <translation>No se puede crear la carpeta %1: %2</translation>
-    </message>
-    <message>
-        <source>The folder %1 has no free name left for %2</source>
-        <translation>En la carpeta %1 no queda ningún nombre libre para %2</translation>
-    </message>
-    <message>
-        <source>The picture is empty</source>
-        <translation>La imagen está vacía</translation>
-    </message>
-</context>
-<context>
-    <name>PictureExport</name>
-    <message>
-        <source>The picture %1 cannot be saved: %2.</source>
-        <translation>No se puede guardar la imagen %1: %2.</translation>
-    </message>
-    <message>
-        <source>The picture %1 cannot be saved. %2</source>
-        <translation>No se puede guardar la imagen %1. %2</translation>
-    </message>
-    <message>
-        <source>a file of that name already exists</source>
-        <translation>ya existe un archivo con ese nombre</translation>
-    </message>
-    <message>
-        <source>the finished picture could not be read back</source>
-        <translation>no se ha podido volver a leer la imagen terminada</translation>
-    </message>
-    <message>
-        <source>it could not be encoded as PNG</source>
-        <translation>no se ha podido convertir a PNG</translation>
-    </message>
-    <message>
-        <source>the drawing could not be drawn whole</source>
-        <translation>el dibujo no se ha podido trazar entero</translation>
-    </message>
-</context>
-<context>
     <name>PicturePrint</name>
     <message>
         <source>Print the drawing</source>
@@ -747,52 +812,6 @@
     <message>
         <source>The printer did not take the job; the drawing was not printed.</source>
         <translation>La impresora no aceptó el trabajo; el dibujo no se imprimió.</translation>
-    </message>
-</context>
-<context>
-    <name>PictureRenderJob</name>
-    <message>
-        <source>The picture cannot be made: %1.</source>
-        <translation>No se puede hacer la imagen: %1.</translation>
-    </message>
-</context>
-<context>
-    <name>ReplayVideoExport</name>
-    <message>
-        <source>The video cannot be drawn: %1</source>
-        <translation>No se puede dibujar el vídeo: %1</translation>
-    </message>
-    <message>
-        <source>The video cannot be written: %1</source>
-        <translation>No se puede escribir el vídeo: %1</translation>
-    </message>
-    <message>
-        <source>Cannot write a video to %1: give a file name ending in .webm or .mp4.</source>
-        <translation>No se puede escribir un vídeo en %1: indique un nombre de archivo que termine en .webm o .mp4.</translation>
-    </message>
-    <message>
-        <source>%1 is already there; it is left as it is.</source>
-        <translation>%1 ya existe; se deja como está.</translation>
-    </message>
-    <message>
-        <source>The video cannot be drawn: the GL failed to read back.</source>
-        <translation>No se puede dibujar el vídeo: falló la lectura de vuelta desde la GL.</translation>
-    </message>
-    <message>
-        <source>The video cannot be written to %1: the disk is full.</source>
-        <translation>No se puede escribir el vídeo en %1: el disco está lleno.</translation>
-    </message>
-    <message>
-        <source>The video cannot be written to %1: Murvale may not write there.</source>
-        <translation>No se puede escribir el vídeo en %1: Murvale no tiene permiso para escribir allí.</translation>
-    </message>
-    <message>
-        <source>The video cannot be written: the folder %1 does not exist.</source>
-        <translation>No se puede escribir el vídeo: la carpeta %1 no existe.</translation>
-    </message>
-    <message>
-        <source>The video cannot be written to %1: %2</source>
-        <translation>No se puede escribir el vídeo en %1: %2</translation>
     </message>
 </context>
 <context>

@@ -169,6 +169,21 @@
     </message>
 </context>
 <context>
+    <name>DesktopOpener</name>
+    <message>
+        <source>Not opened</source>
+        <translation>Non ouvert</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be shown: no file manager could be started. Installing the package xdg-utils may help.</source>
+        <translation>Le dossier %1 ne peut pas être affiché&#xa0;: aucun gestionnaire de fichiers n’a pu être lancé. Installer le paquet xdg-utils peut aider.</translation>
+    </message>
+    <message>
+        <source>The page %1 cannot be opened: no web browser could be started. Installing the package xdg-utils may help.</source>
+        <translation>La page %1 ne peut pas être ouverte&#xa0;: aucun navigateur web n’a pu être lancé. Installer le paquet xdg-utils peut aider.</translation>
+    </message>
+</context>
+<context>
     <name>DrawingOnTheBoard</name>
     <message>
         <source>There is no drawing to export: the board is empty.</source>
@@ -299,10 +314,6 @@
         <translation>Exporté</translation>
     </message>
     <message>
-        <source>The export is saved as %1.</source>
-        <translation>L’export est enregistré sous %1.</translation>
-    </message>
-    <message>
         <source>Murvale drawing</source>
         <translation>Dessin Murvale</translation>
     </message>
@@ -335,12 +346,12 @@
         <translation>Non partagé</translation>
     </message>
     <message>
-        <source>Show in folder</source>
-        <translation>Afficher dans le dossier</translation>
-    </message>
-    <message>
         <source>Not exported</source>
         <translation>Non exporté</translation>
+    </message>
+    <message>
+        <source>The export is saved as %1 in %2.</source>
+        <translation>L’export est enregistré sous %1 dans %2.</translation>
     </message>
 </context>
 <context>
@@ -389,7 +400,7 @@
     </message>
 </context>
 <context>
-    <name>ExportSize</name>
+    <name>FailureText</name>
     <message>
         <source>A size of %1 is not possible: it must be from %2 to %3.</source>
         <translation>La taille %1 n’est pas possible&#xa0;: elle doit aller de %2 à %3.</translation>
@@ -399,12 +410,155 @@
         <translation>La taille %1 n’est pas possible&#xa0;: la hauteur doit valoir une fois et demie la largeur, comme pour le tableau (%2).</translation>
     </message>
     <message>
+        <source>A video of %1 is not possible: a video needs even sides, so its width must be a multiple of 4, as %2 or %3.</source>
+        <translation>Une vidéo de %1 n’est pas possible&#xa0;: une vidéo a besoin de côtés pairs, sa largeur doit donc être un multiple de 4, comme %2 ou %3.</translation>
+    </message>
+    <message>
         <source>%1 is not a size: write the width and the height in pixels with an x between them, as 1280x1920.</source>
         <translation>%1 n’est pas une taille&#xa0;: écris la largeur et la hauteur en pixels, séparées par un x, par exemple 1280x1920.</translation>
     </message>
     <message>
-        <source>A video of %1 is not possible: a video needs even sides, so its width must be a multiple of 4, as %2 or %3.</source>
-        <translation>Une vidéo de %1 n’est pas possible&#xa0;: une vidéo a besoin de côtés pairs, sa largeur doit donc être un multiple de 4, comme %2 ou %3.</translation>
+        <source>A picture of no pixels cannot be drawn.</source>
+        <translation>Impossible de dessiner une image sans aucun pixel.</translation>
+    </message>
+    <message>
+        <source>No OpenGL ES 1 context can be made to draw the picture in.</source>
+        <translation>Impossible de créer un contexte OpenGL ES 1 pour y dessiner l’image.</translation>
+    </message>
+    <message>
+        <source>The OpenGL ES 1 context to draw the picture in cannot be used.</source>
+        <translation>Le contexte OpenGL ES 1 prévu pour dessiner l’image est inutilisable.</translation>
+    </message>
+    <message>
+        <source>The graphics driver cannot draw a picture of %1 pixels: %2 is its largest.</source>
+        <translation>Le pilote graphique ne peut pas dessiner une image de %1 pixels&#xa0;: sa limite est %2.</translation>
+    </message>
+    <message>
+        <source>The graphics driver has no memory for a picture of %1 pixels.</source>
+        <translation>Le pilote graphique n’a pas assez de mémoire pour une image de %1 pixels.</translation>
+    </message>
+    <message>
+        <source>The brush image %1 cannot be read.</source>
+        <translation>Impossible de lire l’image de pinceau %1.</translation>
+    </message>
+    <message>
+        <source>a file of that name already exists</source>
+        <translation>un fichier de ce nom existe déjà</translation>
+    </message>
+    <message>
+        <source>it could not be encoded as PNG</source>
+        <translation>elle n’a pas pu être convertie en PNG</translation>
+    </message>
+    <message>
+        <source>the drawing could not be drawn whole</source>
+        <translation>le dessin n’a pas pu être tracé en entier</translation>
+    </message>
+    <message>
+        <source>the finished picture could not be read back</source>
+        <translation>l’image terminée n’a pas pu être relue</translation>
+    </message>
+    <message>
+        <source>The folder for the drawings of Murvale cannot be found or made.</source>
+        <translation>Le dossier des dessins de Murvale est introuvable et ne peut pas être créé.</translation>
+    </message>
+    <message>
+        <source>The disk is full</source>
+        <translation>Le disque est plein</translation>
+    </message>
+    <message>
+        <source>Murvale may not write to %1.</source>
+        <translation>Murvale n’a pas le droit d’écrire dans %1.</translation>
+    </message>
+    <message>
+        <source>The folder for %1 does not exist.</source>
+        <translation>Le dossier de %1 n’existe pas.</translation>
+    </message>
+    <message>
+        <source>%1 is already there; it is left as it is.</source>
+        <translation>%1 existe déjà ; il est laissé tel quel.</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be made: %2</source>
+        <translation>Impossible de créer le dossier %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>The folder cannot be made: it has no name</source>
+        <translation>Impossible de créer le dossier&#xa0;: il n’a pas de nom</translation>
+    </message>
+    <message>
+        <source>The folder %1 has no free name left for %2</source>
+        <translation>Le dossier %1 n’a plus de nom libre pour %2</translation>
+    </message>
+    <message>
+        <source>The picture is empty</source>
+        <translation>L’image est vide</translation>
+    </message>
+    <message>
+        <source>The picture cannot be encoded as PNG: %1</source>
+        <translation>Impossible de convertir l’image en PNG&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>The picture cannot be made: %1.</source>
+        <translation>L’image ne peut pas être faite : %1.</translation>
+    </message>
+    <message>
+        <source>Cannot write a video to %1: give a file name ending in .webm or .mp4.</source>
+        <translation>Impossible d’écrire une vidéo dans %1 : donnez un nom de fichier se terminant par .webm ou .mp4.</translation>
+    </message>
+    <message>
+        <source>The video cannot be written: %1</source>
+        <translation>La vidéo ne peut pas être écrite : %1</translation>
+    </message>
+    <message>
+        <source>The file %1 cannot be written: %2.</source>
+        <translation>Le fichier %1 ne peut pas être écrit&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>The picture %1 cannot be saved: %2.</source>
+        <translation>Impossible d’enregistrer l’image %1&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>The picture %1 cannot be saved. %2</source>
+        <translation>Impossible d’enregistrer l’image %1. %2</translation>
+    </message>
+    <message>
+        <source>The video cannot be drawn: %1</source>
+        <translation>La vidéo ne peut pas être dessinée : %1</translation>
+    </message>
+    <message>
+        <source>The video cannot be drawn: the GL failed to read back.</source>
+        <translation>La vidéo ne peut pas être dessinée : la relecture depuis la GL a échoué.</translation>
+    </message>
+    <message>
+        <source>The video cannot be written to %1: the disk is full.</source>
+        <translation>La vidéo ne peut pas être écrite dans %1 : le disque est plein.</translation>
+    </message>
+    <message>
+        <source>The video cannot be written to %1: Murvale may not write there.</source>
+        <translation>La vidéo ne peut pas être écrite dans %1 : Murvale n’a pas le droit d’y écrire.</translation>
+    </message>
+    <message>
+        <source>The video cannot be written: the folder %1 does not exist.</source>
+        <translation>La vidéo ne peut pas être écrite : le dossier %1 n’existe pas.</translation>
+    </message>
+    <message>
+        <source>The video cannot be written to %1: %2</source>
+        <translation>La vidéo ne peut pas être écrite dans %1 : %2</translation>
+    </message>
+    <message>
+        <source>The picture cannot be written to %1: %2</source>
+        <translation>Impossible d’écrire l’image dans %1&#xa0;: %2</translation>
+    </message>
+</context>
+<context>
+    <name>FolderMessage</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Show in folder</source>
+        <translation>Afficher dans le dossier</translation>
     </message>
 </context>
 <context>
@@ -475,24 +629,12 @@
         <translation>Il n’y a pas de dossier d’images.</translation>
     </message>
     <message>
-        <source>Your doodle has been saved to the Pictures folder as &quot;%1&quot;, in %2.</source>
-        <translation>Ton gribouillage a été enregistré dans le dossier Images sous le nom «&#xa0;%1&#xa0;» (%2).</translation>
-    </message>
-    <message>
         <source>Your doodle could not be saved to the Pictures folder. %1</source>
         <translation>Ton gribouillage n’a pas pu être enregistré dans le dossier Images. %1</translation>
     </message>
     <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
         <source>My drawings</source>
         <translation>Mes dessins</translation>
-    </message>
-    <message>
-        <source>Show in folder</source>
-        <translation>Afficher dans le dossier</translation>
     </message>
     <message>
         <source>Done</source>
@@ -505,6 +647,14 @@
     <message>
         <source>Quit anyway</source>
         <translation>Quitter quand même</translation>
+    </message>
+    <message>
+        <source>Your doodle has been saved to your “%1” folder as “%2”, in %3.</source>
+        <translation>Ton gribouillage a été enregistré dans le dossier «&#xa0;%1&#xa0;» sous le nom «&#xa0;%2&#xa0;» (%3).</translation>
+    </message>
+    <message>
+        <source>Your doodle could not be saved to your “%1” folder. %2</source>
+        <translation>Ton gribouillage n’a pas pu être enregistré dans le dossier «&#xa0;%1&#xa0;». %2</translation>
     </message>
 </context>
 <context>
@@ -634,91 +784,6 @@
     </message>
 </context>
 <context>
-    <name>OffscreenRenderer</name>
-    <message>
-        <source>A picture of no pixels cannot be drawn.</source>
-        <translation>Impossible de dessiner une image sans aucun pixel.</translation>
-    </message>
-    <message>
-        <source>No OpenGL ES 1 context can be made to draw the picture in.</source>
-        <translation>Impossible de créer un contexte OpenGL ES 1 pour y dessiner l’image.</translation>
-    </message>
-    <message>
-        <source>The OpenGL ES 1 context to draw the picture in cannot be used.</source>
-        <translation>Le contexte OpenGL ES 1 prévu pour dessiner l’image est inutilisable.</translation>
-    </message>
-    <message>
-        <source>The graphics driver cannot draw a picture of %1 pixels: %2 is its largest.</source>
-        <translation>Le pilote graphique ne peut pas dessiner une image de %1 pixels&#xa0;: sa limite est %2.</translation>
-    </message>
-    <message>
-        <source>The graphics driver has no memory for a picture of %1 pixels.</source>
-        <translation>Le pilote graphique n’a pas assez de mémoire pour une image de %1 pixels.</translation>
-    </message>
-    <message>
-        <source>The brush image %1 cannot be read.</source>
-        <translation>Impossible de lire l’image de pinceau %1.</translation>
-    </message>
-</context>
-<context>
-    <name>PhotoAlbum</name>
-    <message>
-        <source>The disk is full</source>
-        <translation>Le disque est plein</translation>
-    </message>
-    <message>
-        <source>The picture cannot be written to %1: %2</source>
-        <translation>Impossible d’écrire l’image dans %1&#xa0;: %2</translation>
-    </message>
-    <message>
-        <source>The picture cannot be encoded as PNG: %1</source>
-        <translation>Impossible de convertir l’image en PNG&#xa0;: %1</translation>
-    </message>
-    <message>
-        <source>The folder cannot be made: it has no name</source>
-        <translation>Impossible de créer le dossier&#xa0;: il n’a pas de nom</translation>
-    </message>
-    <message>
-        <source>The folder %1 cannot be made: %2</source>
-        <translation>Impossible de créer le dossier %1&#xa0;: %2</translation>
-    </message>
-    <message>
-        <source>The folder %1 has no free name left for %2</source>
-        <translation>Le dossier %1 n’a plus de nom libre pour %2</translation>
-    </message>
-    <message>
-        <source>The picture is empty</source>
-        <translation>L’image est vide</translation>
-    </message>
-</context>
-<context>
-    <name>PictureExport</name>
-    <message>
-        <source>The picture %1 cannot be saved: %2.</source>
-        <translation>Impossible d’enregistrer l’image %1&#xa0;: %2.</translation>
-    </message>
-    <message>
-        <source>The picture %1 cannot be saved. %2</source>
-        <translation>Impossible d’enregistrer l’image %1. %2</translation>
-    </message>
-    <message>
-        <source>a file of that name already exists</source>
-        <translation>un fichier de ce nom existe déjà</translation>
-    </message>
-    <message>
-        <source>the finished picture could not be read back</source>
-        <translation>l’image terminée n’a pas pu être relue</translation>
-    </message>
-    <message>
-        <source>it could not be encoded as PNG</source>
-        <translation>elle n’a pas pu être convertie en PNG</translation>
-    </message>
-    <message>
-        <source>the drawing could not be drawn whole</source>
-        <translation>le dessin n’a pas pu être tracé en entier</translation>
-    </message>
-</context>
-<context>
     <name>PicturePrint</name>
     <message>
         <source>Print the drawing</source>
@@ -747,52 +812,6 @@
     <message>
         <source>The printer did not take the job; the drawing was not printed.</source>
         <translation>L’imprimante n’a pas accepté la tâche ; le dessin n’a pas été imprimé.</translation>
-    </message>
-</context>
-<context>
-    <name>PictureRenderJob</name>
-    <message>
-        <source>The picture cannot be made: %1.</source>
-        <translation>L’image ne peut pas être faite : %1.</translation>
-    </message>
-</context>
-<context>
-    <name>ReplayVideoExport</name>
-    <message>
-        <source>The video cannot be drawn: %1</source>
-        <translation>La vidéo ne peut pas être dessinée : %1</translation>
-    </message>
-    <message>
-        <source>The video cannot be written: %1</source>
-        <translation>La vidéo ne peut pas être écrite : %1</translation>
-    </message>
-    <message>
-        <source>Cannot write a video to %1: give a file name ending in .webm or .mp4.</source>
-        <translation>Impossible d’écrire une vidéo dans %1 : donnez un nom de fichier se terminant par .webm ou .mp4.</translation>
-    </message>
-    <message>
-        <source>%1 is already there; it is left as it is.</source>
-        <translation>%1 existe déjà ; il est laissé tel quel.</translation>
-    </message>
-    <message>
-        <source>The video cannot be drawn: the GL failed to read back.</source>
-        <translation>La vidéo ne peut pas être dessinée : la relecture depuis la GL a échoué.</translation>
-    </message>
-    <message>
-        <source>The video cannot be written to %1: the disk is full.</source>
-        <translation>La vidéo ne peut pas être écrite dans %1 : le disque est plein.</translation>
-    </message>
-    <message>
-        <source>The video cannot be written to %1: Murvale may not write there.</source>
-        <translation>La vidéo ne peut pas être écrite dans %1 : Murvale n’a pas le droit d’y écrire.</translation>
-    </message>
-    <message>
-        <source>The video cannot be written: the folder %1 does not exist.</source>
-        <translation>La vidéo ne peut pas être écrite : le dossier %1 n’existe pas.</translation>
-    </message>
-    <message>
-        <source>The video cannot be written to %1: %2</source>
-        <translation>La vidéo ne peut pas être écrite dans %1 : %2</translation>
     </message>
 </context>
 <context>

@@ -169,6 +169,21 @@
     </message>
 </context>
 <context>
+    <name>DesktopOpener</name>
+    <message>
+        <source>Not opened</source>
+        <translation>Non aperto</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be shown: no file manager could be started. Installing the package xdg-utils may help.</source>
+        <translation>Impossibile mostrare la cartella %1: non è stato possibile avviare alcun gestore di file. Installare il pacchetto xdg-utils può aiutare.</translation>
+    </message>
+    <message>
+        <source>The page %1 cannot be opened: no web browser could be started. Installing the package xdg-utils may help.</source>
+        <translation>Impossibile aprire la pagina %1: non è stato possibile avviare alcun browser web. Installare il pacchetto xdg-utils può aiutare.</translation>
+    </message>
+</context>
+<context>
     <name>DrawingOnTheBoard</name>
     <message>
         <source>There is no drawing to export: the board is empty.</source>
@@ -299,10 +314,6 @@
         <translation>Esportato</translation>
     </message>
     <message>
-        <source>The export is saved as %1.</source>
-        <translation>L’esportazione è salvata come %1.</translation>
-    </message>
-    <message>
         <source>Murvale drawing</source>
         <translation>Disegno di Murvale</translation>
     </message>
@@ -335,12 +346,12 @@
         <translation>Non condiviso</translation>
     </message>
     <message>
-        <source>Show in folder</source>
-        <translation>Mostra nella cartella</translation>
-    </message>
-    <message>
         <source>Not exported</source>
         <translation>Non esportato</translation>
+    </message>
+    <message>
+        <source>The export is saved as %1 in %2.</source>
+        <translation>L’esportazione è salvata come %1 in %2.</translation>
     </message>
 </context>
 <context>
@@ -389,7 +400,7 @@
     </message>
 </context>
 <context>
-    <name>ExportSize</name>
+    <name>FailureText</name>
     <message>
         <source>A size of %1 is not possible: it must be from %2 to %3.</source>
         <translation>Una dimensione di %1 non è possibile: deve essere compresa tra %2 e %3.</translation>
@@ -399,12 +410,155 @@
         <translation>Una dimensione di %1 non è possibile: l’altezza deve essere una volta e mezza la larghezza, come per la lavagna (%2).</translation>
     </message>
     <message>
+        <source>A video of %1 is not possible: a video needs even sides, so its width must be a multiple of 4, as %2 or %3.</source>
+        <translation>Un video di %1 non è possibile: un video ha bisogno di lati pari, quindi la larghezza deve essere un multiplo di 4, come %2 o %3.</translation>
+    </message>
+    <message>
         <source>%1 is not a size: write the width and the height in pixels with an x between them, as 1280x1920.</source>
         <translation>%1 non è una dimensione: scrivi larghezza e altezza in pixel con una x in mezzo, per esempio 1280x1920.</translation>
     </message>
     <message>
-        <source>A video of %1 is not possible: a video needs even sides, so its width must be a multiple of 4, as %2 or %3.</source>
-        <translation>Un video di %1 non è possibile: un video ha bisogno di lati pari, quindi la larghezza deve essere un multiplo di 4, come %2 o %3.</translation>
+        <source>A picture of no pixels cannot be drawn.</source>
+        <translation>Non si può disegnare un’immagine senza pixel.</translation>
+    </message>
+    <message>
+        <source>No OpenGL ES 1 context can be made to draw the picture in.</source>
+        <translation>Non è possibile creare un contesto OpenGL ES 1 in cui disegnare l’immagine.</translation>
+    </message>
+    <message>
+        <source>The OpenGL ES 1 context to draw the picture in cannot be used.</source>
+        <translation>Il contesto OpenGL ES 1 in cui disegnare l’immagine non è utilizzabile.</translation>
+    </message>
+    <message>
+        <source>The graphics driver cannot draw a picture of %1 pixels: %2 is its largest.</source>
+        <translation>Il driver grafico non può disegnare un’immagine di %1 pixel: il massimo è %2.</translation>
+    </message>
+    <message>
+        <source>The graphics driver has no memory for a picture of %1 pixels.</source>
+        <translation>Il driver grafico non ha memoria per un’immagine di %1 pixel.</translation>
+    </message>
+    <message>
+        <source>The brush image %1 cannot be read.</source>
+        <translation>Non è possibile leggere l’immagine del pennello %1.</translation>
+    </message>
+    <message>
+        <source>a file of that name already exists</source>
+        <translation>esiste già un file con questo nome</translation>
+    </message>
+    <message>
+        <source>it could not be encoded as PNG</source>
+        <translation>non è stato possibile convertirla in PNG</translation>
+    </message>
+    <message>
+        <source>the drawing could not be drawn whole</source>
+        <translation>non è stato possibile tracciare tutto il disegno</translation>
+    </message>
+    <message>
+        <source>the finished picture could not be read back</source>
+        <translation>non è stato possibile rileggere l’immagine finita</translation>
+    </message>
+    <message>
+        <source>The folder for the drawings of Murvale cannot be found or made.</source>
+        <translation>La cartella dei disegni di Murvale non si trova e non può essere creata.</translation>
+    </message>
+    <message>
+        <source>The disk is full</source>
+        <translation>Il disco è pieno</translation>
+    </message>
+    <message>
+        <source>Murvale may not write to %1.</source>
+        <translation>Murvale non ha il permesso di scrivere in %1.</translation>
+    </message>
+    <message>
+        <source>The folder for %1 does not exist.</source>
+        <translation>La cartella di %1 non esiste.</translation>
+    </message>
+    <message>
+        <source>%1 is already there; it is left as it is.</source>
+        <translation>%1 esiste già; viene lasciato com’è.</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be made: %2</source>
+        <translation>Non è possibile creare la cartella %1: %2</translation>
+    </message>
+    <message>
+        <source>The folder cannot be made: it has no name</source>
+        <translation>Non è possibile creare la cartella: non ha un nome</translation>
+    </message>
+    <message>
+        <source>The folder %1 has no free name left for %2</source>
+        <translation>Nella cartella %1 non c’è più un nome libero per %2</translation>
+    </message>
+    <message>
+        <source>The picture is empty</source>
+        <translation>L’immagine è vuota</translation>
+    </message>
+    <message>
+        <source>The picture cannot be encoded as PNG: %1</source>
+        <translation>Non è possibile convertire l’immagine in PNG: %1</translation>
+    </message>
+    <message>
+        <source>The picture cannot be made: %1.</source>
+        <translation>Non è possibile fare l’immagine: %1.</translation>
+    </message>
+    <message>
+        <source>Cannot write a video to %1: give a file name ending in .webm or .mp4.</source>
+        <translation>Impossibile scrivere un video in %1: indica un nome di file che termini con .webm o .mp4.</translation>
+    </message>
+    <message>
+        <source>The video cannot be written: %1</source>
+        <translation>Impossibile scrivere il video: %1</translation>
+    </message>
+    <message>
+        <source>The file %1 cannot be written: %2.</source>
+        <translation>Impossibile scrivere il file %1: %2.</translation>
+    </message>
+    <message>
+        <source>The picture %1 cannot be saved: %2.</source>
+        <translation>Non è possibile salvare l’immagine %1: %2.</translation>
+    </message>
+    <message>
+        <source>The picture %1 cannot be saved. %2</source>
+        <translation>Non è possibile salvare l’immagine %1. %2</translation>
+    </message>
+    <message>
+        <source>The video cannot be drawn: %1</source>
+        <translation>Impossibile disegnare il video: %1</translation>
+    </message>
+    <message>
+        <source>The video cannot be drawn: the GL failed to read back.</source>
+        <translation>Impossibile disegnare il video: la rilettura dalla GL non è riuscita.</translation>
+    </message>
+    <message>
+        <source>The video cannot be written to %1: the disk is full.</source>
+        <translation>Impossibile scrivere il video in %1: il disco è pieno.</translation>
+    </message>
+    <message>
+        <source>The video cannot be written to %1: Murvale may not write there.</source>
+        <translation>Impossibile scrivere il video in %1: Murvale non ha il permesso di scrivere lì.</translation>
+    </message>
+    <message>
+        <source>The video cannot be written: the folder %1 does not exist.</source>
+        <translation>Impossibile scrivere il video: la cartella %1 non esiste.</translation>
+    </message>
+    <message>
+        <source>The video cannot be written to %1: %2</source>
+        <translation>Impossibile scrivere il video in %1: %2</translation>
+    </message>
+    <message>
+        <source>The picture cannot be written to %1: %2</source>
+        <translation>Non è possibile scrivere l’immagine in %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>FolderMessage</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Show in folder</source>
+        <translation>Mostra nella cartella</translation>
     </message>
 </context>
 <context>
@@ -475,24 +629,12 @@
         <translation>Non c’è nessuna cartella per le immagini.</translation>
     </message>
     <message>
-        <source>Your doodle has been saved to the Pictures folder as &quot;%1&quot;, in %2.</source>
-        <translation>Il tuo scarabocchio è stato salvato nella cartella Immagini come «%1» (%2).</translation>
-    </message>
-    <message>
         <source>Your doodle could not be saved to the Pictures folder. %1</source>
         <translation>Non è stato possibile salvare il tuo scarabocchio nella cartella Immagini. %1</translation>
     </message>
     <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
         <source>My drawings</source>
         <translation>I miei disegni</translation>
-    </message>
-    <message>
-        <source>Show in folder</source>
-        <translation>Mostra nella cartella</translation>
     </message>
     <message>
         <source>Done</source>
@@ -505,6 +647,14 @@
     <message>
         <source>Quit anyway</source>
         <translation>Esci comunque</translation>
+    </message>
+    <message>
+        <source>Your doodle has been saved to your “%1” folder as “%2”, in %3.</source>
+        <translation>Il tuo scarabocchio è stato salvato nella cartella «%1» come «%2» (%3).</translation>
+    </message>
+    <message>
+        <source>Your doodle could not be saved to your “%1” folder. %2</source>
+        <translation>Non è stato possibile salvare il tuo scarabocchio nella cartella «%1». %2</translation>
     </message>
 </context>
 <context>
@@ -634,91 +784,6 @@
     </message>
 </context>
 <context>
-    <name>OffscreenRenderer</name>
-    <message>
-        <source>A picture of no pixels cannot be drawn.</source>
-        <translation>Non si può disegnare un’immagine senza pixel.</translation>
-    </message>
-    <message>
-        <source>No OpenGL ES 1 context can be made to draw the picture in.</source>
-        <translation>Non è possibile creare un contesto OpenGL ES 1 in cui disegnare l’immagine.</translation>
-    </message>
-    <message>
-        <source>The OpenGL ES 1 context to draw the picture in cannot be used.</source>
-        <translation>Il contesto OpenGL ES 1 in cui disegnare l’immagine non è utilizzabile.</translation>
-    </message>
-    <message>
-        <source>The graphics driver cannot draw a picture of %1 pixels: %2 is its largest.</source>
-        <translation>Il driver grafico non può disegnare un’immagine di %1 pixel: il massimo è %2.</translation>
-    </message>
-    <message>
-        <source>The graphics driver has no memory for a picture of %1 pixels.</source>
-        <translation>Il driver grafico non ha memoria per un’immagine di %1 pixel.</translation>
-    </message>
-    <message>
-        <source>The brush image %1 cannot be read.</source>
-        <translation>Non è possibile leggere l’immagine del pennello %1.</translation>
-    </message>
-</context>
-<context>
-    <name>PhotoAlbum</name>
-    <message>
-        <source>The disk is full</source>
-        <translation>Il disco è pieno</translation>
-    </message>
-    <message>
-        <source>The picture cannot be written to %1: %2</source>
-        <translation>Non è possibile scrivere l’immagine in %1: %2</translation>
-    </message>
-    <message>
-        <source>The picture cannot be encoded as PNG: %1</source>
-        <translation>Non è possibile convertire l’immagine in PNG: %1</translation>
-    </message>
-    <message>
-        <source>The folder cannot be made: it has no name</source>
-        <translation>Non è possibile creare la cartella: non ha un nome</translation>
-    </message>
-    <message>
-        <source>The folder %1 cannot be made: %2</source>
-        <translation>Non è possibile creare la cartella %1: %2</translation>
-    </message>
-    <message>
-        <source>The folder %1 has no free name left for %2</source>
-        <translation>Nella cartella %1 non c’è più un nome libero per %2</translation>
-    </message>
-    <message>
-        <source>The picture is empty</source>
-        <translation>L’immagine è vuota</translation>
-    </message>
-</context>
-<context>
-    <name>PictureExport</name>
-    <message>
-        <source>The picture %1 cannot be saved: %2.</source>
-        <translation>Non è possibile salvare l’immagine %1: %2.</translation>
-    </message>
-    <message>
-        <source>The picture %1 cannot be saved. %2</source>
-        <translation>Non è possibile salvare l’immagine %1. %2</translation>
-    </message>
-    <message>
-        <source>a file of that name already exists</source>
-        <translation>esiste già un file con questo nome</translation>
-    </message>
-    <message>
-        <source>the finished picture could not be read back</source>
-        <translation>non è stato possibile rileggere l’immagine finita</translation>
-    </message>
-    <message>
-        <source>it could not be encoded as PNG</source>
-        <translation>non è stato possibile convertirla in PNG</translation>
-    </message>
-    <message>
-        <source>the drawing could not be drawn whole</source>
-        <translation>non è stato possibile tracciare tutto il disegno</translation>
-    </message>
-</context>
-<context>
     <name>PicturePrint</name>
     <message>
         <source>Print the drawing</source>
@@ -747,52 +812,6 @@
     <message>
         <source>The printer did not take the job; the drawing was not printed.</source>
         <translation>La stampante non ha accettato il lavoro; il disegno non è stato stampato.</translation>
-    </message>
-</context>
-<context>
-    <name>PictureRenderJob</name>
-    <message>
-        <source>The picture cannot be made: %1.</source>
-        <translation>Non è possibile fare l’immagine: %1.</translation>
-    </message>
-</context>
-<context>
-    <name>ReplayVideoExport</name>
-    <message>
-        <source>The video cannot be drawn: %1</source>
-        <translation>Impossibile disegnare il video: %1</translation>
-    </message>
-    <message>
-        <source>The video cannot be written: %1</source>
-        <translation>Impossibile scrivere il video: %1</translation>
-    </message>
-    <message>
-        <source>Cannot write a video to %1: give a file name ending in .webm or .mp4.</source>
-        <translation>Impossibile scrivere un video in %1: indica un nome di file che termini con .webm o .mp4.</translation>
-    </message>
-    <message>
-        <source>%1 is already there; it is left as it is.</source>
-        <translation>%1 esiste già; viene lasciato com’è.</translation>
-    </message>
-    <message>
-        <source>The video cannot be drawn: the GL failed to read back.</source>
-        <translation>Impossibile disegnare il video: la rilettura dalla GL non è riuscita.</translation>
-    </message>
-    <message>
-        <source>The video cannot be written to %1: the disk is full.</source>
-        <translation>Impossibile scrivere il video in %1: il disco è pieno.</translation>
-    </message>
-    <message>
-        <source>The video cannot be written to %1: Murvale may not write there.</source>
-        <translation>Impossibile scrivere il video in %1: Murvale non ha il permesso di scrivere lì.</translation>
-    </message>
-    <message>
-        <source>The video cannot be written: the folder %1 does not exist.</source>
-        <translation>Impossibile scrivere il video: la cartella %1 non esiste.</translation>
-    </message>
-    <message>
-        <source>The video cannot be written to %1: %2</source>
-        <translation>Impossibile scrivere il video in %1: %2</translation>
     </message>
 </context>
 <context>

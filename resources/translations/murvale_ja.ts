@@ -169,6 +169,21 @@
     </message>
 </context>
 <context>
+    <name>DesktopOpener</name>
+    <message>
+        <source>Not opened</source>
+        <translation>開けませんでした</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be shown: no file manager could be started. Installing the package xdg-utils may help.</source>
+        <translation>フォルダー %1 を表示できません：ファイルマネージャーを起動できませんでした。xdg-utils パッケージをインストールすると解決するかもしれません。</translation>
+    </message>
+    <message>
+        <source>The page %1 cannot be opened: no web browser could be started. Installing the package xdg-utils may help.</source>
+        <translation>ページ %1 を開けません：ウェブブラウザーを起動できませんでした。xdg-utils パッケージをインストールすると解決するかもしれません。</translation>
+    </message>
+</context>
+<context>
     <name>DrawingOnTheBoard</name>
     <message>
         <source>There is no drawing to export: the board is empty.</source>
@@ -299,10 +314,6 @@
         <translation>書き出し完了</translation>
     </message>
     <message>
-        <source>The export is saved as %1.</source>
-        <translation>%1 として保存しました。</translation>
-    </message>
-    <message>
         <source>Murvale drawing</source>
         <translation>Murvale の絵</translation>
     </message>
@@ -335,12 +346,12 @@
         <translation>共有できませんでした</translation>
     </message>
     <message>
-        <source>Show in folder</source>
-        <translation>フォルダーを開く</translation>
-    </message>
-    <message>
         <source>Not exported</source>
         <translation>書き出しできませんでした</translation>
+    </message>
+    <message>
+        <source>The export is saved as %1 in %2.</source>
+        <translation>%2 に %1 として保存しました。</translation>
     </message>
 </context>
 <context>
@@ -389,7 +400,7 @@
     </message>
 </context>
 <context>
-    <name>ExportSize</name>
+    <name>FailureText</name>
     <message>
         <source>A size of %1 is not possible: it must be from %2 to %3.</source>
         <translation>%1 の大きさにはできません：%2 から %3 までにしてください。</translation>
@@ -399,12 +410,155 @@
         <translation>%1 の大きさにはできません：黒板（%2）と同じように、高さを幅の 1.5 倍にしてください。</translation>
     </message>
     <message>
+        <source>A video of %1 is not possible: a video needs even sides, so its width must be a multiple of 4, as %2 or %3.</source>
+        <translation>%1 の動画はできません：動画の辺は偶数でなければならないので、幅は 4 の倍数にしてください（%2 や %3 など）。</translation>
+    </message>
+    <message>
         <source>%1 is not a size: write the width and the height in pixels with an x between them, as 1280x1920.</source>
         <translation>%1 は大きさではありません：幅と高さをピクセルで、間に x を入れて書いてください（例：1280x1920）。</translation>
     </message>
     <message>
-        <source>A video of %1 is not possible: a video needs even sides, so its width must be a multiple of 4, as %2 or %3.</source>
-        <translation>%1 の動画はできません：動画の辺は偶数でなければならないので、幅は 4 の倍数にしてください（%2 や %3 など）。</translation>
+        <source>A picture of no pixels cannot be drawn.</source>
+        <translation>ピクセルが 0 の絵は描けません。</translation>
+    </message>
+    <message>
+        <source>No OpenGL ES 1 context can be made to draw the picture in.</source>
+        <translation>絵を描くための OpenGL ES 1 コンテキストを作成できません。</translation>
+    </message>
+    <message>
+        <source>The OpenGL ES 1 context to draw the picture in cannot be used.</source>
+        <translation>絵を描くための OpenGL ES 1 コンテキストを使用できません。</translation>
+    </message>
+    <message>
+        <source>The graphics driver cannot draw a picture of %1 pixels: %2 is its largest.</source>
+        <translation>グラフィックドライバーは %1 ピクセルの絵を描けません：最大は %2 です。</translation>
+    </message>
+    <message>
+        <source>The graphics driver has no memory for a picture of %1 pixels.</source>
+        <translation>グラフィックドライバーには %1 ピクセルの絵を描くためのメモリーがありません。</translation>
+    </message>
+    <message>
+        <source>The brush image %1 cannot be read.</source>
+        <translation>ブラシ画像 %1 を読み込めません。</translation>
+    </message>
+    <message>
+        <source>a file of that name already exists</source>
+        <translation>同じ名前のファイルがすでにあります</translation>
+    </message>
+    <message>
+        <source>it could not be encoded as PNG</source>
+        <translation>PNG に変換できませんでした</translation>
+    </message>
+    <message>
+        <source>the drawing could not be drawn whole</source>
+        <translation>絵を最後まで描けませんでした</translation>
+    </message>
+    <message>
+        <source>the finished picture could not be read back</source>
+        <translation>完成した絵を読み込み直せませんでした</translation>
+    </message>
+    <message>
+        <source>The folder for the drawings of Murvale cannot be found or made.</source>
+        <translation>Murvale の絵を置くフォルダーが見つからず、作成もできません。</translation>
+    </message>
+    <message>
+        <source>The disk is full</source>
+        <translation>ディスクがいっぱいです</translation>
+    </message>
+    <message>
+        <source>Murvale may not write to %1.</source>
+        <translation>Murvale には %1 へ書き込む権限がありません。</translation>
+    </message>
+    <message>
+        <source>The folder for %1 does not exist.</source>
+        <translation>%1 のフォルダーはありません。</translation>
+    </message>
+    <message>
+        <source>%1 is already there; it is left as it is.</source>
+        <translation>%1 はすでにあります。そのまま残します。</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be made: %2</source>
+        <translation>フォルダー %1 を作成できません：%2</translation>
+    </message>
+    <message>
+        <source>The folder cannot be made: it has no name</source>
+        <translation>フォルダーを作成できません：名前がありません</translation>
+    </message>
+    <message>
+        <source>The folder %1 has no free name left for %2</source>
+        <translation>フォルダー %1 には、%2 に使える名前がもう残っていません</translation>
+    </message>
+    <message>
+        <source>The picture is empty</source>
+        <translation>絵が空です</translation>
+    </message>
+    <message>
+        <source>The picture cannot be encoded as PNG: %1</source>
+        <translation>絵を PNG に変換できません：%1</translation>
+    </message>
+    <message>
+        <source>The picture cannot be made: %1.</source>
+        <translation>絵を作れません：%1。</translation>
+    </message>
+    <message>
+        <source>Cannot write a video to %1: give a file name ending in .webm or .mp4.</source>
+        <translation>%1 には動画を書き出せません：末尾が .webm か .mp4 のファイル名を指定してください。</translation>
+    </message>
+    <message>
+        <source>The video cannot be written: %1</source>
+        <translation>動画を書き出せません：%1</translation>
+    </message>
+    <message>
+        <source>The file %1 cannot be written: %2.</source>
+        <translation>ファイル %1 を書き込めません：%2。</translation>
+    </message>
+    <message>
+        <source>The picture %1 cannot be saved: %2.</source>
+        <translation>絵 %1 を保存できません：%2。</translation>
+    </message>
+    <message>
+        <source>The picture %1 cannot be saved. %2</source>
+        <translation>絵 %1 を保存できません。%2</translation>
+    </message>
+    <message>
+        <source>The video cannot be drawn: %1</source>
+        <translation>動画を描画できません：%1</translation>
+    </message>
+    <message>
+        <source>The video cannot be drawn: the GL failed to read back.</source>
+        <translation>動画を描画できません：GL からの読み戻しに失敗しました。</translation>
+    </message>
+    <message>
+        <source>The video cannot be written to %1: the disk is full.</source>
+        <translation>%1 に動画を書き出せません：ディスクがいっぱいです。</translation>
+    </message>
+    <message>
+        <source>The video cannot be written to %1: Murvale may not write there.</source>
+        <translation>%1 に動画を書き出せません：Murvale にはそこへ書き込む権限がありません。</translation>
+    </message>
+    <message>
+        <source>The video cannot be written: the folder %1 does not exist.</source>
+        <translation>動画を書き出せません：フォルダー %1 はありません。</translation>
+    </message>
+    <message>
+        <source>The video cannot be written to %1: %2</source>
+        <translation>%1 に動画を書き出せません：%2</translation>
+    </message>
+    <message>
+        <source>The picture cannot be written to %1: %2</source>
+        <translation>絵を %1 に書き込めません：%2</translation>
+    </message>
+</context>
+<context>
+    <name>FolderMessage</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Show in folder</source>
+        <translation>フォルダーを開く</translation>
     </message>
 </context>
 <context>
@@ -475,24 +629,12 @@
         <translation>絵を保存するフォルダーがありません。</translation>
     </message>
     <message>
-        <source>Your doodle has been saved to the Pictures folder as &quot;%1&quot;, in %2.</source>
-        <translation>お絵かきを「画像」フォルダーに「%1」として保存しました（%2）。</translation>
-    </message>
-    <message>
         <source>Your doodle could not be saved to the Pictures folder. %1</source>
         <translation>お絵かきを「画像」フォルダーに保存できませんでした。%1</translation>
     </message>
     <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
         <source>My drawings</source>
         <translation>わたしの絵</translation>
-    </message>
-    <message>
-        <source>Show in folder</source>
-        <translation>フォルダーを開く</translation>
     </message>
     <message>
         <source>Done</source>
@@ -505,6 +647,14 @@
     <message>
         <source>Quit anyway</source>
         <translation>それでも終了する</translation>
+    </message>
+    <message>
+        <source>Your doodle has been saved to your “%1” folder as “%2”, in %3.</source>
+        <translation>お絵かきを「%1」フォルダーに「%2」として保存しました（%3）。</translation>
+    </message>
+    <message>
+        <source>Your doodle could not be saved to your “%1” folder. %2</source>
+        <translation>お絵かきを「%1」フォルダーに保存できませんでした。%2</translation>
     </message>
 </context>
 <context>
@@ -634,91 +784,6 @@
     </message>
 </context>
 <context>
-    <name>OffscreenRenderer</name>
-    <message>
-        <source>A picture of no pixels cannot be drawn.</source>
-        <translation>ピクセルが 0 の絵は描けません。</translation>
-    </message>
-    <message>
-        <source>No OpenGL ES 1 context can be made to draw the picture in.</source>
-        <translation>絵を描くための OpenGL ES 1 コンテキストを作成できません。</translation>
-    </message>
-    <message>
-        <source>The OpenGL ES 1 context to draw the picture in cannot be used.</source>
-        <translation>絵を描くための OpenGL ES 1 コンテキストを使用できません。</translation>
-    </message>
-    <message>
-        <source>The graphics driver cannot draw a picture of %1 pixels: %2 is its largest.</source>
-        <translation>グラフィックドライバーは %1 ピクセルの絵を描けません：最大は %2 です。</translation>
-    </message>
-    <message>
-        <source>The graphics driver has no memory for a picture of %1 pixels.</source>
-        <translation>グラフィックドライバーには %1 ピクセルの絵を描くためのメモリーがありません。</translation>
-    </message>
-    <message>
-        <source>The brush image %1 cannot be read.</source>
-        <translation>ブラシ画像 %1 を読み込めません。</translation>
-    </message>
-</context>
-<context>
-    <name>PhotoAlbum</name>
-    <message>
-        <source>The disk is full</source>
-        <translation>ディスクがいっぱいです</translation>
-    </message>
-    <message>
-        <source>The picture cannot be written to %1: %2</source>
-        <translation>絵を %1 に書き込めません：%2</translation>
-    </message>
-    <message>
-        <source>The picture cannot be encoded as PNG: %1</source>
-        <translation>絵を PNG に変換できません：%1</translation>
-    </message>
-    <message>
-        <source>The folder cannot be made: it has no name</source>
-        <translation>フォルダーを作成できません：名前がありません</translation>
-    </message>
-    <message>
-        <source>The folder %1 cannot be made: %2</source>
-        <translation>フォルダー %1 を作成できません：%2</translation>
-    </message>
-    <message>
-        <source>The folder %1 has no free name left for %2</source>
-        <translation>フォルダー %1 には、%2 に使える名前がもう残っていません</translation>
-    </message>
-    <message>
-        <source>The picture is empty</source>
-        <translation>絵が空です</translation>
-    </message>
-</context>
-<context>
-    <name>PictureExport</name>
-    <message>
-        <source>The picture %1 cannot be saved: %2.</source>
-        <translation>絵 %1 を保存できません：%2。</translation>
-    </message>
-    <message>
-        <source>The picture %1 cannot be saved. %2</source>
-        <translation>絵 %1 を保存できません。%2</translation>
-    </message>
-    <message>
-        <source>a file of that name already exists</source>
-        <translation>同じ名前のファイルがすでにあります</translation>
-    </message>
-    <message>
-        <source>the finished picture could not be read back</source>
-        <translation>完成した絵を読み込み直せませんでした</translation>
-    </message>
-    <message>
-        <source>it could not be encoded as PNG</source>
-        <translation>PNG に変換できませんでした</translation>
-    </message>
-    <message>
-        <source>the drawing could not be drawn whole</source>
-        <translation>絵を最後まで描けませんでした</translation>
-    </message>
-</context>
-<context>
     <name>PicturePrint</name>
     <message>
         <source>Print the drawing</source>
@@ -747,52 +812,6 @@
     <message>
         <source>The printer did not take the job; the drawing was not printed.</source>
         <translation>プリンターがジョブを受け付けませんでした。絵は印刷されませんでした。</translation>
-    </message>
-</context>
-<context>
-    <name>PictureRenderJob</name>
-    <message>
-        <source>The picture cannot be made: %1.</source>
-        <translation>絵を作れません：%1。</translation>
-    </message>
-</context>
-<context>
-    <name>ReplayVideoExport</name>
-    <message>
-        <source>The video cannot be drawn: %1</source>
-        <translation>動画を描画できません：%1</translation>
-    </message>
-    <message>
-        <source>The video cannot be written: %1</source>
-        <translation>動画を書き出せません：%1</translation>
-    </message>
-    <message>
-        <source>Cannot write a video to %1: give a file name ending in .webm or .mp4.</source>
-        <translation>%1 には動画を書き出せません：末尾が .webm か .mp4 のファイル名を指定してください。</translation>
-    </message>
-    <message>
-        <source>%1 is already there; it is left as it is.</source>
-        <translation>%1 はすでにあります。そのまま残します。</translation>
-    </message>
-    <message>
-        <source>The video cannot be drawn: the GL failed to read back.</source>
-        <translation>動画を描画できません：GL からの読み戻しに失敗しました。</translation>
-    </message>
-    <message>
-        <source>The video cannot be written to %1: the disk is full.</source>
-        <translation>%1 に動画を書き出せません：ディスクがいっぱいです。</translation>
-    </message>
-    <message>
-        <source>The video cannot be written to %1: Murvale may not write there.</source>
-        <translation>%1 に動画を書き出せません：Murvale にはそこへ書き込む権限がありません。</translation>
-    </message>
-    <message>
-        <source>The video cannot be written: the folder %1 does not exist.</source>
-        <translation>動画を書き出せません：フォルダー %1 はありません。</translation>
-    </message>
-    <message>
-        <source>The video cannot be written to %1: %2</source>
-        <translation>%1 に動画を書き出せません：%2</translation>
     </message>
 </context>
 <context>

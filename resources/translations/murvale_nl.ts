@@ -169,6 +169,21 @@
     </message>
 </context>
 <context>
+    <name>DesktopOpener</name>
+    <message>
+        <source>Not opened</source>
+        <translation>Niet geopend</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be shown: no file manager could be started. Installing the package xdg-utils may help.</source>
+        <translation>De map %1 kan niet worden getoond: er kon geen bestandsbeheerder worden gestart. Het pakket xdg-utils installeren kan helpen.</translation>
+    </message>
+    <message>
+        <source>The page %1 cannot be opened: no web browser could be started. Installing the package xdg-utils may help.</source>
+        <translation>De pagina %1 kan niet worden geopend: er kon geen webbrowser worden gestart. Het pakket xdg-utils installeren kan helpen.</translation>
+    </message>
+</context>
+<context>
     <name>DrawingOnTheBoard</name>
     <message>
         <source>There is no drawing to export: the board is empty.</source>
@@ -299,10 +314,6 @@
         <translation>Geëxporteerd</translation>
     </message>
     <message>
-        <source>The export is saved as %1.</source>
-        <translation>De export is opgeslagen als %1.</translation>
-    </message>
-    <message>
         <source>Murvale drawing</source>
         <translation>Murvale-tekening</translation>
     </message>
@@ -335,12 +346,12 @@
         <translation>Niet gedeeld</translation>
     </message>
     <message>
-        <source>Show in folder</source>
-        <translation>In map tonen</translation>
-    </message>
-    <message>
         <source>Not exported</source>
         <translation>Niet geëxporteerd</translation>
+    </message>
+    <message>
+        <source>The export is saved as %1 in %2.</source>
+        <translation>De export is opgeslagen als %1 in %2.</translation>
     </message>
 </context>
 <context>
@@ -389,7 +400,7 @@
     </message>
 </context>
 <context>
-    <name>ExportSize</name>
+    <name>FailureText</name>
     <message>
         <source>A size of %1 is not possible: it must be from %2 to %3.</source>
         <translation>Een formaat van %1 kan niet: het moet tussen %2 en %3 liggen.</translation>
@@ -399,12 +410,155 @@
         <translation>Een formaat van %1 kan niet: de hoogte moet anderhalf keer de breedte zijn, net als bij het bord (%2).</translation>
     </message>
     <message>
+        <source>A video of %1 is not possible: a video needs even sides, so its width must be a multiple of 4, as %2 or %3.</source>
+        <translation>Een video van %1 kan niet: een video heeft even zijden nodig, dus de breedte moet een veelvoud van 4 zijn, zoals %2 of %3.</translation>
+    </message>
+    <message>
         <source>%1 is not a size: write the width and the height in pixels with an x between them, as 1280x1920.</source>
         <translation>%1 is geen formaat: schrijf de breedte en de hoogte in pixels met een x ertussen, zoals 1280x1920.</translation>
     </message>
     <message>
-        <source>A video of %1 is not possible: a video needs even sides, so its width must be a multiple of 4, as %2 or %3.</source>
-        <translation>Een video van %1 kan niet: een video heeft even zijden nodig, dus de breedte moet een veelvoud van 4 zijn, zoals %2 of %3.</translation>
+        <source>A picture of no pixels cannot be drawn.</source>
+        <translation>Een afbeelding zonder pixels kan niet worden getekend.</translation>
+    </message>
+    <message>
+        <source>No OpenGL ES 1 context can be made to draw the picture in.</source>
+        <translation>Er kan geen OpenGL ES 1-context worden gemaakt om de afbeelding in te tekenen.</translation>
+    </message>
+    <message>
+        <source>The OpenGL ES 1 context to draw the picture in cannot be used.</source>
+        <translation>De OpenGL ES 1-context om de afbeelding in te tekenen kan niet worden gebruikt.</translation>
+    </message>
+    <message>
+        <source>The graphics driver cannot draw a picture of %1 pixels: %2 is its largest.</source>
+        <translation>Het grafische stuurprogramma kan geen afbeelding van %1 pixels tekenen: %2 is het grootste.</translation>
+    </message>
+    <message>
+        <source>The graphics driver has no memory for a picture of %1 pixels.</source>
+        <translation>Het grafische stuurprogramma heeft geen geheugen voor een afbeelding van %1 pixels.</translation>
+    </message>
+    <message>
+        <source>The brush image %1 cannot be read.</source>
+        <translation>De penseelafbeelding %1 kan niet worden gelezen.</translation>
+    </message>
+    <message>
+        <source>a file of that name already exists</source>
+        <translation>er bestaat al een bestand met die naam</translation>
+    </message>
+    <message>
+        <source>it could not be encoded as PNG</source>
+        <translation>ze kon niet naar PNG worden omgezet</translation>
+    </message>
+    <message>
+        <source>the drawing could not be drawn whole</source>
+        <translation>de tekening kon niet helemaal worden getekend</translation>
+    </message>
+    <message>
+        <source>the finished picture could not be read back</source>
+        <translation>de afgemaakte afbeelding kon niet worden teruggelezen</translation>
+    </message>
+    <message>
+        <source>The folder for the drawings of Murvale cannot be found or made.</source>
+        <translation>De map voor de tekeningen van Murvale kan niet worden gevonden of aangemaakt.</translation>
+    </message>
+    <message>
+        <source>The disk is full</source>
+        <translation>De schijf is vol</translation>
+    </message>
+    <message>
+        <source>Murvale may not write to %1.</source>
+        <translation>Murvale mag niet naar %1 schrijven.</translation>
+    </message>
+    <message>
+        <source>The folder for %1 does not exist.</source>
+        <translation>De map voor %1 bestaat niet.</translation>
+    </message>
+    <message>
+        <source>%1 is already there; it is left as it is.</source>
+        <translation>%1 bestaat al; het blijft zoals het is.</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be made: %2</source>
+        <translation>De map %1 kan niet worden aangemaakt: %2</translation>
+    </message>
+    <message>
+        <source>The folder cannot be made: it has no name</source>
+        <translation>De map kan niet worden aangemaakt: hij heeft geen naam</translation>
+    </message>
+    <message>
+        <source>The folder %1 has no free name left for %2</source>
+        <translation>In de map %1 is geen vrije naam meer over voor %2</translation>
+    </message>
+    <message>
+        <source>The picture is empty</source>
+        <translation>De afbeelding is leeg</translation>
+    </message>
+    <message>
+        <source>The picture cannot be encoded as PNG: %1</source>
+        <translation>De afbeelding kan niet naar PNG worden omgezet: %1</translation>
+    </message>
+    <message>
+        <source>The picture cannot be made: %1.</source>
+        <translation>De afbeelding kan niet worden gemaakt: %1.</translation>
+    </message>
+    <message>
+        <source>Cannot write a video to %1: give a file name ending in .webm or .mp4.</source>
+        <translation>Kan geen video naar %1 schrijven: geef een bestandsnaam die op .webm of .mp4 eindigt.</translation>
+    </message>
+    <message>
+        <source>The video cannot be written: %1</source>
+        <translation>De video kan niet worden geschreven: %1</translation>
+    </message>
+    <message>
+        <source>The file %1 cannot be written: %2.</source>
+        <translation>Het bestand %1 kan niet worden geschreven: %2.</translation>
+    </message>
+    <message>
+        <source>The picture %1 cannot be saved: %2.</source>
+        <translation>De afbeelding %1 kan niet worden opgeslagen: %2.</translation>
+    </message>
+    <message>
+        <source>The picture %1 cannot be saved. %2</source>
+        <translation>De afbeelding %1 kan niet worden opgeslagen. %2</translation>
+    </message>
+    <message>
+        <source>The video cannot be drawn: %1</source>
+        <translation>De video kan niet worden getekend: %1</translation>
+    </message>
+    <message>
+        <source>The video cannot be drawn: the GL failed to read back.</source>
+        <translation>De video kan niet worden getekend: het teruglezen uit de GL is mislukt.</translation>
+    </message>
+    <message>
+        <source>The video cannot be written to %1: the disk is full.</source>
+        <translation>De video kan niet naar %1 worden geschreven: de schijf is vol.</translation>
+    </message>
+    <message>
+        <source>The video cannot be written to %1: Murvale may not write there.</source>
+        <translation>De video kan niet naar %1 worden geschreven: Murvale mag daar niet schrijven.</translation>
+    </message>
+    <message>
+        <source>The video cannot be written: the folder %1 does not exist.</source>
+        <translation>De video kan niet worden geschreven: de map %1 bestaat niet.</translation>
+    </message>
+    <message>
+        <source>The video cannot be written to %1: %2</source>
+        <translation>De video kan niet naar %1 worden geschreven: %2</translation>
+    </message>
+    <message>
+        <source>The picture cannot be written to %1: %2</source>
+        <translation>De afbeelding kan niet worden geschreven in %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>FolderMessage</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Show in folder</source>
+        <translation>In map tonen</translation>
     </message>
 </context>
 <context>
@@ -475,24 +629,12 @@
         <translation>Er is geen map voor afbeeldingen.</translation>
     </message>
     <message>
-        <source>Your doodle has been saved to the Pictures folder as &quot;%1&quot;, in %2.</source>
-        <translation>Je krabbel is opgeslagen in de map Afbeeldingen als “%1” (%2).</translation>
-    </message>
-    <message>
         <source>Your doodle could not be saved to the Pictures folder. %1</source>
         <translation>Je krabbel kon niet worden opgeslagen in de map Afbeeldingen. %1</translation>
     </message>
     <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
         <source>My drawings</source>
         <translation>Mijn tekeningen</translation>
-    </message>
-    <message>
-        <source>Show in folder</source>
-        <translation>In map tonen</translation>
     </message>
     <message>
         <source>Done</source>
@@ -505,6 +647,14 @@
     <message>
         <source>Quit anyway</source>
         <translation>Toch afsluiten</translation>
+    </message>
+    <message>
+        <source>Your doodle has been saved to your “%1” folder as “%2”, in %3.</source>
+        <translation>Je krabbel is opgeslagen in de map “%1” als “%2” (%3).</translation>
+    </message>
+    <message>
+        <source>Your doodle could not be saved to your “%1” folder. %2</source>
+        <translation>Je krabbel kon niet worden opgeslagen in de map “%1”. %2</translation>
     </message>
 </context>
 <context>
@@ -634,91 +784,6 @@
     </message>
 </context>
 <context>
-    <name>OffscreenRenderer</name>
-    <message>
-        <source>A picture of no pixels cannot be drawn.</source>
-        <translation>Een afbeelding zonder pixels kan niet worden getekend.</translation>
-    </message>
-    <message>
-        <source>No OpenGL ES 1 context can be made to draw the picture in.</source>
-        <translation>Er kan geen OpenGL ES 1-context worden gemaakt om de afbeelding in te tekenen.</translation>
-    </message>
-    <message>
-        <source>The OpenGL ES 1 context to draw the picture in cannot be used.</source>
-        <translation>De OpenGL ES 1-context om de afbeelding in te tekenen kan niet worden gebruikt.</translation>
-    </message>
-    <message>
-        <source>The graphics driver cannot draw a picture of %1 pixels: %2 is its largest.</source>
-        <translation>Het grafische stuurprogramma kan geen afbeelding van %1 pixels tekenen: %2 is het grootste.</translation>
-    </message>
-    <message>
-        <source>The graphics driver has no memory for a picture of %1 pixels.</source>
-        <translation>Het grafische stuurprogramma heeft geen geheugen voor een afbeelding van %1 pixels.</translation>
-    </message>
-    <message>
-        <source>The brush image %1 cannot be read.</source>
-        <translation>De penseelafbeelding %1 kan niet worden gelezen.</translation>
-    </message>
-</context>
-<context>
-    <name>PhotoAlbum</name>
-    <message>
-        <source>The disk is full</source>
-        <translation>De schijf is vol</translation>
-    </message>
-    <message>
-        <source>The picture cannot be written to %1: %2</source>
-        <translation>De afbeelding kan niet worden geschreven in %1: %2</translation>
-    </message>
-    <message>
-        <source>The picture cannot be encoded as PNG: %1</source>
-        <translation>De afbeelding kan niet naar PNG worden omgezet: %1</translation>
-    </message>
-    <message>
-        <source>The folder cannot be made: it has no name</source>
-        <translation>De map kan niet worden aangemaakt: hij heeft geen naam</translation>
-    </message>
-    <message>
-        <source>The folder %1 cannot be made: %2</source>
-        <translation>De map %1 kan niet worden aangemaakt: %2</translation>
-    </message>
-    <message>
-        <source>The folder %1 has no free name left for %2</source>
-        <translation>In de map %1 is geen vrije naam meer over voor %2</translation>
-    </message>
-    <message>
-        <source>The picture is empty</source>
-        <translation>De afbeelding is leeg</translation>
-    </message>
-</context>
-<context>
-    <name>PictureExport</name>
-    <message>
-        <source>The picture %1 cannot be saved: %2.</source>
-        <translation>De afbeelding %1 kan niet worden opgeslagen: %2.</translation>
-    </message>
-    <message>
-        <source>The picture %1 cannot be saved. %2</source>
-        <translation>De afbeelding %1 kan niet worden opgeslagen. %2</translation>
-    </message>
-    <message>
-        <source>a file of that name already exists</source>
-        <translation>er bestaat al een bestand met die naam</translation>
-    </message>
-    <message>
-        <source>the finished picture could not be read back</source>
-        <translation>de afgemaakte afbeelding kon niet worden teruggelezen</translation>
-    </message>
-    <message>
-        <source>it could not be encoded as PNG</source>
-        <translation>ze kon niet naar PNG worden omgezet</translation>
-    </message>
-    <message>
-        <source>the drawing could not be drawn whole</source>
-        <translation>de tekening kon niet helemaal worden getekend</translation>
-    </message>
-</context>
-<context>
     <name>PicturePrint</name>
     <message>
         <source>Print the drawing</source>
@@ -747,52 +812,6 @@
     <message>
         <source>The printer did not take the job; the drawing was not printed.</source>
         <translation>De printer heeft de taak niet aangenomen; de tekening is niet afgedrukt.</translation>
-    </message>
-</context>
-<context>
-    <name>PictureRenderJob</name>
-    <message>
-        <source>The picture cannot be made: %1.</source>
-        <translation>De afbeelding kan niet worden gemaakt: %1.</translation>
-    </message>
-</context>
-<context>
-    <name>ReplayVideoExport</name>
-    <message>
-        <source>The video cannot be drawn: %1</source>
-        <translation>De video kan niet worden getekend: %1</translation>
-    </message>
-    <message>
-        <source>The video cannot be written: %1</source>
-        <translation>De video kan niet worden geschreven: %1</translation>
-    </message>
-    <message>
-        <source>Cannot write a video to %1: give a file name ending in .webm or .mp4.</source>
-        <translation>Kan geen video naar %1 schrijven: geef een bestandsnaam die op .webm of .mp4 eindigt.</translation>
-    </message>
-    <message>
-        <source>%1 is already there; it is left as it is.</source>
-        <translation>%1 bestaat al; het blijft zoals het is.</translation>
-    </message>
-    <message>
-        <source>The video cannot be drawn: the GL failed to read back.</source>
-        <translation>De video kan niet worden getekend: het teruglezen uit de GL is mislukt.</translation>
-    </message>
-    <message>
-        <source>The video cannot be written to %1: the disk is full.</source>
-        <translation>De video kan niet naar %1 worden geschreven: de schijf is vol.</translation>
-    </message>
-    <message>
-        <source>The video cannot be written to %1: Murvale may not write there.</source>
-        <translation>De video kan niet naar %1 worden geschreven: Murvale mag daar niet schrijven.</translation>
-    </message>
-    <message>
-        <source>The video cannot be written: the folder %1 does not exist.</source>
-        <translation>De video kan niet worden geschreven: de map %1 bestaat niet.</translation>
-    </message>
-    <message>
-        <source>The video cannot be written to %1: %2</source>
-        <translation>De video kan niet naar %1 worden geschreven: %2</translation>
     </message>
 </context>
 <context>

@@ -169,6 +169,21 @@
     </message>
 </context>
 <context>
+    <name>DesktopOpener</name>
+    <message>
+        <source>Not opened</source>
+        <translation>Nie otwarto</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be shown: no file manager could be started. Installing the package xdg-utils may help.</source>
+        <translation>Nie można pokazać folderu %1: nie udało się uruchomić żadnego menedżera plików. Może pomóc zainstalowanie pakietu xdg-utils.</translation>
+    </message>
+    <message>
+        <source>The page %1 cannot be opened: no web browser could be started. Installing the package xdg-utils may help.</source>
+        <translation>Nie można otworzyć strony %1: nie udało się uruchomić żadnej przeglądarki. Może pomóc zainstalowanie pakietu xdg-utils.</translation>
+    </message>
+</context>
+<context>
     <name>DrawingOnTheBoard</name>
     <message>
         <source>There is no drawing to export: the board is empty.</source>
@@ -299,10 +314,6 @@
         <translation>Wyeksportowano</translation>
     </message>
     <message>
-        <source>The export is saved as %1.</source>
-        <translation>Eksport zapisano jako %1.</translation>
-    </message>
-    <message>
         <source>Murvale drawing</source>
         <translation>Rysunek Murvale</translation>
     </message>
@@ -335,12 +346,12 @@
         <translation>Nie udostępniono</translation>
     </message>
     <message>
-        <source>Show in folder</source>
-        <translation>Pokaż w folderze</translation>
-    </message>
-    <message>
         <source>Not exported</source>
         <translation>Nie wyeksportowano</translation>
+    </message>
+    <message>
+        <source>The export is saved as %1 in %2.</source>
+        <translation>Eksport zapisano jako %1 w %2.</translation>
     </message>
 </context>
 <context>
@@ -389,7 +400,7 @@
     </message>
 </context>
 <context>
-    <name>ExportSize</name>
+    <name>FailureText</name>
     <message>
         <source>A size of %1 is not possible: it must be from %2 to %3.</source>
         <translation>Rozmiar %1 nie jest możliwy: musi wynosić od %2 do %3.</translation>
@@ -399,12 +410,155 @@
         <translation>Rozmiar %1 nie jest możliwy: wysokość musi być półtora raza większa niż szerokość, tak jak w tablicy (%2).</translation>
     </message>
     <message>
+        <source>A video of %1 is not possible: a video needs even sides, so its width must be a multiple of 4, as %2 or %3.</source>
+        <translation>Wideo o rozmiarze %1 nie jest możliwe: wideo potrzebuje parzystych boków, więc szerokość musi być wielokrotnością 4, na przykład %2 lub %3.</translation>
+    </message>
+    <message>
         <source>%1 is not a size: write the width and the height in pixels with an x between them, as 1280x1920.</source>
         <translation>%1 to nie rozmiar: wpisz szerokość i wysokość w pikselach, rozdzielone literą x, na przykład 1280x1920.</translation>
     </message>
     <message>
-        <source>A video of %1 is not possible: a video needs even sides, so its width must be a multiple of 4, as %2 or %3.</source>
-        <translation>Wideo o rozmiarze %1 nie jest możliwe: wideo potrzebuje parzystych boków, więc szerokość musi być wielokrotnością 4, na przykład %2 lub %3.</translation>
+        <source>A picture of no pixels cannot be drawn.</source>
+        <translation>Nie można narysować obrazka bez pikseli.</translation>
+    </message>
+    <message>
+        <source>No OpenGL ES 1 context can be made to draw the picture in.</source>
+        <translation>Nie można utworzyć kontekstu OpenGL ES 1 do narysowania obrazka.</translation>
+    </message>
+    <message>
+        <source>The OpenGL ES 1 context to draw the picture in cannot be used.</source>
+        <translation>Nie można użyć kontekstu OpenGL ES 1 do narysowania obrazka.</translation>
+    </message>
+    <message>
+        <source>The graphics driver cannot draw a picture of %1 pixels: %2 is its largest.</source>
+        <translation>Sterownik grafiki nie może narysować obrazka o rozmiarze %1 pikseli: największy możliwy to %2.</translation>
+    </message>
+    <message>
+        <source>The graphics driver has no memory for a picture of %1 pixels.</source>
+        <translation>Sterownik grafiki nie ma pamięci na obrazek o rozmiarze %1 pikseli.</translation>
+    </message>
+    <message>
+        <source>The brush image %1 cannot be read.</source>
+        <translation>Nie można odczytać obrazka pędzla %1.</translation>
+    </message>
+    <message>
+        <source>a file of that name already exists</source>
+        <translation>plik o tej nazwie już istnieje</translation>
+    </message>
+    <message>
+        <source>it could not be encoded as PNG</source>
+        <translation>nie udało się go zapisać w formacie PNG</translation>
+    </message>
+    <message>
+        <source>the drawing could not be drawn whole</source>
+        <translation>nie udało się narysować całego rysunku</translation>
+    </message>
+    <message>
+        <source>the finished picture could not be read back</source>
+        <translation>nie udało się ponownie odczytać gotowego obrazka</translation>
+    </message>
+    <message>
+        <source>The folder for the drawings of Murvale cannot be found or made.</source>
+        <translation>Nie można znaleźć ani utworzyć folderu na rysunki Murvale.</translation>
+    </message>
+    <message>
+        <source>The disk is full</source>
+        <translation>Dysk jest pełny</translation>
+    </message>
+    <message>
+        <source>Murvale may not write to %1.</source>
+        <translation>Murvale nie ma prawa zapisu w %1.</translation>
+    </message>
+    <message>
+        <source>The folder for %1 does not exist.</source>
+        <translation>Folder dla %1 nie istnieje.</translation>
+    </message>
+    <message>
+        <source>%1 is already there; it is left as it is.</source>
+        <translation>%1 już istnieje; pozostaje bez zmian.</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be made: %2</source>
+        <translation>Nie można utworzyć folderu %1: %2</translation>
+    </message>
+    <message>
+        <source>The folder cannot be made: it has no name</source>
+        <translation>Nie można utworzyć folderu: nie ma on nazwy</translation>
+    </message>
+    <message>
+        <source>The folder %1 has no free name left for %2</source>
+        <translation>W folderze %1 nie ma już wolnej nazwy dla %2</translation>
+    </message>
+    <message>
+        <source>The picture is empty</source>
+        <translation>Obrazek jest pusty</translation>
+    </message>
+    <message>
+        <source>The picture cannot be encoded as PNG: %1</source>
+        <translation>Nie można zapisać obrazka w formacie PNG: %1</translation>
+    </message>
+    <message>
+        <source>The picture cannot be made: %1.</source>
+        <translation>Nie można zrobić obrazu: %1.</translation>
+    </message>
+    <message>
+        <source>Cannot write a video to %1: give a file name ending in .webm or .mp4.</source>
+        <translation>Nie można zapisać filmu do %1: podaj nazwę pliku kończącą się na .webm lub .mp4.</translation>
+    </message>
+    <message>
+        <source>The video cannot be written: %1</source>
+        <translation>Nie można zapisać filmu: %1</translation>
+    </message>
+    <message>
+        <source>The file %1 cannot be written: %2.</source>
+        <translation>Nie można zapisać pliku %1: %2.</translation>
+    </message>
+    <message>
+        <source>The picture %1 cannot be saved: %2.</source>
+        <translation>Nie można zapisać obrazka %1: %2.</translation>
+    </message>
+    <message>
+        <source>The picture %1 cannot be saved. %2</source>
+        <translation>Nie można zapisać obrazka %1. %2</translation>
+    </message>
+    <message>
+        <source>The video cannot be drawn: %1</source>
+        <translation>Nie można narysować filmu: %1</translation>
+    </message>
+    <message>
+        <source>The video cannot be drawn: the GL failed to read back.</source>
+        <translation>Nie można narysować filmu: odczyt z GL się nie powiódł.</translation>
+    </message>
+    <message>
+        <source>The video cannot be written to %1: the disk is full.</source>
+        <translation>Nie można zapisać filmu w %1: dysk jest pełny.</translation>
+    </message>
+    <message>
+        <source>The video cannot be written to %1: Murvale may not write there.</source>
+        <translation>Nie można zapisać filmu w %1: Murvale nie ma tam prawa zapisu.</translation>
+    </message>
+    <message>
+        <source>The video cannot be written: the folder %1 does not exist.</source>
+        <translation>Nie można zapisać filmu: folder %1 nie istnieje.</translation>
+    </message>
+    <message>
+        <source>The video cannot be written to %1: %2</source>
+        <translation>Nie można zapisać filmu w %1: %2</translation>
+    </message>
+    <message>
+        <source>The picture cannot be written to %1: %2</source>
+        <translation>Nie można zapisać obrazka w %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>FolderMessage</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Show in folder</source>
+        <translation>Pokaż w folderze</translation>
     </message>
 </context>
 <context>
@@ -475,24 +629,12 @@
         <translation>Nie ma folderu na obrazki.</translation>
     </message>
     <message>
-        <source>Your doodle has been saved to the Pictures folder as &quot;%1&quot;, in %2.</source>
-        <translation>Twój rysunek został zapisany w folderze Obrazy jako „%1” (%2).</translation>
-    </message>
-    <message>
         <source>Your doodle could not be saved to the Pictures folder. %1</source>
         <translation>Nie udało się zapisać twojego rysunku w folderze Obrazy. %1</translation>
     </message>
     <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
         <source>My drawings</source>
         <translation>Moje rysunki</translation>
-    </message>
-    <message>
-        <source>Show in folder</source>
-        <translation>Pokaż w folderze</translation>
     </message>
     <message>
         <source>Done</source>
@@ -505,6 +647,14 @@
     <message>
         <source>Quit anyway</source>
         <translation>Zakończ mimo to</translation>
+    </message>
+    <message>
+        <source>Your doodle has been saved to your “%1” folder as “%2”, in %3.</source>
+        <translation>Twój rysunek został zapisany w folderze „%1” jako „%2” (%3).</translation>
+    </message>
+    <message>
+        <source>Your doodle could not be saved to your “%1” folder. %2</source>
+        <translation>Nie udało się zapisać twojego rysunku w folderze „%1”. %2</translation>
     </message>
 </context>
 <context>
@@ -634,91 +784,6 @@
     </message>
 </context>
 <context>
-    <name>OffscreenRenderer</name>
-    <message>
-        <source>A picture of no pixels cannot be drawn.</source>
-        <translation>Nie można narysować obrazka bez pikseli.</translation>
-    </message>
-    <message>
-        <source>No OpenGL ES 1 context can be made to draw the picture in.</source>
-        <translation>Nie można utworzyć kontekstu OpenGL ES 1 do narysowania obrazka.</translation>
-    </message>
-    <message>
-        <source>The OpenGL ES 1 context to draw the picture in cannot be used.</source>
-        <translation>Nie można użyć kontekstu OpenGL ES 1 do narysowania obrazka.</translation>
-    </message>
-    <message>
-        <source>The graphics driver cannot draw a picture of %1 pixels: %2 is its largest.</source>
-        <translation>Sterownik grafiki nie może narysować obrazka o rozmiarze %1 pikseli: największy możliwy to %2.</translation>
-    </message>
-    <message>
-        <source>The graphics driver has no memory for a picture of %1 pixels.</source>
-        <translation>Sterownik grafiki nie ma pamięci na obrazek o rozmiarze %1 pikseli.</translation>
-    </message>
-    <message>
-        <source>The brush image %1 cannot be read.</source>
-        <translation>Nie można odczytać obrazka pędzla %1.</translation>
-    </message>
-</context>
-<context>
-    <name>PhotoAlbum</name>
-    <message>
-        <source>The disk is full</source>
-        <translation>Dysk jest pełny</translation>
-    </message>
-    <message>
-        <source>The picture cannot be written to %1: %2</source>
-        <translation>Nie można zapisać obrazka w %1: %2</translation>
-    </message>
-    <message>
-        <source>The picture cannot be encoded as PNG: %1</source>
-        <translation>Nie można zapisać obrazka w formacie PNG: %1</translation>
-    </message>
-    <message>
-        <source>The folder cannot be made: it has no name</source>
-        <translation>Nie można utworzyć folderu: nie ma on nazwy</translation>
-    </message>
-    <message>
-        <source>The folder %1 cannot be made: %2</source>
-        <translation>Nie można utworzyć folderu %1: %2</translation>
-    </message>
-    <message>
-        <source>The folder %1 has no free name left for %2</source>
-        <translation>W folderze %1 nie ma już wolnej nazwy dla %2</translation>
-    </message>
-    <message>
-        <source>The picture is empty</source>
-        <translation>Obrazek jest pusty</translation>
-    </message>
-</context>
-<context>
-    <name>PictureExport</name>
-    <message>
-        <source>The picture %1 cannot be saved: %2.</source>
-        <translation>Nie można zapisać obrazka %1: %2.</translation>
-    </message>
-    <message>
-        <source>The picture %1 cannot be saved. %2</source>
-        <translation>Nie można zapisać obrazka %1. %2</translation>
-    </message>
-    <message>
-        <source>a file of that name already exists</source>
-        <translation>plik o tej nazwie już istnieje</translation>
-    </message>
-    <message>
-        <source>the finished picture could not be read back</source>
-        <translation>nie udało się ponownie odczytać gotowego obrazka</translation>
-    </message>
-    <message>
-        <source>it could not be encoded as PNG</source>
-        <translation>nie udało się go zapisać w formacie PNG</translation>
-    </message>
-    <message>
-        <source>the drawing could not be drawn whole</source>
-        <translation>nie udało się narysować całego rysunku</translation>
-    </message>
-</context>
-<context>
     <name>PicturePrint</name>
     <message>
         <source>Print the drawing</source>
@@ -747,52 +812,6 @@
     <message>
         <source>The printer did not take the job; the drawing was not printed.</source>
         <translation>Drukarka nie przyjęła zadania; rysunek nie został wydrukowany.</translation>
-    </message>
-</context>
-<context>
-    <name>PictureRenderJob</name>
-    <message>
-        <source>The picture cannot be made: %1.</source>
-        <translation>Nie można zrobić obrazu: %1.</translation>
-    </message>
-</context>
-<context>
-    <name>ReplayVideoExport</name>
-    <message>
-        <source>The video cannot be drawn: %1</source>
-        <translation>Nie można narysować filmu: %1</translation>
-    </message>
-    <message>
-        <source>The video cannot be written: %1</source>
-        <translation>Nie można zapisać filmu: %1</translation>
-    </message>
-    <message>
-        <source>Cannot write a video to %1: give a file name ending in .webm or .mp4.</source>
-        <translation>Nie można zapisać filmu do %1: podaj nazwę pliku kończącą się na .webm lub .mp4.</translation>
-    </message>
-    <message>
-        <source>%1 is already there; it is left as it is.</source>
-        <translation>%1 już istnieje; pozostaje bez zmian.</translation>
-    </message>
-    <message>
-        <source>The video cannot be drawn: the GL failed to read back.</source>
-        <translation>Nie można narysować filmu: odczyt z GL się nie powiódł.</translation>
-    </message>
-    <message>
-        <source>The video cannot be written to %1: the disk is full.</source>
-        <translation>Nie można zapisać filmu w %1: dysk jest pełny.</translation>
-    </message>
-    <message>
-        <source>The video cannot be written to %1: Murvale may not write there.</source>
-        <translation>Nie można zapisać filmu w %1: Murvale nie ma tam prawa zapisu.</translation>
-    </message>
-    <message>
-        <source>The video cannot be written: the folder %1 does not exist.</source>
-        <translation>Nie można zapisać filmu: folder %1 nie istnieje.</translation>
-    </message>
-    <message>
-        <source>The video cannot be written to %1: %2</source>
-        <translation>Nie można zapisać filmu w %1: %2</translation>
     </message>
 </context>
 <context>

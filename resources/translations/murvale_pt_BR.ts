@@ -169,6 +169,21 @@
     </message>
 </context>
 <context>
+    <name>DesktopOpener</name>
+    <message>
+        <source>Not opened</source>
+        <translation>Não aberto</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be shown: no file manager could be started. Installing the package xdg-utils may help.</source>
+        <translation>Não é possível mostrar a pasta %1: nenhum gerenciador de arquivos pôde ser iniciado. Instalar o pacote xdg-utils pode ajudar.</translation>
+    </message>
+    <message>
+        <source>The page %1 cannot be opened: no web browser could be started. Installing the package xdg-utils may help.</source>
+        <translation>Não é possível abrir a página %1: nenhum navegador pôde ser iniciado. Instalar o pacote xdg-utils pode ajudar.</translation>
+    </message>
+</context>
+<context>
     <name>DrawingOnTheBoard</name>
     <message>
         <source>There is no drawing to export: the board is empty.</source>
@@ -299,10 +314,6 @@
         <translation>Exportado</translation>
     </message>
     <message>
-        <source>The export is saved as %1.</source>
-        <translation>A exportação foi salva como %1.</translation>
-    </message>
-    <message>
         <source>Murvale drawing</source>
         <translation>Desenho do Murvale</translation>
     </message>
@@ -335,12 +346,12 @@
         <translation>Não compartilhado</translation>
     </message>
     <message>
-        <source>Show in folder</source>
-        <translation>Mostrar na pasta</translation>
-    </message>
-    <message>
         <source>Not exported</source>
         <translation>Não exportado</translation>
+    </message>
+    <message>
+        <source>The export is saved as %1 in %2.</source>
+        <translation>A exportação foi salva como %1 em %2.</translation>
     </message>
 </context>
 <context>
@@ -389,7 +400,7 @@
     </message>
 </context>
 <context>
-    <name>ExportSize</name>
+    <name>FailureText</name>
     <message>
         <source>A size of %1 is not possible: it must be from %2 to %3.</source>
         <translation>Um tamanho de %1 não é possível: ele precisa ficar entre %2 e %3.</translation>
@@ -399,12 +410,155 @@
         <translation>Um tamanho de %1 não é possível: a altura precisa ser uma vez e meia a largura, como no quadro (%2).</translation>
     </message>
     <message>
+        <source>A video of %1 is not possible: a video needs even sides, so its width must be a multiple of 4, as %2 or %3.</source>
+        <translation>Um vídeo de %1 não é possível: um vídeo precisa de lados pares, então a largura precisa ser múltipla de 4, como %2 ou %3.</translation>
+    </message>
+    <message>
         <source>%1 is not a size: write the width and the height in pixels with an x between them, as 1280x1920.</source>
         <translation>%1 não é um tamanho: escreva a largura e a altura em pixels com um x no meio, por exemplo 1280x1920.</translation>
     </message>
     <message>
-        <source>A video of %1 is not possible: a video needs even sides, so its width must be a multiple of 4, as %2 or %3.</source>
-        <translation>Um vídeo de %1 não é possível: um vídeo precisa de lados pares, então a largura precisa ser múltipla de 4, como %2 ou %3.</translation>
+        <source>A picture of no pixels cannot be drawn.</source>
+        <translation>Não é possível desenhar uma imagem sem pixels.</translation>
+    </message>
+    <message>
+        <source>No OpenGL ES 1 context can be made to draw the picture in.</source>
+        <translation>Não é possível criar um contexto OpenGL ES 1 para desenhar a imagem.</translation>
+    </message>
+    <message>
+        <source>The OpenGL ES 1 context to draw the picture in cannot be used.</source>
+        <translation>Não é possível usar o contexto OpenGL ES 1 para desenhar a imagem.</translation>
+    </message>
+    <message>
+        <source>The graphics driver cannot draw a picture of %1 pixels: %2 is its largest.</source>
+        <translation>O driver gráfico não consegue desenhar uma imagem de %1 pixels: o máximo é %2.</translation>
+    </message>
+    <message>
+        <source>The graphics driver has no memory for a picture of %1 pixels.</source>
+        <translation>O driver gráfico não tem memória para uma imagem de %1 pixels.</translation>
+    </message>
+    <message>
+        <source>The brush image %1 cannot be read.</source>
+        <translation>Não é possível ler a imagem do pincel %1.</translation>
+    </message>
+    <message>
+        <source>a file of that name already exists</source>
+        <translation>já existe um arquivo com esse nome</translation>
+    </message>
+    <message>
+        <source>it could not be encoded as PNG</source>
+        <translation>não foi possível convertê-la para PNG</translation>
+    </message>
+    <message>
+        <source>the drawing could not be drawn whole</source>
+        <translation>não foi possível traçar o desenho inteiro</translation>
+    </message>
+    <message>
+        <source>the finished picture could not be read back</source>
+        <translation>não foi possível ler de novo a imagem pronta</translation>
+    </message>
+    <message>
+        <source>The folder for the drawings of Murvale cannot be found or made.</source>
+        <translation>A pasta dos desenhos do Murvale não foi encontrada e não pode ser criada.</translation>
+    </message>
+    <message>
+        <source>The disk is full</source>
+        <translation>O disco está cheio</translation>
+    </message>
+    <message>
+        <source>Murvale may not write to %1.</source>
+        <translation>O Murvale não tem permissão para gravar em %1.</translation>
+    </message>
+    <message>
+        <source>The folder for %1 does not exist.</source>
+        <translation>A pasta de %1 não existe.</translation>
+    </message>
+    <message>
+        <source>%1 is already there; it is left as it is.</source>
+        <translation>%1 já existe; ele é mantido como está.</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be made: %2</source>
+        <translation>Não é possível criar a pasta %1: %2</translation>
+    </message>
+    <message>
+        <source>The folder cannot be made: it has no name</source>
+        <translation>Não é possível criar a pasta: ela não tem nome</translation>
+    </message>
+    <message>
+        <source>The folder %1 has no free name left for %2</source>
+        <translation>A pasta %1 não tem mais nenhum nome livre para %2</translation>
+    </message>
+    <message>
+        <source>The picture is empty</source>
+        <translation>A imagem está vazia</translation>
+    </message>
+    <message>
+        <source>The picture cannot be encoded as PNG: %1</source>
+        <translation>Não é possível converter a imagem para PNG: %1</translation>
+    </message>
+    <message>
+        <source>The picture cannot be made: %1.</source>
+        <translation>A imagem não pode ser feita: %1.</translation>
+    </message>
+    <message>
+        <source>Cannot write a video to %1: give a file name ending in .webm or .mp4.</source>
+        <translation>Não é possível gravar um vídeo em %1: informe um nome de arquivo terminado em .webm ou .mp4.</translation>
+    </message>
+    <message>
+        <source>The video cannot be written: %1</source>
+        <translation>Não é possível gravar o vídeo: %1</translation>
+    </message>
+    <message>
+        <source>The file %1 cannot be written: %2.</source>
+        <translation>Não é possível gravar o arquivo %1: %2.</translation>
+    </message>
+    <message>
+        <source>The picture %1 cannot be saved: %2.</source>
+        <translation>Não é possível salvar a imagem %1: %2.</translation>
+    </message>
+    <message>
+        <source>The picture %1 cannot be saved. %2</source>
+        <translation>Não é possível salvar a imagem %1. %2</translation>
+    </message>
+    <message>
+        <source>The video cannot be drawn: %1</source>
+        <translation>Não é possível desenhar o vídeo: %1</translation>
+    </message>
+    <message>
+        <source>The video cannot be drawn: the GL failed to read back.</source>
+        <translation>Não é possível desenhar o vídeo: a leitura de volta da GL falhou.</translation>
+    </message>
+    <message>
+        <source>The video cannot be written to %1: the disk is full.</source>
+        <translation>Não é possível gravar o vídeo em %1: o disco está cheio.</translation>
+    </message>
+    <message>
+        <source>The video cannot be written to %1: Murvale may not write there.</source>
+        <translation>Não é possível gravar o vídeo em %1: o Murvale não tem permissão para gravar lá.</translation>
+    </message>
+    <message>
+        <source>The video cannot be written: the folder %1 does not exist.</source>
+        <translation>Não é possível gravar o vídeo: a pasta %1 não existe.</translation>
+    </message>
+    <message>
+        <source>The video cannot be written to %1: %2</source>
+        <translation>Não é possível gravar o vídeo em %1: %2</translation>
+    </message>
+    <message>
+        <source>The picture cannot be written to %1: %2</source>
+        <translation>Não é possível gravar a imagem em %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>FolderMessage</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Show in folder</source>
+        <translation>Mostrar na pasta</translation>
     </message>
 </context>
 <context>
@@ -475,24 +629,12 @@
         <translation>Não há nenhuma pasta de imagens.</translation>
     </message>
     <message>
-        <source>Your doodle has been saved to the Pictures folder as &quot;%1&quot;, in %2.</source>
-        <translation>Seu rabisco foi salvo na pasta Imagens como “%1” (%2).</translation>
-    </message>
-    <message>
         <source>Your doodle could not be saved to the Pictures folder. %1</source>
         <translation>Não foi possível salvar seu rabisco na pasta Imagens. %1</translation>
     </message>
     <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
         <source>My drawings</source>
         <translation>Meus desenhos</translation>
-    </message>
-    <message>
-        <source>Show in folder</source>
-        <translation>Mostrar na pasta</translation>
     </message>
     <message>
         <source>Done</source>
@@ -505,6 +647,14 @@
     <message>
         <source>Quit anyway</source>
         <translation>Sair mesmo assim</translation>
+    </message>
+    <message>
+        <source>Your doodle has been saved to your “%1” folder as “%2”, in %3.</source>
+        <translation>Seu rabisco foi salvo na pasta “%1” como “%2” (%3).</translation>
+    </message>
+    <message>
+        <source>Your doodle could not be saved to your “%1” folder. %2</source>
+        <translation>Não foi possível salvar seu rabisco na pasta “%1”. %2</translation>
     </message>
 </context>
 <context>
@@ -634,91 +784,6 @@
     </message>
 </context>
 <context>
-    <name>OffscreenRenderer</name>
-    <message>
-        <source>A picture of no pixels cannot be drawn.</source>
-        <translation>Não é possível desenhar uma imagem sem pixels.</translation>
-    </message>
-    <message>
-        <source>No OpenGL ES 1 context can be made to draw the picture in.</source>
-        <translation>Não é possível criar um contexto OpenGL ES 1 para desenhar a imagem.</translation>
-    </message>
-    <message>
-        <source>The OpenGL ES 1 context to draw the picture in cannot be used.</source>
-        <translation>Não é possível usar o contexto OpenGL ES 1 para desenhar a imagem.</translation>
-    </message>
-    <message>
-        <source>The graphics driver cannot draw a picture of %1 pixels: %2 is its largest.</source>
-        <translation>O driver gráfico não consegue desenhar uma imagem de %1 pixels: o máximo é %2.</translation>
-    </message>
-    <message>
-        <source>The graphics driver has no memory for a picture of %1 pixels.</source>
-        <translation>O driver gráfico não tem memória para uma imagem de %1 pixels.</translation>
-    </message>
-    <message>
-        <source>The brush image %1 cannot be read.</source>
-        <translation>Não é possível ler a imagem do pincel %1.</translation>
-    </message>
-</context>
-<context>
-    <name>PhotoAlbum</name>
-    <message>
-        <source>The disk is full</source>
-        <translation>O disco está cheio</translation>
-    </message>
-    <message>
-        <source>The picture cannot be written to %1: %2</source>
-        <translation>Não é possível gravar a imagem em %1: %2</translation>
-    </message>
-    <message>
-        <source>The picture cannot be encoded as PNG: %1</source>
-        <translation>Não é possível converter a imagem para PNG: %1</translation>
-    </message>
-    <message>
-        <source>The folder cannot be made: it has no name</source>
-        <translation>Não é possível criar a pasta: ela não tem nome</translation>
-    </message>
-    <message>
-        <source>The folder %1 cannot be made: %2</source>
-        <translation>Não é possível criar a pasta %1: %2</translation>
-    </message>
-    <message>
-        <source>The folder %1 has no free name left for %2</source>
-        <translation>A pasta %1 não tem mais nenhum nome livre para %2</translation>
-    </message>
-    <message>
-        <source>The picture is empty</source>
-        <translation>A imagem está vazia</translation>
-    </message>
-</context>
-<context>
-    <name>PictureExport</name>
-    <message>
-        <source>The picture %1 cannot be saved: %2.</source>
-        <translation>Não é possível salvar a imagem %1: %2.</translation>
-    </message>
-    <message>
-        <source>The picture %1 cannot be saved. %2</source>
-        <translation>Não é possível salvar a imagem %1. %2</translation>
-    </message>
-    <message>
-        <source>a file of that name already exists</source>
-        <translation>já existe um arquivo com esse nome</translation>
-    </message>
-    <message>
-        <source>the finished picture could not be read back</source>
-        <translation>não foi possível ler de novo a imagem pronta</translation>
-    </message>
-    <message>
-        <source>it could not be encoded as PNG</source>
-        <translation>não foi possível convertê-la para PNG</translation>
-    </message>
-    <message>
-        <source>the drawing could not be drawn whole</source>
-        <translation>não foi possível traçar o desenho inteiro</translation>
-    </message>
-</context>
-<context>
     <name>PicturePrint</name>
     <message>
         <source>Print the drawing</source>
@@ -747,52 +812,6 @@
     <message>
         <source>The printer did not take the job; the drawing was not printed.</source>
         <translation>A impressora não aceitou o trabalho; o desenho não foi impresso.</translation>
-    </message>
-</context>
-<context>
-    <name>PictureRenderJob</name>
-    <message>
-        <source>The picture cannot be made: %1.</source>
-        <translation>A imagem não pode ser feita: %1.</translation>
-    </message>
-</context>
-<context>
-    <name>ReplayVideoExport</name>
-    <message>
-        <source>The video cannot be drawn: %1</source>
-        <translation>Não é possível desenhar o vídeo: %1</translation>
-    </message>
-    <message>
-        <source>The video cannot be written: %1</source>
-        <translation>Não é possível gravar o vídeo: %1</translation>
-    </message>
-    <message>
-        <source>Cannot write a video to %1: give a file name ending in .webm or .mp4.</source>
-        <translation>Não é possível gravar um vídeo em %1: informe um nome de arquivo terminado em .webm ou .mp4.</translation>
-    </message>
-    <message>
-        <source>%1 is already there; it is left as it is.</source>
-        <translation>%1 já existe; ele é mantido como está.</translation>
-    </message>
-    <message>
-        <source>The video cannot be drawn: the GL failed to read back.</source>
-        <translation>Não é possível desenhar o vídeo: a leitura de volta da GL falhou.</translation>
-    </message>
-    <message>
-        <source>The video cannot be written to %1: the disk is full.</source>
-        <translation>Não é possível gravar o vídeo em %1: o disco está cheio.</translation>
-    </message>
-    <message>
-        <source>The video cannot be written to %1: Murvale may not write there.</source>
-        <translation>Não é possível gravar o vídeo em %1: o Murvale não tem permissão para gravar lá.</translation>
-    </message>
-    <message>
-        <source>The video cannot be written: the folder %1 does not exist.</source>
-        <translation>Não é possível gravar o vídeo: a pasta %1 não existe.</translation>
-    </message>
-    <message>
-        <source>The video cannot be written to %1: %2</source>
-        <translation>Não é possível gravar o vídeo em %1: %2</translation>
     </message>
 </context>
 <context>

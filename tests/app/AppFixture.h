@@ -50,7 +50,7 @@ protected:
         };
         services.openURL = [this](const QUrl& address) {
             opened.push_back(address);
-            return true;
+            return openSucceeds;
         };
         services.makeExportJob = makeExportJob;
         controller = MurvaleAppDelegate::create(std::move(services));
@@ -136,6 +136,8 @@ protected:
     PhotoAlbum& album = parts.album();
     std::map<QString, int> plays;
     std::vector<QUrl> opened;
+    // What the desktop answers when asked to open an address.
+    bool openSucceeds = true;
     // The export jobs the window makes; the real ones when empty.
     ExportJobs::Factory makeExportJob;
     std::unique_ptr<MurvaleAppDelegate> controller;

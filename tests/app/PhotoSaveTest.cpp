@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -71,8 +72,9 @@ TEST_F(PhotoSave, PictureShowsTheBoardWithoutPanelOrProgressAndIsConfirmed) {
     QMessageBox* alert = currentAlert();
     ASSERT_TRUE(alert);
     EXPECT_EQ(alert->windowTitle(), "Done");
-    EXPECT_EQ(alert->text(), "Your doodle has been saved to the Pictures folder as \"" +
-                                 pictures[0] + "\", in " + album.folder() + ".");
+    EXPECT_EQ(alert->text(), "Your doodle has been saved to your \u201cPictures\u201d folder as "
+                             "\u201c" +
+                                 pictures[0] + "\u201d, in " + album.folder() + ".");
     EXPECT_EQ(buttonTexts(alert), (QStringList{"OK", "Show in folder"}));
     EXPECT_EQ(alert->defaultButton(), alert->buttons()[0]);
     EXPECT_FALSE(alert->isModal());
@@ -137,8 +139,8 @@ TEST_F(PhotoSave, AFailedSaveIsNeverReportedAsSaved) {
         QMessageBox* alert = currentAlert();
         ASSERT_TRUE(alert);
         EXPECT_EQ(alert->windowTitle(), "Not saved");
-        EXPECT_TRUE(alert->text().startsWith("Your doodle could not be saved to the Pictures "
-                                             "folder. "))
+        EXPECT_TRUE(alert->text().startsWith(
+            "Your doodle could not be saved to your \u201cPictures\u201d folder. "))
             << alert->text().toStdString();
         EXPECT_EQ(buttonTexts(alert), row.buttons);
         EXPECT_FALSE(controller->form().murvaleContainerView->subviews().contains(
@@ -147,6 +149,57 @@ TEST_F(PhotoSave, AFailedSaveIsNeverReportedAsSaved) {
         alert->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
+}
+
+// A desktop that names the pictures folder in its own language ("Bilder", as xdg-user-dirs sets
+// it up on a German desktop), for the life of the fixture.
+class GermanPicturesFolder {
+public:
+    GermanPicturesFolder() : before_(qgetenv("XDG_CONFIG_HOME")) {
+        QFile dirs(config_.path() + "/user-dirs.dirs");
+        if (dirs.open(QIODevice::WriteOnly))
+            dirs.write("XDG_PICTURES_DIR=\"$HOME/Bilder\"\n");
+        qputenv("XDG_CONFIG_HOME", config_.path().toLocal8Bit());
+    }
+    ~GermanPicturesFolder() {
+        if (before_.isEmpty())
+            qunsetenv("XDG_CONFIG_HOME");
+        else
+            qputenv("XDG_CONFIG_HOME", before_);
+    }
+    GermanPicturesFolder(const GermanPicturesFolder&) = delete;
+    GermanPicturesFolder& operator=(const GermanPicturesFolder&) = delete;
+
+private:
+    QTemporaryDir config_;
+    QByteArray before_;
+};
+
+// The desktop's folder is set before the album is made, as at a start.
+class PhotoSaveOnAGermanDesktop : public GermanPicturesFolder, public PhotoSave {};
+
+// The alert names the folder as the desktop does and says where it is once; a failure names it
+// the same way.
+TEST_F(PhotoSaveOnAGermanDesktop, TheAlertNamesThePicturesFolderAsTheDesktopDoes) {
+    settleLaunch();
+    ASSERT_EQ(album.folder(), QDir::homePath() + "/Bilder/Murvale");
+    EXPECT_EQ(saveAndLoggedLines(), std::vector<std::string>{"OK"});
+    QMessageBox* alert = currentAlert();
+    ASSERT_TRUE(alert);
+    const QString text = alert->text();
+    EXPECT_TRUE(text.contains("your \u201cBilder\u201d folder")) << text.toStdString();
+    EXPECT_EQ(text.count(album.folder()), 1) << text.toStdString();
+    EXPECT_EQ(text.count("Bilder"), 2) << "the name, and the path once: " << text.toStdString();
+    alert->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    controller->setScreenCapture([] { return QImage(); });
+    saveAndLoggedLines();
+    alert = currentAlert();
+    ASSERT_TRUE(alert);
+    EXPECT_TRUE(alert->text().startsWith(
+        "Your doodle could not be saved to your \u201cBilder\u201d folder. The picture is empty"))
+        << alert->text().toStdString();
 }
 
 TEST_F(PhotoSave, TwoQuickSavesStoreTwoPictures) {

@@ -1,49 +1,70 @@
 #include "ExportSize.h"
 
 #include <gtest/gtest.h>
+#include <optional>
+#include <string>
+#include <vector>
+
+using Reason = Failure::Reason;
 
 TEST(ExportSize, PicturesTakeTheBoardsShapeWithinTheBounds) {
     struct Row {
         QSize size;
-        bool allowed;
+        std::optional<Reason> reason; // none: allowed
     };
     const Row rows[] = {
-        {{320, 480}, true},  {{1280, 1920}, true},  {{3840, 5760}, true},  {{322, 483}, true},
-        {{318, 477}, false}, {{3842, 5763}, false}, {{1280, 1921}, false}, {{1281, 1920}, false},
-        {{480, 320}, false}, {{0, 0}, false},       {{-320, -480}, false}, {{320, 5760}, false},
+        {{320, 480}, {}},
+        {{1280, 1920}, {}},
+        {{3840, 5760}, {}},
+        {{322, 483}, {}},
+        {{318, 477}, Reason::SizeOutOfRange},
+        {{3842, 5763}, Reason::SizeOutOfRange},
+        {{1280, 1921}, Reason::SizeNotBoardShape},
+        {{1281, 1920}, Reason::SizeNotBoardShape},
+        {{480, 320}, Reason::SizeOutOfRange},
+        {{0, 0}, Reason::SizeOutOfRange},
+        {{-320, -480}, Reason::SizeOutOfRange},
+        {{320, 5760}, Reason::SizeNotBoardShape},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(ExportSize::text(row.size));
-        std::string error;
-        const auto size = ExportSize::picture(row.size, error);
-        EXPECT_EQ(size.has_value(), row.allowed);
-        EXPECT_EQ(error.empty(), row.allowed) << error;
-        if (size) {
-            EXPECT_EQ(*size, row.size);
+        const Expected<QSize> size = ExportSize::picture(row.size);
+        EXPECT_EQ(size.hasValue(), !row.reason);
+        if (size.hasValue()) {
+            EXPECT_EQ(size.value(), row.size);
+        } else {
+            EXPECT_EQ(size.error()->reason(), *row.reason);
+            // The sentence names the size asked, and for the bounds the largest.
+            EXPECT_EQ(size.error()->detail(0), ExportSize::text(row.size));
+            if (row.reason == Reason::SizeOutOfRange) {
+                EXPECT_EQ(size.error()->detail(1), "3840 \u00d7 5760");
+            }
         }
     }
-    std::string error;
-    EXPECT_TRUE(ExportSize::picture(ExportSize::kDefaultPicture, error));
+    EXPECT_TRUE(ExportSize::picture(ExportSize::kDefaultPicture).hasValue());
 }
 
 TEST(ExportSize, VideosHaveEvenSides) {
-    std::string error;
-    // 322 x 483 has the board's shape but an odd height; rounded up, 322 x 484 would not.
-    EXPECT_FALSE(ExportSize::video({322, 483}, error));
-    EXPECT_NE(error.find("322 \u00d7 483"), std::string::npos) << error;
-    EXPECT_NE(error.find("multiple of 4"), std::string::npos) << error;
-    EXPECT_NE(error.find("320 \u00d7 480"), std::string::npos) << error;
-    EXPECT_NE(error.find("324 \u00d7 486"), std::string::npos) << error;
-    EXPECT_EQ(error.find("484"), std::string::npos) << error;
-    EXPECT_EQ(ExportSize::video({324, 486}, error), QSize(324, 486));
-    EXPECT_EQ(ExportSize::video(ExportSize::kDefaultVideo, error), QSize(720, 1080));
-    EXPECT_EQ(ExportSize::video({2560, 3840}, error), QSize(2560, 3840));
+    // 322 x 483 has the board's shape but an odd height; rounded up, 322 x 484 would not. The
+    // nearest sizes that are possible either side are named.
+    const Expected<QSize> odd = ExportSize::video({322, 483});
+    ASSERT_TRUE(odd.failed());
+    EXPECT_EQ(odd.error()->reason(), Reason::VideoSizeOdd);
+    EXPECT_EQ(odd.error()->details(),
+              (std::vector<std::string>{"322 \u00d7 483", "320 \u00d7 480", "324 \u00d7 486"}));
+    EXPECT_TRUE(ExportSize::video({324, 486}).is(QSize(324, 486)));
+    EXPECT_TRUE(ExportSize::video(ExportSize::kDefaultVideo).is(QSize(720, 1080)));
+    EXPECT_TRUE(ExportSize::video({2560, 3840}).is(QSize(2560, 3840)));
     // Beyond what players decode: the largest picture is no video size.
-    EXPECT_FALSE(ExportSize::video({2562, 3843}, error));
-    EXPECT_FALSE(ExportSize::video(ExportSize::kMaximum, error));
-    EXPECT_NE(error.find("2560 \u00d7 3840"), std::string::npos) << error;
-    EXPECT_FALSE(ExportSize::video({721, 1080}, error));
-    EXPECT_NE(error.find("721"), std::string::npos) << error;
+    EXPECT_TRUE(ExportSize::video({2562, 3843}).failed());
+    const Expected<QSize> large = ExportSize::video(ExportSize::kMaximum);
+    ASSERT_TRUE(large.failed());
+    EXPECT_EQ(large.error()->reason(), Reason::SizeOutOfRange);
+    EXPECT_EQ(large.error()->detail(1), "2560 \u00d7 3840");
+    const Expected<QSize> shape = ExportSize::video({721, 1080});
+    ASSERT_TRUE(shape.failed());
+    EXPECT_EQ(shape.error()->reason(), Reason::SizeNotBoardShape);
+    EXPECT_EQ(shape.error()->detail(0), "721 \u00d7 1080");
 }
 
 TEST(ExportSize, ParsesWidthByHeightAndSaysWhatIsWrongOtherwise) {
@@ -61,18 +82,19 @@ TEST(ExportSize, ParsesWidthByHeightAndSaysWhatIsWrongOtherwise) {
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.text);
-        std::string error;
-        EXPECT_EQ(ExportSize::parse(row.text, error), row.size);
-        if (!row.size) {
-            EXPECT_NE(error.find("is not a size"), std::string::npos) << error;
+        const Expected<QSize> size = ExportSize::parse(row.text);
+        if (row.size) {
+            EXPECT_TRUE(size.is(*row.size));
+        } else {
+            ASSERT_TRUE(size.failed());
+            EXPECT_EQ(size.error()->reason(), Reason::NotASize);
+            EXPECT_EQ(size.error()->detail(0), "\u201c" + std::string(row.text) + "\u201d");
         }
     }
-    std::string error;
-    EXPECT_FALSE(ExportSize::parsePicture("1280x1921", error));
-    EXPECT_NE(error.find("one and a half times"), std::string::npos) << error;
-    EXPECT_FALSE(ExportSize::parseVideo("322x483", error));
-    EXPECT_NE(error.find("322 \u00d7 483"), std::string::npos) << error;
-    EXPECT_EQ(ExportSize::parseVideo("324x486", error), QSize(324, 486));
-    EXPECT_FALSE(ExportSize::parse(std::string(1000, '9'), error));
-    EXPECT_LT(error.size(), 200u) << "long text is cut in the sentence";
+    EXPECT_EQ(ExportSize::parsePicture("1280x1921").error()->reason(), Reason::SizeNotBoardShape);
+    EXPECT_EQ(ExportSize::parseVideo("322x483").error()->reason(), Reason::VideoSizeOdd);
+    EXPECT_TRUE(ExportSize::parseVideo("324x486").is(QSize(324, 486)));
+    const Expected<QSize> long_ = ExportSize::parse(std::string(1000, '9'));
+    ASSERT_TRUE(long_.failed());
+    EXPECT_LT(long_.error()->detail(0).size(), 60u) << "long text is cut for the sentence";
 }

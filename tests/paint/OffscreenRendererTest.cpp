@@ -1,11 +1,15 @@
 #include "OffscreenRenderer.h"
 
 #include "BoardFixture.h"
+#include "ExportSize.h"
 #include "ImageCompare.h"
 #include "PictureExport.h"
 
+#include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <thread>
 
@@ -40,10 +44,9 @@ StrokeBytes cornerToCorner(int points) {
 }
 
 std::unique_ptr<OffscreenRenderer> rendererOf(QSize size, const Bundle& bundle) {
-    std::string error;
-    auto renderer = OffscreenRenderer::create(size, bundle, error);
-    EXPECT_TRUE(renderer) << error;
-    return renderer;
+    Expected<std::unique_ptr<OffscreenRenderer>> made = OffscreenRenderer::create(size, bundle);
+    EXPECT_TRUE(made.hasValue()) << static_cast<int>(made.error()->reason());
+    return made.hasValue() ? std::move(made).value() : nullptr;
 }
 
 QImage exported(QSize size, const Bundle& bundle, const DrawingSnapshot& drawing,
@@ -152,23 +155,51 @@ TEST_F(OffscreenRendering, DrawsStrokeByStrokeOldestFirstAndReadsBackBottomRowFi
     EXPECT_EQ(renderer->strokesDrawn(), 2u);
 }
 
-TEST_F(OffscreenRendering, RefusesWhatTheGLOrTheBundleCannotDoWithASentence) {
+TEST_F(OffscreenRendering, RefusesWhatTheGLOrTheBundleCannotDoWithItsReason) {
+    // The largest the GL draws, as the board's context (the same driver) reads it.
+    std::array<GLint, 2> viewport{};
+    glGetIntegerv(GL_MAX_VIEWPORT_DIMS, viewport.data());
+    const GLint renderbuffer = glInteger(GL_MAX_RENDERBUFFER_SIZE_OES);
+    const std::string largest = ExportSize::text(
+        {std::min(renderbuffer, viewport[0]), std::min(renderbuffer, viewport[1])});
     struct Row {
         const char* name;
         QSize size;
-        Bundle from;
-        const char* says;
+        const char* missing; // the brush image the bundle lacks, if any
+        Failure::Reason reason;
+        std::vector<std::string> details;
     };
     const Row rows[] = {
-        {"no pixels", {0, 480}, bundle, "no pixels"},
-        {"beyond the GL's framebuffers", {320, 1 << 20}, bundle, "cannot draw a picture of"},
-        {"no glow brush", {320, 480}, bundleWithout("glowspotHD3.png"), "glowspotHD3.png"},
+        {"no pixels", {0, 480}, nullptr, Failure::Reason::NoPixels, {}},
+        {"beyond the GL's framebuffers",
+         {320, 1 << 20},
+         nullptr,
+         Failure::Reason::OverGLLimit,
+         {"320 \u00d7 1048576", largest}},
+        {"no glow brush",
+         {320, 480},
+         "glowspotHD3.png",
+         Failure::Reason::NoBrushImage,
+         {"glowspotHD3.png"}},
+        {"no body brush",
+         {320, 480},
+         "hardBrush64_7.png",
+         Failure::Reason::NoBrushImage,
+         {"hardBrush64_7.png"}},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        std::string error;
-        EXPECT_FALSE(OffscreenRenderer::create(row.size, row.from, error));
-        EXPECT_NE(error.find(row.says), std::string::npos) << error;
+        Bundle from = bundle;
+        if (row.missing) {
+            // The one copy serves every row: what an earlier row left out comes back.
+            from = bundleWithout(row.missing);
+            QFile::remove(bundleCopy.filePath(row.missing));
+        }
+        const Expected<std::unique_ptr<OffscreenRenderer>> made =
+            OffscreenRenderer::create(row.size, from);
+        ASSERT_TRUE(made.failed());
+        EXPECT_EQ(made.error()->reason(), row.reason);
+        EXPECT_EQ(made.error()->details(), row.details);
     }
 }
 
@@ -187,11 +218,11 @@ TEST_F(OffscreenRendering, OnAnotherThreadLeavesTheBoardsContextStateAndPixelsAl
     const QTemporaryDir folder;
     const std::filesystem::path target =
         std::filesystem::path(folder.path().toStdString()) / "picture.png";
-    PictureExport::Result result;
+    std::optional<Expected<PictureExport::Ended>> result;
     std::thread worker([&] { result = PictureExport::write(mixedDrawing(), target, bundle, {}); });
     worker.join();
 
-    ASSERT_EQ(result.outcome, PictureExport::Outcome::Written) << result.error;
+    ASSERT_TRUE(result && result->is(PictureExport::Ended::Written));
     EXPECT_EQ(QImage(QString::fromStdString(target.string())).size(), QSize(1280, 1920));
     EXPECT_TRUE(board->isCurrentContext());
     EXPECT_EQ(glFloats4(GL_CURRENT_COLOR), colourBefore);

@@ -9,8 +9,11 @@
 #include <QImage>
 #include <QTemporaryDir>
 #include <atomic>
+#include <cerrno>
 #include <gtest/gtest.h>
+#include <optional>
 #include <sys/stat.h>
+#include <thread>
 
 namespace {
 
@@ -33,7 +36,8 @@ protected:
         return std::filesystem::path(folder.path().toStdString()) / name;
     }
 
-    PictureExport::Result write(const std::filesystem::path& to, PictureExport::Options options) {
+    Expected<PictureExport::Ended> write(const std::filesystem::path& to,
+                                         PictureExport::Options options) {
         return PictureExport::write(threeStrokes(), to, bundle, options);
     }
 
@@ -63,7 +67,7 @@ TEST_F(PictureExporting, WritesTheFinishedPictureAtTheSizeAskedTellingItsProgres
     options.size = {640, 960};
     options.progress = [&](std::size_t done, std::size_t total) { told.emplace_back(done, total); };
     const auto result = write(target("glow.png"), options);
-    ASSERT_EQ(result.outcome, PictureExport::Outcome::Written) << result.error;
+    ASSERT_TRUE(result.is(PictureExport::Ended::Written));
     EXPECT_EQ(told, (std::vector<std::pair<std::size_t, std::size_t>>{{1, 3}, {2, 3}, {3, 3}}));
     EXPECT_EQ(entries(), QStringList{"glow.png"});
     struct stat status {};
@@ -72,9 +76,10 @@ TEST_F(PictureExporting, WritesTheFinishedPictureAtTheSizeAskedTellingItsProgres
     ::umask(mask);
     EXPECT_EQ(status.st_mode & 0777, 0666 & ~mask) << "as the user's other new files";
 
-    std::string error;
-    auto renderer = OffscreenRenderer::create({640, 960}, bundle, error);
-    ASSERT_TRUE(renderer) << error;
+    Expected<std::unique_ptr<OffscreenRenderer>> made =
+        OffscreenRenderer::create({640, 960}, bundle);
+    ASSERT_TRUE(made.hasValue());
+    const std::unique_ptr<OffscreenRenderer> renderer = std::move(made).value();
     renderer->beginReplay(threeStrokes());
     while (renderer->drawNextStroke()) {
     }
@@ -89,41 +94,111 @@ TEST_F(PictureExporting, AnExistingFileIsReplacedOnlyWhenTheUserChoseTo) {
     PictureExport::Options options;
     options.size = {320, 480};
     const auto kept = write(existing, options);
-    EXPECT_EQ(kept.outcome, PictureExport::Outcome::Failed);
-    EXPECT_NE(kept.error.find("\u201cmine.png\u201d"), std::string::npos) << kept.error;
-    EXPECT_NE(kept.error.find("already exists"), std::string::npos) << kept.error;
+    ASSERT_TRUE(kept.failed());
+    EXPECT_EQ(kept.error()->reason(), Failure::Reason::FileExists);
+    EXPECT_EQ(kept.error()->path(), existing.string());
     EXPECT_EQ(contents(existing), "the user's own");
     EXPECT_EQ(entries(), QStringList{"mine.png"});
 
     options.existing = PictureExport::Existing::Replace;
     const auto replaced = write(existing, options);
-    ASSERT_EQ(replaced.outcome, PictureExport::Outcome::Written) << replaced.error;
+    ASSERT_TRUE(replaced.is(PictureExport::Ended::Written));
     EXPECT_EQ(QImage(QString::fromStdString(existing.string()), "PNG").size(), QSize(320, 480));
     EXPECT_EQ(entries(), QStringList{"mine.png"});
 }
 
-TEST_F(PictureExporting, ACancelOrAFailureLeavesNoFileAndNoTemporary) {
+TEST_F(PictureExporting, ACancelLeavesNoFileAndNoTemporary) {
     std::atomic<bool> cancel{false};
     PictureExport::Options options;
     options.size = {320, 480};
     options.cancel = &cancel;
     options.progress = [&](std::size_t done, std::size_t) { cancel = done == 1; };
-    EXPECT_EQ(write(target("cancelled.png"), options).outcome, PictureExport::Outcome::Cancelled);
+    EXPECT_TRUE(write(target("cancelled.png"), options).is(PictureExport::Ended::Cancelled));
     EXPECT_TRUE(entries().isEmpty());
+}
 
-    options = {};
-    options.size = {321, 480};
-    const auto badSize = write(target("odd.png"), options);
-    EXPECT_EQ(badSize.outcome, PictureExport::Outcome::Failed);
-    EXPECT_NE(badSize.error.find("\u201codd.png\u201d"), std::string::npos) << badSize.error;
-    EXPECT_TRUE(entries().isEmpty());
-
-    options.size = {320, 480};
-    const auto noBrush =
-        PictureExport::write(threeStrokes(), target("dark.png"), Bundle(QString()), options);
-    EXPECT_EQ(noBrush.outcome, PictureExport::Outcome::Failed);
-    EXPECT_NE(noBrush.error.find("brush"), std::string::npos) << noBrush.error;
-    EXPECT_TRUE(entries().isEmpty());
+// Each failure says why, about the target, and leaves nothing behind in the folder but what was
+// there before.
+TEST_F(PictureExporting, AFailureGivesItsReasonAndLeavesNoFileAndNoTemporary) {
+    using Reason = Failure::Reason;
+    struct Row {
+        const char* name;
+        const char* file;
+        QSize size;
+        Bundle from;
+        PictureExport::Existing existing;
+        Reason reason;
+        int error;
+        QStringList left;
+    };
+    const auto keep = PictureExport::Existing::Keep;
+    const Row rows[] = {
+        {"a size not of the board's shape",
+         "odd.png",
+         {321, 480},
+         bundle,
+         keep,
+         Reason::SizeNotBoardShape,
+         0,
+         {}},
+        {"a size beyond the largest",
+         "huge.png",
+         {3842, 5763},
+         bundle,
+         keep,
+         Reason::SizeOutOfRange,
+         0,
+         {}},
+        {"no brush images",
+         "dark.png",
+         {320, 480},
+         Bundle(QString()),
+         keep,
+         Reason::NoBrushImage,
+         0,
+         {}},
+        {"a name that is taken",
+         "taken.png",
+         {320, 480},
+         bundle,
+         keep,
+         Reason::FileExists,
+         EEXIST,
+         {"taken.png"}},
+        {"a folder where the file would go, replaced",
+         "folder.png",
+         {320, 480},
+         bundle,
+         PictureExport::Existing::Replace,
+         Reason::Other,
+         EISDIR,
+         {}},
+        {"a folder that is not there",
+         "gone/picture.png",
+         {320, 480},
+         bundle,
+         keep,
+         Reason::FolderMissing,
+         ENOENT,
+         {"taken.png"}},
+    };
+    putFile(target("taken.png"), "the user's own");
+    std::filesystem::create_directory(target("folder.png"));
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        PictureExport::Options options;
+        options.size = row.size;
+        options.existing = row.existing;
+        const auto written =
+            PictureExport::write(threeStrokes(), target(row.file), row.from, options);
+        ASSERT_TRUE(written.failed());
+        EXPECT_EQ(written.error()->reason(), row.reason);
+        EXPECT_EQ(written.error()->error(), row.error);
+        EXPECT_EQ(written.error()->path(), target(row.file).string());
+        EXPECT_EQ(entries(), QStringList{"taken.png"});
+        EXPECT_TRUE(std::filesystem::is_empty(target("folder.png")));
+    }
+    EXPECT_EQ(contents(target("taken.png")), "the user's own");
 }
 
 TEST_F(PictureExporting, AFolderThatCannotBeWrittenIsToldAndGetsNothing) {
@@ -131,7 +206,7 @@ TEST_F(PictureExporting, AFolderThatCannotBeWrittenIsToldAndGetsNothing) {
     std::filesystem::create_directory(locked);
     ::chmod(locked.c_str(), 0555);
     const FileModesEnforcedForNewThreads enforced;
-    PictureExport::Result result;
+    std::optional<Expected<PictureExport::Ended>> result;
     std::thread worker([&] {
         PictureExport::Options options;
         options.size = {320, 480};
@@ -139,8 +214,9 @@ TEST_F(PictureExporting, AFolderThatCannotBeWrittenIsToldAndGetsNothing) {
     });
     worker.join();
     ::chmod(locked.c_str(), 0755);
-    EXPECT_EQ(result.outcome, PictureExport::Outcome::Failed);
-    EXPECT_NE(result.error.find("\u201cpicture.png\u201d"), std::string::npos) << result.error;
-    EXPECT_NE(result.error.find("ermission"), std::string::npos) << result.error;
+    ASSERT_TRUE(result && result->failed());
+    EXPECT_EQ(result->error()->reason(), Failure::Reason::NotPermitted);
+    EXPECT_EQ(result->error()->error(), EACCES);
+    EXPECT_EQ(result->error()->path(), (locked / "picture.png").string());
     EXPECT_TRUE(std::filesystem::is_empty(locked));
 }

@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QImage>
 #include <QTemporaryDir>
+#include <cerrno>
 #include <cstdlib>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -98,10 +99,9 @@ TEST_F(ReplayVideoExportTest, TheVideoPlaysTheReplayThenHoldsThePicture) {
     const std::filesystem::path picturePath = file("picture.png");
     PictureExport::Options pictureOptions;
     pictureOptions.size = kSize;
-    ASSERT_EQ(
+    ASSERT_TRUE(
         PictureExport::write(threeStrokes(), picturePath, Bundle::mainBundle(), pictureOptions)
-            .outcome,
-        PictureExport::Outcome::Written);
+            .is(PictureExport::Ended::Written));
     const QImage picture(QString::fromStdString(picturePath.string()));
     const ReplayFramePlan plan(3);
     // Early in the replay: the oldest stroke only.
@@ -110,7 +110,7 @@ TEST_F(ReplayVideoExportTest, TheVideoPlaysTheReplayThenHoldsThePicture) {
 
     for (const char* name : {"replay.webm", "replay.mp4"}) {
         SCOPED_TRACE(name);
-        ASSERT_EQ(exportTo(file(name)).kind, ExportJob::Outcome::Kind::Done);
+        ASSERT_TRUE(exportTo(file(name)).is(ExportJob::Ended::Done));
         EXPECT_EQ(lastProgress, std::make_pair(plan.frameCount(), plan.frameCount()));
         EXPECT_LE(peakQueued, VideoEncoder::kQueueCapacity) << "memory stays a few frames";
         struct stat status {};
@@ -140,7 +140,7 @@ TEST_F(ReplayVideoExportTest, TheVideoPlaysTheReplayThenHoldsThePicture) {
 
 TEST_F(ReplayVideoExportTest, ACancelLeavesNothing) {
     const ExportJob::Outcome outcome = exportTo(file("cancelled.webm"), {kSize}, nullptr, 30);
-    EXPECT_EQ(outcome.kind, ExportJob::Outcome::Kind::Cancelled);
+    EXPECT_TRUE(outcome.is(ExportJob::Ended::Cancelled));
     EXPECT_EQ(lastProgress.first, 30) << "it stopped at the next frame";
     EXPECT_TRUE(folderFiles().isEmpty()) << folderFiles().join(' ').toStdString();
 }
@@ -149,21 +149,34 @@ struct FailureRow {
     const char* name;
     std::string file;
     QSize size;
+    Failure::Reason reason;
+    int error;
 };
 
 TEST_F(ReplayVideoExportTest, FailuresSayWhyAndLeaveNothing) {
+    using Reason = Failure::Reason;
     const FailureRow rows[] = {
-        {"an unknown extension", "replay.avi", kSize},
-        {"a size of another shape", "replay.webm", QSize(400, 400)},
-        {"a size too small", "replay.webm", QSize(100, 150)},
-        {"a folder that is not there", "none/replay.webm", kSize},
+        {"an unknown extension", "replay.avi", kSize, Reason::NotAVideoName, 0},
+        {"a size of another shape", "replay.webm", QSize(400, 400), Reason::SizeOutOfRange, 0},
+        {"a size too small", "replay.webm", QSize(100, 150), Reason::SizeOutOfRange, 0},
+        {"an odd height", "replay.webm", QSize(322, 483), Reason::VideoSizeOdd, 0},
+        {"a folder that is not there", "none/replay.webm", kSize, Reason::FolderMissing, ENOENT},
+        {"a file where the folder would be", "plain/replay.webm", kSize, Reason::FolderMissing,
+         ENOTDIR},
     };
+    {
+        std::FILE* plain = std::fopen(file("plain").c_str(), "w");
+        ASSERT_TRUE(plain);
+        std::fclose(plain);
+    }
     for (const FailureRow& row : rows) {
         SCOPED_TRACE(row.name);
         const ExportJob::Outcome outcome = exportTo(file(row.file.c_str()), {row.size});
-        EXPECT_EQ(outcome.kind, ExportJob::Outcome::Kind::Failed);
-        EXPECT_FALSE(outcome.error.isEmpty());
-        EXPECT_TRUE(folderFiles().isEmpty()) << folderFiles().join(' ').toStdString();
+        ASSERT_TRUE(outcome.failed());
+        EXPECT_EQ(outcome.error()->reason(), row.reason);
+        EXPECT_EQ(outcome.error()->error(), row.error);
+        EXPECT_EQ(outcome.error()->path(), file(row.file.c_str()).string());
+        EXPECT_EQ(folderFiles(), QStringList{"plain"});
     }
 }
 
@@ -176,12 +189,13 @@ TEST_F(ReplayVideoExportTest, AnExistingFileStaysUnlessItMayBeReplaced) {
         std::fclose(mine);
     }
     const ExportJob::Outcome kept = exportTo(target);
-    EXPECT_EQ(kept.kind, ExportJob::Outcome::Kind::Failed);
-    EXPECT_TRUE(kept.error.contains("mine.mp4")) << kept.error.toStdString();
+    ASSERT_TRUE(kept.failed());
+    EXPECT_EQ(kept.error()->reason(), Failure::Reason::FileExists);
+    EXPECT_EQ(kept.error()->path(), target.string());
     EXPECT_EQ(std::filesystem::file_size(target), 4u);
 
     const ExportJob::Outcome replaced = exportTo(target, {kSize, true});
-    EXPECT_EQ(replaced.kind, ExportJob::Outcome::Kind::Done);
+    EXPECT_TRUE(replaced.is(ExportJob::Ended::Done));
     EXPECT_TRUE(DecodedVideo::read(target.string()).isRead);
     EXPECT_EQ(folderFiles(), QStringList{"mine.mp4"});
 }
@@ -191,8 +205,9 @@ TEST_F(ReplayVideoExportTest, ALinkLeadingNowhereIsRefusedBeforeAnyFrame) {
     std::filesystem::create_symlink(file("nowhere.webm"), target);
     lastProgress = {-1, -1};
     const ExportJob::Outcome kept = exportTo(target);
-    EXPECT_EQ(kept.kind, ExportJob::Outcome::Kind::Failed);
-    EXPECT_TRUE(kept.error.contains("linked.webm")) << kept.error.toStdString();
+    ASSERT_TRUE(kept.failed());
+    EXPECT_EQ(kept.error()->reason(), Failure::Reason::FileExists);
+    EXPECT_EQ(kept.error()->path(), target.string());
     EXPECT_EQ(lastProgress.first, -1) << "no frame was encoded";
     EXPECT_TRUE(std::filesystem::is_symlink(target));
     EXPECT_FALSE(std::filesystem::exists(file("nowhere.webm")));

@@ -13,6 +13,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
+#include <cerrno>
 #include <csignal>
 #include <functional>
 #include <gtest/gtest.h>
@@ -66,18 +67,18 @@ struct Outcome {
     int calls = 0;
     bool allOnAlbumThread = true;
     QImage image;
-    std::optional<QString> error;
+    std::optional<Failure> error;
     QString file;
 };
 
 PhotoAlbum::Completion recordInto(Outcome& outcome) {
-    return [&outcome](const QImage& image, std::optional<QString> error, const QString& file) {
+    return [&outcome](const QImage& image, const Expected<QString>& stored) {
         ++outcome.calls;
         outcome.allOnAlbumThread =
             outcome.allOnAlbumThread && QThread::currentThread() == qApp->thread();
         outcome.image = image;
-        outcome.error = std::move(error);
-        outcome.file = file;
+        outcome.error = stored.error();
+        outcome.file = stored.hasValue() ? stored.value() : QString();
     };
 }
 
@@ -266,10 +267,13 @@ TEST_F(PhotoAlbumTest, FolderThatCannotBeMadeFailsAndLeavesNothing) {
     const struct {
         const char* name;
         QString folder;
+        Failure::Reason reason;
+        int error;
     } rows[] = {
-        {"the folder is a file", file},
-        {"the folder lies under a file", file + "/Pictures/Murvale"},
-        {"no folder", QString()},
+        {"the folder is a file", file, Failure::Reason::FolderNotMade, ENOTDIR},
+        {"the folder lies under a file", file + "/Pictures/Murvale", Failure::Reason::FolderNotMade,
+         ENOTDIR},
+        {"no folder", QString(), Failure::Reason::NoFolderName, 0},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
@@ -281,7 +285,9 @@ TEST_F(PhotoAlbumTest, FolderThatCannotBeMadeFailsAndLeavesNothing) {
 
         EXPECT_EQ(outcome.calls, 1);
         ASSERT_TRUE(outcome.error.has_value());
-        EXPECT_TRUE(outcome.error->contains("cannot be made")) << outcome.error->toStdString();
+        EXPECT_EQ(outcome.error->reason(), row.reason);
+        EXPECT_EQ(outcome.error->error(), row.error);
+        EXPECT_EQ(outcome.error->path(), row.folder.toStdString());
         EXPECT_TRUE(QFileInfo(file).isFile());
         EXPECT_EQ(readFile(file), "not a folder");
         EXPECT_EQ(entries(root_.path()), QStringList{"a file"});
@@ -302,7 +308,9 @@ TEST_F(PhotoAlbumTest, WriteCutShortFailsAndLeavesNoFile) {
     }
     EXPECT_EQ(outcome.calls, 1);
     ASSERT_TRUE(outcome.error.has_value());
-    EXPECT_TRUE(outcome.error->contains("cannot be written")) << outcome.error->toStdString();
+    EXPECT_EQ(outcome.error->reason(), Failure::Reason::DiskFull) << "a file-size limit";
+    EXPECT_EQ(outcome.error->error(), EFBIG);
+    EXPECT_EQ(outcome.error->path(), folder().toStdString());
     EXPECT_EQ(entries(folder()), QStringList{});
 
     // The same album stores the picture once the disk has room again.
@@ -331,7 +339,7 @@ TEST_F(PhotoAlbumTest, EmptyPictureFailsWithoutTouchingTheDisk) {
 
         EXPECT_EQ(outcome.calls, 1);
         ASSERT_TRUE(outcome.error.has_value());
-        EXPECT_TRUE(outcome.error->contains("empty")) << outcome.error->toStdString();
+        EXPECT_EQ(outcome.error->reason(), Failure::Reason::EmptyPicture);
         EXPECT_TRUE(outcome.file.isEmpty());
         EXPECT_FALSE(QFileInfo::exists(root_.path() + "/Pictures"));
     }
@@ -363,7 +371,7 @@ TEST_F(PhotoAlbumTest, DestroyingTheAlbumFinishesItsFilesAndDropsItsCompletions)
 TEST_F(PhotoAlbumTest, CompletionMayDestroyTheAlbum) {
     auto album = makeAlbum(folder());
     int calls = 0;
-    const auto destroyAlbum = [&](const QImage&, std::optional<QString>, const QString&) {
+    const auto destroyAlbum = [&](const QImage&, const Expected<QString>&) {
         ++calls;
         album.reset();
     };
@@ -378,7 +386,27 @@ TEST_F(PhotoAlbumTest, CompletionMayDestroyTheAlbum) {
 }
 
 TEST(PhotoAlbumDefaultFolderTest, IsMurvaleInThePicturesFolder) {
+    EXPECT_EQ(PhotoAlbum::picturesFolder(), QDir::homePath() + "/Pictures");
     EXPECT_EQ(PhotoAlbum::defaultFolder(), QDir::homePath() + "/Pictures/Murvale");
+}
+
+// A desktop in another language names the folder in it: the album goes where the desktop says.
+TEST(PhotoAlbumDefaultFolderTest, IsInThePicturesFolderTheDesktopNames) {
+    const QTemporaryDir config;
+    QFile dirs(config.path() + "/user-dirs.dirs");
+    ASSERT_TRUE(dirs.open(QIODevice::WriteOnly));
+    dirs.write("XDG_PICTURES_DIR=\"$HOME/Bilder\"\n");
+    dirs.close();
+    const QByteArray before = qgetenv("XDG_CONFIG_HOME");
+    qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
+    const QString pictures = PhotoAlbum::picturesFolder();
+    const QString album = PhotoAlbum::defaultFolder();
+    if (before.isEmpty())
+        qunsetenv("XDG_CONFIG_HOME");
+    else
+        qputenv("XDG_CONFIG_HOME", before);
+    EXPECT_EQ(pictures, QDir::homePath() + "/Bilder");
+    EXPECT_EQ(album, QDir::homePath() + "/Bilder/Murvale");
 }
 
 } // namespace

@@ -24,6 +24,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+#include <cerrno>
 #include <condition_variable>
 #include <functional>
 #include <map>
@@ -37,7 +38,7 @@ struct JobGate {
     std::mutex mutex;
     std::condition_variable opened;
     bool isOpen = false;
-    ExportJob::Outcome outcome;
+    ExportJob::Outcome outcome = ExportJob::Ended::Done;
     std::vector<ExportRequest> requests;
 
     void open() {
@@ -58,7 +59,7 @@ public:
         while (!gate_->isOpen && !cancelled)
             gate_->opened.wait_for(lock, std::chrono::milliseconds(2));
         if (cancelled)
-            return Outcome::cancelled();
+            return Ended::Cancelled;
         progress(4, 4);
         return gate_->outcome;
     }
@@ -261,16 +262,50 @@ TEST_F(ExportMenu, TheChosenFileGetsTheSnapshotWithProgressThenTheFolderCanBeSho
     EXPECT_EQ(opened[0], QUrl::fromLocalFile(QDir(album.folder()).absolutePath()));
 }
 
+// The message names the folder the export went to, offers its buttons as the photo save's alert
+// does (OK, the default, then "Show in folder"), and says so when the folder cannot be shown.
+TEST_F(ExportMenu, TheExportedMessageNamesItsFolderAndSaysWhenItCannotBeShown) {
+    drawStroke({{100, 100}, {200, 200}});
+    const QString folder = QDir(album.folder()).absolutePath();
+    exports().exportPicture();
+    choose(QDir(folder).filePath("named.png"));
+    gate->open();
+    ASSERT_TRUE(waitForExportEnd());
+    QMessageBox* message = exports().message();
+    ASSERT_TRUE(message);
+    EXPECT_EQ(message->text(),
+              "The export is saved as named.png in " + QDir::toNativeSeparators(folder) + ".");
+    QStringList texts;
+    for (const QAbstractButton* button : message->buttons())
+        texts << button->text();
+    EXPECT_EQ(texts, (QStringList{"OK", "Show in folder"})) << "as the photo save's alert";
+    EXPECT_EQ(message->defaultButton(), message->buttons()[0]);
+    EXPECT_EQ(message->escapeButton(), message->buttons()[0]);
+
+    openSucceeds = false;
+    message->buttons()[1]->click();
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened[0], QUrl::fromLocalFile(folder));
+    QMessageBox* told = currentAlert();
+    ASSERT_TRUE(told);
+    EXPECT_EQ(told->windowTitle(), "Not opened");
+    EXPECT_TRUE(told->text().startsWith("The folder " + QDir::toNativeSeparators(folder) +
+                                        " cannot be shown"))
+        << told->text().toStdString();
+}
+
 TEST_F(ExportMenu, AFailureIsSaidAndCancelEndsWithoutAMessage) {
     drawStroke({{100, 100}, {200, 200}}); // something to export
-    gate->outcome = ExportJob::Outcome::failed("The disk is full.");
+    const QString target = QDir(album.folder()).filePath("big.png");
+    gate->outcome = Failure::fromErrno(ENOSPC).at(target.toStdString());
     exports().exportPicture();
-    choose(QDir(album.folder()).filePath("big.png"));
+    choose(target);
     gate->open();
     ASSERT_TRUE(waitForExportEnd());
     ASSERT_TRUE(exports().message());
     EXPECT_EQ(exports().message()->windowTitle(), "Not exported");
-    EXPECT_EQ(exports().message()->text(), "The disk is full.");
+    EXPECT_EQ(exports().message()->text(),
+              "The picture \u201cbig.png\u201d cannot be saved: No space left on device.");
     exports().message()->close();
     QCoreApplication::processEvents();
 

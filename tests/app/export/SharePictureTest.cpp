@@ -53,9 +53,9 @@ protected:
         PictureExport::Options options;
         options.size = PictureCopy::kSize;
         options.startPen = userPenIndex();
-        const PictureExport::Result result =
+        const Expected<PictureExport::Ended> result =
             PictureExport::write(board->drawingSnapshot(), file, Bundle::mainBundle(), options);
-        EXPECT_EQ(result.outcome, PictureExport::Outcome::Written) << result.error;
+        EXPECT_TRUE(result.is(PictureExport::Ended::Written));
         return QImage(QString::fromStdString(file.string()));
     }
 

@@ -82,10 +82,10 @@ protected:
     }
 
     QImage keptPicture() const {
-        const FinishedPicture::Result drawn = FinishedPicture::render(
+        const Expected<FinishedPicture::Drawn> drawn = FinishedPicture::render(
             DrawingSnapshot(greenLines()), PictureCopy::kSize, Bundle::mainBundle(), {});
-        EXPECT_EQ(drawn.outcome, FinishedPicture::Outcome::Drawn) << drawn.error;
-        return drawn.picture;
+        EXPECT_TRUE(drawn.hasValue() && drawn.value());
+        return drawn.hasValue() && drawn.value() ? *drawn.value() : QImage();
     }
 
     static constexpr int kKept = 2;

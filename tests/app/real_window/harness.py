@@ -87,14 +87,15 @@ def require(value, message):
 class Program:
     """One running murvale; its output goes to files in the desk's folder."""
 
-    def __init__(self, desk, name, arguments):
+    def __init__(self, desk, name, arguments, environment=None):
         self.desk = desk
         self.name = name
         self.out = desk.work / f"{name}.out"
         self.err = desk.work / f"{name}.err"
         with open(self.out, "wb") as out, open(self.err, "wb") as err:
             self.process = subprocess.Popen([str(desk.program), *arguments], cwd=desk.work,
-                                            stdout=out, stderr=err, env=desk.environment)
+                                            stdout=out, stderr=err,
+                                            env={**desk.environment, **(environment or {})})
         self.window = None
 
     @property
@@ -260,9 +261,11 @@ class Desk:
 
     # ---- the program -----------------------------------------------------------------------
 
-    def start(self, *arguments, name=None, wait=True):
-        """Starts murvale with the arguments; with wait, until its window is mapped."""
-        program = Program(self, name or f"murvale{len(self.programs) + 1}", list(arguments))
+    def start(self, *arguments, name=None, wait=True, environment=None):
+        """Starts murvale with the arguments; with wait, until its window is mapped. The
+        environment's variables are set for the program alone (the tools keep the desk's)."""
+        program = Program(self, name or f"murvale{len(self.programs) + 1}", list(arguments),
+                          environment)
         self.programs.append(program)
         if wait:
             program.wait_for_window()

@@ -389,7 +389,7 @@ COMMANDS = [
     ("F11", ["F11"]),
     ("alt+s", ["alt+s"]),
     ("y", []),
-    ("F1", []),
+    ("F1", ["Escape"]),  # the alert that no browser could be started, on a desk without one
     ("ctrl+o", ["Escape"]),
 ]
 
