@@ -19,6 +19,7 @@
 #include "PhotoAlbum.h"
 #include "PhotoSaver.h"
 #include "PictureCopy.h"
+#include "ProgramLook.h"
 #include "QuitPolicy.h"
 #include "ScrollIndicator.h"
 #include "Settings.h"
@@ -67,6 +68,8 @@ MurvaleAppDelegate::MurvaleAppDelegate(AppServices services)
     : services_(std::move(services)), ui_(std::make_unique<Ui::MurvaleWindow>()),
       window_(std::make_unique<QWidget>()) {
     WindowBuilder::build(*ui_, window_.get(), services_.images);
+    // Before anything opens a menu or an alert, so that all of them look like the panel.
+    look_ = std::make_unique<ProgramLook>(window_.get());
     murvaleContainerView_ = ui_->murvaleContainerView;
     scrollView1_ = ui_->scrollView1;
     subViewForScrollView1_ = ui_->subViewForScrollView1;

@@ -32,6 +32,7 @@ class ImageCache;
 class NoticeLine;
 class PhotoAlbum;
 class PhotoSaver;
+class ProgramLook;
 class QAbstractButton;
 class QPropertyAnimation;
 class QPushButton;
@@ -201,6 +202,7 @@ private:
     NoticeLine* noticeLine_ = nullptr;
     DrawingsGallery* drawingsGallery_ = nullptr;
     // After the window, so they go first.
+    std::unique_ptr<ProgramLook> look_;
     std::unique_ptr<Alerts> alerts_;
     // Opens pages and folders, and tells the user when it cannot.
     std::unique_ptr<DesktopOpener> opener_;

@@ -7,7 +7,10 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QGridLayout>
+#include <QHeaderView>
 #include <QLabel>
+#include <QScreen>
+#include <QTreeView>
 #include <span>
 
 namespace {
@@ -18,6 +21,11 @@ constexpr int kMaximumCopiesPerName = 10000;
 // The sizes offered, all of the board's shape; each kind's default is among them.
 constexpr QSize kPictureSizes[] = {
     {640, 960}, {1280, 1920}, {1920, 2880}, {2560, 3840}, {3840, 5760}};
+// The dialog's size in the font's characters and lines, and the share of the screen it may take.
+constexpr int kWidthInCharacters = 128;
+constexpr int kHeightInLines = 30;
+constexpr qreal kMostOfTheScreen = 0.9;
+
 constexpr QSize kVideoSizes[] = {{480, 720}, {720, 1080}, {1080, 1620}, {1440, 2160}};
 
 } // namespace
@@ -41,6 +49,7 @@ ExportDialog::ExportDialog(ExportRequest::Kind kind, const QString& folder, cons
                                                                  : QStringLiteral("webm"));
     });
     addSizeChoice();
+    fitColumns();
     QDir().mkpath(folder);
     setDirectory(folder);
     selectFile(freeName(folder, now, extension));
@@ -64,6 +73,24 @@ void ExportDialog::addSizeChoice() {
         const int row = grid->rowCount();
         grid->addWidget(label, row, 0);
         grid->addWidget(sizes_, row, 1);
+    }
+}
+
+void ExportDialog::fitColumns() {
+    // Qt's first size (624 × 412) cuts the list's Size and Date Modified columns; this one leaves
+    // room for the name, size, kind and date of a file, within the screen.
+    const QFontMetrics metrics = fontMetrics();
+    QSize wanted(metrics.averageCharWidth() * kWidthInCharacters,
+                 metrics.height() * kHeightInLines);
+    if (const QScreen* shown = screen())
+        wanted = wanted.boundedTo(shown->availableSize() * kMostOfTheScreen);
+    resize(wanted.expandedTo(size()));
+    // The size, kind and date as wide as what they show; the name takes the rest.
+    if (auto* list = findChild<QTreeView*>(QStringLiteral("treeView"))) {
+        QHeaderView* header = list->header();
+        header->setStretchLastSection(false);
+        header->setSectionResizeMode(QHeaderView::ResizeToContents);
+        header->setSectionResizeMode(0, QHeaderView::Stretch);
     }
 }
 

@@ -29,6 +29,7 @@ public:
 
 private:
     void addSizeChoice();
+    void fitColumns();
 
     ExportRequest::Kind kind_;
     QComboBox* sizes_ = nullptr;

@@ -2,6 +2,7 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLayout>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -13,7 +14,8 @@ namespace {
 // Right of the tool panel, across the bottom of the board, in scene units.
 constexpr int kLeft = 68;
 constexpr int kWidth = 244;
-constexpr int kHeight = 64;
+// A one-line text's strip; a longer text makes it taller.
+constexpr int kLeastHeight = 64;
 constexpr int kBottomMargin = 8;
 constexpr int kSceneHeight = 480;
 
@@ -41,7 +43,9 @@ ExportProgressBar::ExportProgressBar(QWidget* container)
     column->addWidget(label_);
     column->addLayout(row);
     bar_->setTextVisible(false);
-    setGeometry(kLeft, kSceneHeight - kHeight - kBottomMargin, kWidth, kHeight);
+    // A text longer than the strip is wide goes on in a second line, never cut.
+    label_->setWordWrap(true);
+    fitHeight();
     connect(cancel_, &QPushButton::clicked, this, &ExportProgressBar::cancelRequested);
     // Tab reaches Cancel.
     cancel_->setFocusPolicy(Qt::StrongFocus);
@@ -50,6 +54,7 @@ ExportProgressBar::ExportProgressBar(QWidget* container)
 
 void ExportProgressBar::begin(const QString& text) {
     label_->setText(text);
+    fitHeight();
     bar_->setRange(0, 0);
     bar_->setValue(0);
     cancel_->setEnabled(true);
@@ -64,6 +69,14 @@ void ExportProgressBar::setProgress(qint64 done, qint64 total) {
     bar_->setRange(0, static_cast<int>(std::max<qint64>(total, 0) / scale));
     bar_->setValue(
         static_cast<int>(std::clamp<qint64>(done, 0, std::max<qint64>(total, 0)) / scale));
+}
+
+void ExportProgressBar::fitHeight() {
+    // As tall as the text and the bar need at the strip's width, standing on the board's bottom.
+    const int height = layout()->totalHeightForWidth(kWidth);
+    const int needed =
+        std::max(kLeastHeight, height > 0 ? height : layout()->totalSizeHint().height());
+    setGeometry(kLeft, kSceneHeight - needed - kBottomMargin, kWidth, needed);
 }
 
 void ExportProgressBar::end() {

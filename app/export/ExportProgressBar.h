@@ -28,6 +28,8 @@ signals:
     void cancelRequested();
 
 private:
+    void fitHeight();
+
     QLabel* label_;
     QProgressBar* bar_;
     QPushButton* cancel_;

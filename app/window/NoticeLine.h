@@ -22,5 +22,9 @@ public:
     QToolButton* closeButton() const { return close_; }
 
 private:
+    int balancedWidth() const;
+    // Narrows the text's lines by inset pixels, half on each side.
+    void setTextInset(int inset);
+
     QToolButton* close_;
 };

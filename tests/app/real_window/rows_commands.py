@@ -48,6 +48,15 @@ def ring_around(shot, scene, left, top, width, height):
     return all(share(shot, side, is_white, step=1) >= 0.7 for side in sides)
 
 
+def ring_beside_menu(shot, scene, left, top, width, height):
+    """Whether a white focus ring runs round a rectangle in scene units where a menu opened over
+    its middle leaves it to be seen: its left edge and its top edge, a unit inside, are white
+    over their middle part (the menu, dark, covers the right edge from the middle down)."""
+    sides = [scene.rectangle(left + 0.5, top + 12, 1, height - 24),
+             scene.rectangle(left + 12, top + 0.5, width - 24, 1)]
+    return all(share(shot, side, is_white, step=1) >= 0.7 for side in sides)
+
+
 def ring_on_button(shot, scene, index, scrolled=False):
     return ring_around(shot, scene, 6, button_top(index, scrolled), 48, 48)
 
@@ -301,7 +310,7 @@ def delete_takes_one_return(desk):
     require(poll(program.mapped_popups, 10), "Delete opened no menu")
     time.sleep(0.5)
     shot = desk.screenshot()
-    require(ring_around(shot, scene, *tile_rectangle(2)),
+    require(ring_beside_menu(shot, scene, *tile_rectangle(2)),
             "the kept drawing's tile lost its focus ring while its menu is open")
     desk.key("Return")
     require(poll(lambda: not kept.exists(), 10),

@@ -25,13 +25,13 @@ def f1_without_xdg_open_says_so(desk):
     desk.key("F1")
     alert = poll(lambda: window_named(desk, program, "Not opened"), PATIENCE)
     require(alert, "F1 without xdg-open showed no alert\n" + program.stderr())
-    # The alert is drawn on the screen: dark text on its light face.
+    # The alert is drawn on the screen: light text on its dark face, the program's own look.
     with desk.x_display() as display:
         left, top, width, height = display.geometry(alert)
     shot = desk.wait_for_screen(
         lambda picture: share(picture, (left, top, width, height),
-                              lambda rgb: max(rgb) < 90) > 0.002, 10, "the alert's text")
-    require(share(shot, (left, top, width, height), lambda rgb: min(rgb) > 180) > 0.5,
+                              lambda rgb: min(rgb) > 180) > 0.002, 10, "the alert's text")
+    require(share(shot, (left, top, width, height), lambda rgb: max(rgb) < 90) > 0.5,
             "the alert's face is not on the screen")
     # What it says, as the user reads it: a triple click on the text selects it all, which X
     # hands to any program as the primary selection.
