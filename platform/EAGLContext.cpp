@@ -6,7 +6,9 @@
 #include <EGL/eglext.h>
 #include <cstdio>
 #include <cstring>
+#include <mutex>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -90,10 +92,45 @@ template <typename Function> bool load(Function& function, const char* name) {
     return function != nullptr;
 }
 
+// The context made ahead by prepareDisplay, on the display it was made on.
+struct PreparedContext {
+    EGLDisplay display = EGL_NO_DISPLAY;
+    EGLContext context = EGL_NO_CONTEXT;
+};
+
+std::mutex preparedMutex;
+PreparedContext prepared;
+
+// The prepared context when it belongs to display; EGL_NO_CONTEXT otherwise.
+EGLContext takePreparedContext(EGLDisplay display) {
+    const std::lock_guard lock(preparedMutex);
+    if (prepared.context == EGL_NO_CONTEXT || prepared.display != display)
+        return EGL_NO_CONTEXT;
+    return std::exchange(prepared.context, EGL_NO_CONTEXT);
+}
+
 } // namespace
 
 bool EAGLContext::prepareDisplay() {
-    return openDisplay() != EGL_NO_DISPLAY;
+    EGLDisplay display = openDisplay();
+    if (display == EGL_NO_DISPLAY)
+        return false;
+    if (hasPreparedContext())
+        return true;
+    EGLContext context = createES1Context(display);
+    if (context == EGL_NO_CONTEXT)
+        return true; // createWithAPI tries again and its caller says why it failed
+    const std::lock_guard lock(preparedMutex);
+    if (prepared.context != EGL_NO_CONTEXT)
+        eglDestroyContext(display, context); // another thread prepared one meanwhile
+    else
+        prepared = {display, context};
+    return true;
+}
+
+bool EAGLContext::hasPreparedContext() {
+    const std::lock_guard lock(preparedMutex);
+    return prepared.context != EGL_NO_CONTEXT;
 }
 
 std::unique_ptr<EAGLContext> EAGLContext::createWithAPI(int api) {
@@ -103,7 +140,9 @@ std::unique_ptr<EAGLContext> EAGLContext::createWithAPI(int api) {
     EGLDisplay display = openDisplay();
     if (display == EGL_NO_DISPLAY)
         return {};
-    EGLContext context = createES1Context(display);
+    EGLContext context = takePreparedContext(display);
+    if (context == EGL_NO_CONTEXT)
+        context = createES1Context(display);
     if (context == EGL_NO_CONTEXT)
         return {};
     auto result = std::make_unique<EAGLContext>(Key{}, display, context);

@@ -39,9 +39,13 @@ public:
 
     // Empty when no EGL display or no context for that API can be had.
     static std::unique_ptr<EAGLContext> createWithAPI(int api);
-    // Opens and initialises the display createWithAPI uses, which EGL then keeps for it; false
-    // when there is none. Safe on any thread (EGLDisplayWarmUp runs it on a worker).
+    // Opens and initialises the display createWithAPI uses, which EGL then keeps for it, and makes
+    // one ES 1 context ahead (the driver's first context costs the start several milliseconds);
+    // the next createWithAPI takes it. False when there is no display. Safe on any thread
+    // (EGLDisplayWarmUp runs it on a worker).
     static bool prepareDisplay();
+    // Whether a context made by prepareDisplay waits for createWithAPI.
+    static bool hasPreparedContext();
     ~EAGLContext();
     EAGLContext(const EAGLContext&) = delete;
     EAGLContext& operator=(const EAGLContext&) = delete;

@@ -74,6 +74,12 @@ QImage ImageCache::decode(const QString& fileName) const {
     if (!path)
         return {};
     QImageReader reader(*path);
+    // The bundle's pictures are PNGs: named so, they go straight to Qt's own PNG decoder, without
+    // asking every image plugin first (loading each, while the start loads the GL driver).
+    if (path->endsWith(QLatin1String(".png"), Qt::CaseInsensitive)) {
+        reader.setFormat("png");
+        reader.setAutoDetectImageFormat(false);
+    }
     // The header's size bounds the memory a decode takes; a file that does not tell is refused.
     const QSize size = reader.size();
     if (!fitsLimit(size.width(), size.height()))

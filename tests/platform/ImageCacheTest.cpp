@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <array>
 #include <cstdint>
@@ -226,6 +227,36 @@ TEST_F(ImageCacheTest, ViewImagesKeepTheirPixelsAndAreCached) {
     ASSERT_TRUE(QFile::remove(pathOf("Blue Button.png")));
     EXPECT_EQ(cache_.imageForView("Blue Button.png").cacheKey(), first.cacheKey());
     EXPECT_TRUE(cache_.imageForView("Blue ButtonSel.png").isNull());
+}
+
+// Whether any of Qt's image plugins is loaded into this process (each test runs in its own).
+bool imagePluginLoaded() {
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    EXPECT_TRUE(maps.open(QIODevice::ReadOnly));
+    return maps.readAll().contains("/imageformats/");
+}
+
+// The program's pictures decode with Qt's own PNG decoder, loading no image plugin (the start
+// would wait for each while it loads the GL driver), to the pixels a format guess gives.
+TEST(ImageCacheBundle, DecodesTheProgramsPicturesWithoutImagePlugins) {
+    const QString resources = QStringLiteral(MURVALE_TEST_RESOURCES_DIR);
+    const QStringList names = QDir(resources).entryList({QStringLiteral("*.png")}, QDir::Files);
+    ASSERT_FALSE(names.isEmpty());
+    if (imagePluginLoaded())
+        GTEST_SKIP()
+            << "an earlier test in this process loaded an image plugin; ctest runs it alone";
+    ImageCache cache{Bundle(resources)};
+    std::vector<QImage> decoded;
+    for (const QString& name : names) {
+        decoded.push_back(cache.imageForView(name));
+        EXPECT_FALSE(decoded.back().isNull()) << name.toStdString();
+    }
+    EXPECT_FALSE(imagePluginLoaded());
+    for (std::size_t index = 0; index < decoded.size(); ++index) {
+        const QString& name = names[static_cast<qsizetype>(index)];
+        SCOPED_TRACE(name.toStdString());
+        EXPECT_EQ(decoded[index], QImage(QDir(resources).filePath(name)));
+    }
 }
 
 } // namespace
