@@ -26,7 +26,7 @@ void PhotoSaver::save() {
     parts_.progressChanged();
     if (!parts_.album) {
         endSave();
-        parts_.alerts->show(tr("Not saved"),
+        parts_.alerts->show(tr("NOT SAVED"),
                             tr("Your doodle could not be saved to the Pictures folder. %1")
                                 .arg(tr("There is no picture folder.")));
         return;
@@ -66,14 +66,14 @@ void PhotoSaver::finished(const QImage&, const Expected<QString>& stored) {
     if (stored.hasValue()) {
         const QFileInfo file(stored.value());
         parts_.alerts->show(
-            tr("Done"),
+            tr("DONE"),
             tr("Your doodle has been saved to your “%1” folder as “%2”, in %3.")
                 .arg(name, file.fileName(), QDir::toNativeSeparators(file.absolutePath())),
             file.absolutePath());
         return;
     }
     // A failed save is never reported as saved.
-    parts_.alerts->show(tr("Not saved"),
+    parts_.alerts->show(tr("NOT SAVED"),
                         tr("Your doodle could not be saved to your “%1” folder. %2")
                             .arg(name, FailureText::photoAlbum(*stored.error())),
                         parts_.album->folder());

@@ -91,7 +91,7 @@ print(' '.join(f'{round(x)},{round(y)}' for x, y in points))
 }
 
 xdotool windowfocus --sync "$window" key space sleep 0.2 key ctrl+s
-timeout 60 xdotool search --sync --all --onlyvisible --pid "${pids[1]}" --name '^Done$' >/dev/null
+timeout 60 xdotool search --sync --all --onlyvisible --pid "${pids[1]}" --name '^DONE$' >/dev/null
 pictures=("$HOME"/Pictures/Murvale/*.png)
 [ -f "${pictures[0]}" ] || { cat "$work/murvale.log" >&2; echo "no picture was saved" >&2; exit 1; }
 cp "${pictures[0]}" "$output"

@@ -637,12 +637,12 @@
         <translation>Meine Zeichnungen</translation>
     </message>
     <message>
-        <source>Done</source>
-        <translation>Fertig</translation>
+        <source>DONE</source>
+        <translation>FERTIG</translation>
     </message>
     <message>
-        <source>Not saved</source>
-        <translation>Nicht gespeichert</translation>
+        <source>NOT SAVED</source>
+        <translation>NICHT GESPEICHERT</translation>
     </message>
     <message>
         <source>Quit anyway</source>

@@ -637,12 +637,12 @@
         <translation>Mis dibujos</translation>
     </message>
     <message>
-        <source>Done</source>
-        <translation>Listo</translation>
+        <source>DONE</source>
+        <translation>LISTO</translation>
     </message>
     <message>
-        <source>Not saved</source>
-        <translation>No guardado</translation>
+        <source>NOT SAVED</source>
+        <translation>NO GUARDADO</translation>
     </message>
     <message>
         <source>Quit anyway</source>

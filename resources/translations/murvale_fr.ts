@@ -637,12 +637,12 @@
         <translation>Mes dessins</translation>
     </message>
     <message>
-        <source>Done</source>
-        <translation>Terminé</translation>
+        <source>DONE</source>
+        <translation>TERMINÉ</translation>
     </message>
     <message>
-        <source>Not saved</source>
-        <translation>Non enregistré</translation>
+        <source>NOT SAVED</source>
+        <translation>NON ENREGISTRÉ</translation>
     </message>
     <message>
         <source>Quit anyway</source>

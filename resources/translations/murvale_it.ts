@@ -637,12 +637,12 @@
         <translation>I miei disegni</translation>
     </message>
     <message>
-        <source>Done</source>
-        <translation>Fatto</translation>
+        <source>DONE</source>
+        <translation>FATTO</translation>
     </message>
     <message>
-        <source>Not saved</source>
-        <translation>Non salvato</translation>
+        <source>NOT SAVED</source>
+        <translation>NON SALVATO</translation>
     </message>
     <message>
         <source>Quit anyway</source>

@@ -637,11 +637,11 @@
         <translation>わたしの絵</translation>
     </message>
     <message>
-        <source>Done</source>
+        <source>DONE</source>
         <translation>保存しました</translation>
     </message>
     <message>
-        <source>Not saved</source>
+        <source>NOT SAVED</source>
         <translation>保存できませんでした</translation>
     </message>
     <message>

@@ -637,12 +637,12 @@
         <translation>Mijn tekeningen</translation>
     </message>
     <message>
-        <source>Done</source>
-        <translation>Klaar</translation>
+        <source>DONE</source>
+        <translation>KLAAR</translation>
     </message>
     <message>
-        <source>Not saved</source>
-        <translation>Niet opgeslagen</translation>
+        <source>NOT SAVED</source>
+        <translation>NIET OPGESLAGEN</translation>
     </message>
     <message>
         <source>Quit anyway</source>

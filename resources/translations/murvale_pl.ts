@@ -637,12 +637,12 @@
         <translation>Moje rysunki</translation>
     </message>
     <message>
-        <source>Done</source>
-        <translation>Gotowe</translation>
+        <source>DONE</source>
+        <translation>GOTOWE</translation>
     </message>
     <message>
-        <source>Not saved</source>
-        <translation>Nie zapisano</translation>
+        <source>NOT SAVED</source>
+        <translation>NIE ZAPISANO</translation>
     </message>
     <message>
         <source>Quit anyway</source>

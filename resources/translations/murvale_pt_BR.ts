@@ -637,12 +637,12 @@
         <translation>Meus desenhos</translation>
     </message>
     <message>
-        <source>Done</source>
-        <translation>Pronto</translation>
+        <source>DONE</source>
+        <translation>PRONTO</translation>
     </message>
     <message>
-        <source>Not saved</source>
-        <translation>Não salvo</translation>
+        <source>NOT SAVED</source>
+        <translation>NÃO SALVO</translation>
     </message>
     <message>
         <source>Quit anyway</source>

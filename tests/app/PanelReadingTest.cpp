@@ -116,7 +116,7 @@ TEST_F(PanelReading, EveryButtonsToolTipIsReadable) {
 TEST_F(PanelReading, TheSaveAlertIsReadable) {
     settleLaunch();
     ASSERT_TRUE(QDir().mkpath(album.folder()));
-    controller->showCustomAlertWithTitleWithText("Done", "Your doodle has been saved.",
+    controller->showCustomAlertWithTitleWithText("DONE", "Your doodle has been saved.",
                                                  album.folder());
     QMessageBox* alert = currentAlert();
     ASSERT_TRUE(alert);

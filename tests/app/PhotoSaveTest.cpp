@@ -71,7 +71,7 @@ TEST_F(PhotoSave, PictureShowsTheBoardWithoutPanelOrProgressAndIsConfirmed) {
     EXPECT_EQ(panelAnimation()->endValue().toPoint(), QPoint(0, 0));
     QMessageBox* alert = currentAlert();
     ASSERT_TRUE(alert);
-    EXPECT_EQ(alert->windowTitle(), "Done");
+    EXPECT_EQ(alert->windowTitle(), "DONE");
     EXPECT_EQ(alert->text(), "Your doodle has been saved to your \u201cPictures\u201d folder as "
                              "\u201c" +
                                  pictures[0] + "\u201d, in " + album.folder() + ".");
@@ -138,7 +138,7 @@ TEST_F(PhotoSave, AFailedSaveIsNeverReportedAsSaved) {
         EXPECT_TRUE(saveAndLoggedLines().empty());
         QMessageBox* alert = currentAlert();
         ASSERT_TRUE(alert);
-        EXPECT_EQ(alert->windowTitle(), "Not saved");
+        EXPECT_EQ(alert->windowTitle(), "NOT SAVED");
         EXPECT_TRUE(alert->text().startsWith(
             "Your doodle could not be saved to your \u201cPictures\u201d folder. "))
             << alert->text().toStdString();

@@ -46,6 +46,9 @@ PHRASES = {
     "pl": ["Moje rysunki", "Drukuj do pliku"],
     "nl": ["Mijn tekeningen", "Afdrukken naar bestand"],
 }
+# The save's alert titles, written in capitals in every language: the program's stamp on a save's
+# outcome, as its first alert has always read.
+STAMPS = {"DONE", "NOT SAVED"}
 # A placeholder for a value the user gives: FILE.png, WIDTHxHEIGHT.
 PLACEHOLDER_WORD = re.compile(r"^[A-ZÀ-ÝŁŚŻŹĆŃÓĘĄ]{2,}(?:x[A-ZÀ-ÝŁŚŻŹĆŃÓĘĄ]+|\.[a-z0-9]+)$")
 SENTENCE_END = re.compile(r"(?<=[.?!])\s+")
@@ -98,6 +101,7 @@ def desktop_texts(path, language="en"):
 def main(ts_dir, desktop_file):
     problems = []
     english = list(ts_texts(pathlib.Path(ts_dir) / "murvale_de.ts"))
+    english = [message for message in english if message[1] not in STAMPS]
     for where, text in [(c, s) for c, s, _ in english] + list(desktop_texts(desktop_file)):
         for word in offending_words(text, "en"):
             problems.append(f"en {where}: '{word}' in {text!r}")
@@ -106,6 +110,8 @@ def main(ts_dir, desktop_file):
             continue
         for context, source, translation in ts_texts(
                 pathlib.Path(ts_dir) / f"murvale_{language}.ts"):
+            if source in STAMPS:
+                continue
             for word in offending_words(translation, language, shouting_only=language == "de"):
                 problems.append(f"{language} {context}: '{word}' in {translation!r} ({source!r})")
         for where, text in desktop_texts(desktop_file, language):

@@ -198,7 +198,7 @@ fitted_scene() {
     # The photo is the scene as shown, 400 × 600, without the margins; the alert opens over it.
     press "$window" ctrl+s
     local alert
-    alert=$(timeout 30 xdotool search --sync --all --onlyvisible --pid "$pid" --name '^Done$' \
+    alert=$(timeout 30 xdotool search --sync --all --onlyvisible --pid "$pid" --name '^DONE$' \
         2>/dev/null | head -n1)
     if [ -n "$alert" ]; then
         picture_has_size 400 600 || fail "the photo of the resized window is not one 400 x 600 picture"
@@ -365,7 +365,7 @@ second_start() {
     press "$first_window" ctrl+s
     local alert
     alert=$(timeout 30 xdotool search --sync --all --onlyvisible --pid "$first_pid" \
-        --name '^Done$' 2>/dev/null | head -n1)
+        --name '^DONE$' 2>/dev/null | head -n1)
     if [ -n "$alert" ]; then
         picture_is_window_sized || fail "the saved photo is not one 320 x 480 picture"
         press "$alert" ctrl+q
@@ -412,7 +412,7 @@ save_during_replay() {
     wait_for_board photo "$window" 1
     xdotool windowfocus --sync "$window" key space sleep 0.1 key ctrl+s
     local alert
-    alert=$(timeout 60 xdotool search --sync --all --onlyvisible --pid "$pid" --name '^Done$' \
+    alert=$(timeout 60 xdotool search --sync --all --onlyvisible --pid "$pid" --name '^DONE$' \
         2>/dev/null | head -n1)
     [ -n "$alert" ] || fail "no Done alert within 60 s of Ctrl+S during a replay"
     local pictures=("$HOME"/Pictures/Murvale/*.png)
