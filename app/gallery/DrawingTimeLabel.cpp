@@ -6,7 +6,7 @@
 namespace {
 
 // A folder name from a clock set wrong, or from elsewhere, is not believed beyond this.
-constexpr qint64 kLatestAheadSeconds = 24 * 60 * 60;
+constexpr qint64 kLatestAheadSeconds = qint64{24} * 60 * 60;
 
 QDateTime fromFileTime(std::filesystem::file_time_type written) {
     // In milliseconds before the clocks' epochs meet, so that no time in range overflows.
