@@ -73,13 +73,21 @@ void Autosave::boardWillClear() {
 }
 
 SaveResult Autosave::saveNow() {
+    return finishSave(beginSave()).save;
+}
+
+std::uint64_t Autosave::beginSave() {
     runLoop_.cancelPreviousPerformRequestsWithTarget(this);
     isScheduled_ = false;
     DrawingSnapshot snapshot = snapshot_();
     const DrawingSaver::Keep keep = takeKeep(snapshot);
-    const DrawingSaver::Outcome outcome = saver_.saveAndWait(std::move(snapshot), keep);
+    return saver_.save(std::move(snapshot), keep);
+}
+
+DrawingSaver::Outcome Autosave::finishSave(std::uint64_t generation) {
+    const DrawingSaver::Outcome outcome = saver_.waitFor(generation);
     handle(outcome);
-    return outcome.save;
+    return outcome;
 }
 
 void Autosave::handle(const DrawingSaver::Outcome& outcome) {

@@ -38,6 +38,10 @@ public:
     void clearWasUndone() { keepBeforeNextSave_ = keepBeforeClear_; }
     // Saves the record now and waits for it and for every earlier write.
     SaveResult saveNow();
+    // saveNow in two halves, so that the caller can do other work while the files are written:
+    // hands the record to the writer now and gives its generation, then waits for that one.
+    std::uint64_t beginSave();
+    DrawingSaver::Outcome finishSave(std::uint64_t generation);
     // Waits until every write handed over has reached the files.
     void waitForWrites() { saver_.waitForPending(); }
 

@@ -158,6 +158,13 @@ void MurvaleAppDelegate::setUpAutosave() {
 void MurvaleAppDelegate::setUpDrawingsGallery() {
     DrawingsGallery::Board board;
     board.save = [this] { return saveNewPainting(); };
+    board.beginSave = [this] {
+        endTouchOnBoard();
+        return [this, generation = autosave_->beginSave()] {
+            const DrawingSaver::Outcome outcome = autosave_->finishSave(generation);
+            return DrawingsGallery::BoardSaved{outcome.save, outcome.keep.has_value()};
+        };
+    };
     // What the gallery puts on the board is another drawing: undo and redo start afresh.
     board.clear = [this] {
         clearButton();

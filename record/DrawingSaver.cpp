@@ -34,7 +34,10 @@ std::uint64_t DrawingSaver::save(DrawingSnapshot snapshot, Keep keep) {
 }
 
 DrawingSaver::Outcome DrawingSaver::saveAndWait(DrawingSnapshot snapshot, Keep keep) {
-    const std::uint64_t generation = enqueue(std::move(snapshot), keep);
+    return waitFor(enqueue(std::move(snapshot), keep));
+}
+
+DrawingSaver::Outcome DrawingSaver::waitFor(std::uint64_t generation) {
     std::unique_lock lock(mutex_);
     changed_.wait(lock, [&] { return writtenGeneration_ >= generation; });
     return *lastOutcome_;

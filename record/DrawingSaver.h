@@ -45,6 +45,8 @@ public:
     std::uint64_t save(DrawingSnapshot snapshot, Keep keep = Keep::No);
     // Hands a snapshot over and waits until it is written.
     Outcome saveAndWait(DrawingSnapshot snapshot, Keep keep = Keep::No);
+    // Waits until the snapshot of that generation, or a later one that replaced it, is written.
+    Outcome waitFor(std::uint64_t generation);
     // Waits until everything handed over is written.
     void waitForPending();
 

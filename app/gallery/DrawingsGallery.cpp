@@ -28,10 +28,13 @@ DrawingsGallery::~DrawingsGallery() {
 }
 
 void DrawingsGallery::show() {
-    if (view_ || !saveBoard())
+    if (view_)
+        return;
+    std::optional<std::vector<GalleryTile>> listed = savedAndListed();
+    if (!listed)
         return;
     auto* view = new GalleryView(runLoop_, maker_, board_.pixelScale ? board_.pixelScale() : 1);
-    view->setTiles(tiles(), kCurrentTile);
+    view->setTiles(std::move(*listed), kCurrentTile);
     connect(view, &GalleryView::openRequested, this, &DrawingsGallery::open);
     connect(view, &GalleryView::removeRequested, this, &DrawingsGallery::remove);
     connect(view, &GalleryView::backRequested, this, &DrawingsGallery::back);
@@ -97,16 +100,21 @@ std::vector<GalleryTile> DrawingsGallery::tiles() const {
     tiles.emplace_back(GalleryTile::Kind::Current, QStringList{tr("On the board")},
                        library_.currentFolder().value_or(std::filesystem::path()));
     const QDateTime now = clock_ ? clock_() : QDateTime::currentDateTime();
+    // Both are written for the tiles that show, as the opening's time and locale give them.
+    const QLocale locale;
     for (const DrawingLibrary::Entry& entry : kept) {
         QString name = GalleryTile::labelFor(QString::fromStdString(entry.name));
-        const QDateTime time = DrawingTimeLabel::timeOf(entry.name, entry.written, now);
-        QStringList lines = DrawingTimeLabel::linesFor(time, now);
-        if (lines.isEmpty())
-            lines = QStringList{name};
         GalleryTile& tile =
-            tiles.emplace_back(GalleryTile::Kind::Kept, std::move(lines), entry.folder, name);
-        tile.setToolTip([folderName = entry.name, name = std::move(name), time] {
-            return DrawingTimeLabel::toolTipFor(folderName, name, time);
+            tiles.emplace_back(GalleryTile::Kind::Kept, QStringList(), entry.folder, name);
+        tile.setLines([folderName = entry.name, written = entry.written, name, now, locale] {
+            QStringList lines = DrawingTimeLabel::linesFor(
+                DrawingTimeLabel::timeOf(folderName, written, now), now, locale);
+            return lines.isEmpty() ? QStringList{name} : lines;
+        });
+        tile.setToolTip([folderName = entry.name, written = entry.written, name = std::move(name),
+                         now, locale] {
+            return DrawingTimeLabel::toolTipFor(
+                folderName, name, DrawingTimeLabel::timeOf(folderName, written, now), locale);
         });
     }
     return tiles;
@@ -227,11 +235,31 @@ void DrawingsGallery::tell(const QString& problem) const {
 }
 
 bool DrawingsGallery::saveBoard() {
-    const SaveResult saved = board_.save ? board_.save() : SaveResult(Saved::NothingToSave);
-    if (!saved.error())
+    return saved(board_.save ? board_.save() : SaveResult(Saved::NothingToSave));
+}
+
+bool DrawingsGallery::saved(const SaveResult& result) const {
+    if (!result.error())
         return true;
-    tell(board_.describe ? board_.describe(*saved.error()) : tr("The drawing could not be saved."));
+    tell(board_.describe ? board_.describe(*result.error())
+                         : tr("The drawing could not be saved."));
     return false;
+}
+
+// The tiles of the drawings as the board's save leaves them, listed while the save is written:
+// the kept drawings are listed again when the save kept one on the way. Nothing when the save
+// failed, and said so.
+std::optional<std::vector<GalleryTile>> DrawingsGallery::savedAndListed() {
+    if (!board_.beginSave)
+        return saveBoard() ? std::optional(tiles()) : std::nullopt;
+    const std::function<BoardSaved()> waitForSave = board_.beginSave();
+    std::vector<GalleryTile> listed = tiles();
+    const BoardSaved save = waitForSave();
+    if (!saved(save.result))
+        return std::nullopt;
+    if (save.touchedKeptDrawings)
+        listed = tiles();
+    return listed;
 }
 
 void DrawingsGallery::refresh(int focus) {

@@ -21,6 +21,7 @@
 #include <QWidget>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class TransitionView;
@@ -34,12 +35,22 @@ public:
     static constexpr int kCurrentTile = 1;
 
     // What the gallery needs of the board it covers.
+    // A save of the board's strokes as the gallery's opening waits for it: its result, and
+    // whether it put a drawing into drawings/ on the way.
+    struct BoardSaved {
+        SaveResult result;
+        bool touchedKeptDrawings = false;
+    };
+
     struct Board {
-        std::function<SaveResult()> save;         // writes the board's strokes to the files now
-        std::function<void()> clear;              // wipes the board and its record
-        std::function<void()> loadAndReplay;      // reads the files and runs the glow replay
-        std::function<qreal()> pixelScale;        // device pixels per scene unit
-        std::function<void(const QString&)> tell; // shows a problem to the user
+        std::function<SaveResult()> save; // writes the board's strokes to the files now
+        // The same save in two halves, so that the opening lists the kept drawings while the
+        // files are written: hands the strokes over and gives what waits for them. May be empty.
+        std::function<std::function<BoardSaved()>()> beginSave;
+        std::function<void()> clear;                     // wipes the board and its record
+        std::function<void()> loadAndReplay;             // reads the files and runs the glow replay
+        std::function<qreal()> pixelScale;               // device pixels per scene unit
+        std::function<void(const QString&)> tell;        // shows a problem to the user
         std::function<QString(const Failure&)> describe; // words a failed save
         // Print or copy a tile's drawing, named as its tile; an empty folder is the board's.
         std::function<void(const std::filesystem::path&, const QString&)> print;
@@ -80,6 +91,9 @@ private:
     std::vector<GalleryTile> tiles() const;
     void startNew();
     bool saveBoard();
+    // False, having told why, for a save that failed.
+    bool saved(const SaveResult& result) const;
+    std::optional<std::vector<GalleryTile>> savedAndListed();
     void tell(const QString& problem) const;
     // Says why drawings/ is not listed, when it is a link or not a folder.
     void tellKeptFolderProblem() const;

@@ -57,6 +57,12 @@ QString GalleryTile::labelFor(const QString& name) {
     return label;
 }
 
+const QStringList& GalleryTile::lines() const {
+    if (!lines_)
+        lines_ = writeLines_ ? writeLines_() : QStringList();
+    return *lines_;
+}
+
 QString GalleryTile::toolTip() const {
     if (!toolTip_)
         toolTip_ = writeToolTip_ ? writeToolTip_() : QString();
@@ -131,7 +137,7 @@ void GalleryTile::paintLabel(QPainter& painter, const QRectF& rect) const {
     painter.setFont(font);
     // A date and a time fit their lines; only a name that is no date may be cut.
     QStringList shown;
-    for (const QString& line : lines_)
+    for (const QString& line : lines())
         shown.append(
             painter.fontMetrics().elidedText(line, Qt::ElideRight, static_cast<int>(area.width())));
     painter.drawText(area, Qt::AlignCenter, shown.join(QLatin1Char('\n')));

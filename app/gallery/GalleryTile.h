@@ -32,8 +32,14 @@ public:
 
     Kind kind() const { return kind_; }
     // The label's lines as one line of text, for reading aloud.
-    QString label() const { return lines_.join(QLatin1Char(' ')); }
-    const QStringList& lines() const { return lines_; }
+    QString label() const { return lines().join(QLatin1Char(' ')); }
+    const QStringList& lines() const;
+    // The lines written when first asked for, as the tooltip is: a gallery of thousands of
+    // drawings formats dates and times only for the tiles it shows.
+    void setLines(std::function<QStringList()> write) {
+        writeLines_ = std::move(write);
+        lines_.reset();
+    }
     const QString& name() const { return name_; }
     // Rich text shown when the pointer rests on the tile; empty for none. It is written when first
     // asked for: a gallery of thousands of drawings shows its first frame without writing them all.
@@ -63,7 +69,8 @@ private:
     void paintLabel(QPainter& painter, const QRectF& rect) const;
 
     Kind kind_;
-    QStringList lines_;
+    std::function<QStringList()> writeLines_;
+    mutable std::optional<QStringList> lines_;
     QString name_;
     std::function<QString()> writeToolTip_;
     mutable std::optional<QString> toolTip_;

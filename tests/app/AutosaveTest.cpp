@@ -6,8 +6,11 @@
 
 #include "AppFixture.h"
 #include "DrawingFiles.h"
+#include "DrawingsGallery.h"
 #include "FileModes.h"
 #include "FileSizeLimit.h"
+#include "GalleryGrid.h"
+#include "GalleryView.h"
 #include "LogCapture.h"
 #include "NoticeLine.h"
 
@@ -205,6 +208,58 @@ TEST_F(Autosaving, ADrawingTheBoardDoesNotHoldIsKeptBeforeItIsReplaced) {
     }
 }
 
+// The gallery lists the kept drawings while the board's save is written: the tiles are still the
+// drawings as that save leaves them, the one it kept on the way (readable or not) among them.
+TEST_F(Autosaving, TheGalleryListsTheDrawingsAsItsSaveLeavesThem) {
+    StrokeRecord old;
+    old.newPathArray = PathList{strokeAt(10), strokeAt(20)};
+    old.newPathColorArray = ColorList{4, 4};
+    struct Row {
+        const char* name;
+        std::function<void()> start;
+        int strokesDrawn;
+        std::size_t kept;
+    };
+    const Row rows[] = {
+        {"a drawing in the files, one stroke", [&] { relaunch(old); }, 1, 1},
+        {"a drawing in the files, saved once, then another stroke", [&] { relaunch(old); }, 2, 1},
+        {"an unreadable drawing in the files",
+         [&] {
+             relaunch({});
+             controller.reset();
+             std::ofstream(documents() / DrawingFiles::kDrawingFileName) << "<plist><array>";
+             launch();
+             settleLaunch();
+         },
+         1, 1},
+        {"no drawing before", [&] { relaunch({}); }, 1, 0},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        row.start();
+        for (int i = 0; i < row.strokesDrawn; ++i) {
+            drawLine(100 + 50 * static_cast<float>(i));
+            if (i + 1 < row.strokesDrawn)
+                wait(1.0);
+        }
+        controller->drawingsButton();
+        finishTransition();
+        ASSERT_TRUE(drawingsGallery()->isShown());
+        std::size_t keptTiles = 0;
+        std::size_t boardTiles = 0;
+        for (const GalleryTile& tile : drawingsGallery()->view()->grid()->tiles()) {
+            keptTiles += tile.kind() == GalleryTile::Kind::Kept;
+            boardTiles += tile.kind() == GalleryTile::Kind::Current;
+        }
+        EXPECT_EQ(keptTiles, row.kept);
+        EXPECT_EQ(keptTiles, keptFolders().size());
+        EXPECT_EQ(boardTiles, 1u);
+        EXPECT_EQ(savedStrokes(), static_cast<std::size_t>(row.strokesDrawn));
+        drawingsGallery()->back();
+        finishTransition();
+    }
+}
+
 // The ways a save fails that a test can cause whoever runs it, root included.
 // cause starts the trouble; it ends when what cause returns goes. Empty (no owner at all) when
 // this run cannot cause it: another user's folder needs root.
@@ -310,6 +365,36 @@ TEST_F(SaveFailures, AReplayWhoseSaveFailsReplaysTheStrokesInMemory) {
         trouble.reset();
         controller->saveNewPainting();
         EXPECT_EQ(savedStrokes(), 2u);
+    }
+}
+
+// The gallery opens only on a drawing that reached its files: a save that fails is told, and the
+// board stays as it was, its strokes there, until a save succeeds.
+TEST_F(SaveFailures, AGalleryWhoseSaveFailsStaysClosedAndSaysWhy) {
+    for (const Trouble& troubleOf : troubles()) {
+        SCOPED_TRACE(troubleOf.name);
+        relaunch({});
+        drawLine(100);
+        std::shared_ptr<void> trouble = troubleOf.cause(documents());
+        if (trouble.use_count() == 0)
+            continue;
+        controller->drawingsButton();
+        finishTransition();
+        EXPECT_FALSE(drawingsGallery()->isShown());
+        QMessageBox* alert = currentAlert();
+        ASSERT_TRUE(alert);
+        EXPECT_NE(alert->text().toStdString().find(troubleOf.reason), std::string::npos)
+            << alert->text().toStdString();
+        alert->close();
+        EXPECT_EQ(board->record().newPathArray->size(), 1u);
+
+        trouble.reset();
+        controller->drawingsButton();
+        finishTransition();
+        EXPECT_TRUE(drawingsGallery()->isShown());
+        EXPECT_EQ(savedStrokes(), 1u);
+        drawingsGallery()->back();
+        finishTransition();
     }
 }
 

@@ -224,6 +224,26 @@ TEST_F(Gallery, TilesAreLabelledWithTheDrawingsTimeInTheUsersLocale) {
     QToolTip::hideText();
 }
 
+// Labels are written when a tile first shows, perhaps after a scroll minutes later: they still
+// say what the opening saw, in its time and its locale.
+TEST_F(Gallery, LabelsWrittenLaterSayWhatTheOpeningSaw) {
+    const QLocale before;
+    QLocale::setDefault(QLocale("en_US"));
+    QDateTime now(QDate(2026, 12, 19), QTime(23, 59));
+    drawingsGallery()->setClock([&now] { return now; });
+    keep("2026-12-19 23.50.00", 1, 1);
+    for (int i = 2; i <= 40; ++i)
+        keep("2026-12-19 23.50.00 " + std::to_string(i), 1, 1);
+    GalleryView* view = showGallery();
+    now = QDateTime(QDate(2026, 12, 20), QTime(0, 30));
+    QLocale::setDefault(QLocale("de_DE"));
+    const std::vector<GalleryTile>& tiles = view->grid()->tiles();
+    ASSERT_EQ(tiles.size(), 42u);
+    const QString last = tiles.back().label().replace(QChar(0x202F), ' ');
+    QLocale::setDefault(before);
+    EXPECT_EQ(last, "Today 11:50 PM");
+}
+
 TEST_F(Gallery, KeysMoveTheFocusInReadingOrder) {
     for (int i = 0; i < 6; ++i)
         keep("kept " + std::to_string(i), 1, 10 + i);
