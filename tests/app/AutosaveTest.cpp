@@ -289,6 +289,14 @@ protected:
                 }};
     }
 
+    // A new start with one stroke drawn, then the trouble (an empty owner when this run cannot
+    // cause it).
+    std::shared_ptr<void> oneStrokeThen(const Trouble& trouble) {
+        relaunch({});
+        drawLine(100);
+        return trouble.cause(documents());
+    }
+
     static std::vector<Trouble> troubles() {
         return {
             {"disk full",
@@ -373,9 +381,7 @@ TEST_F(SaveFailures, AReplayWhoseSaveFailsReplaysTheStrokesInMemory) {
 TEST_F(SaveFailures, AGalleryWhoseSaveFailsStaysClosedAndSaysWhy) {
     for (const Trouble& troubleOf : troubles()) {
         SCOPED_TRACE(troubleOf.name);
-        relaunch({});
-        drawLine(100);
-        std::shared_ptr<void> trouble = troubleOf.cause(documents());
+        std::shared_ptr<void> trouble = oneStrokeThen(troubleOf);
         if (trouble.use_count() == 0)
             continue;
         controller->drawingsButton();
@@ -401,9 +407,7 @@ TEST_F(SaveFailures, AGalleryWhoseSaveFailsStaysClosedAndSaysWhy) {
 TEST_F(SaveFailures, ClosingWithADrawingThatCannotBeSavedAsksAndStaysByDefault) {
     for (const Trouble& troubleOf : troubles()) {
         SCOPED_TRACE(troubleOf.name);
-        relaunch({});
-        drawLine(100);
-        std::shared_ptr<void> trouble = troubleOf.cause(documents());
+        std::shared_ptr<void> trouble = oneStrokeThen(troubleOf);
         if (trouble.use_count() == 0)
             continue;
         EXPECT_FALSE(controller->window()->close());
