@@ -4,13 +4,14 @@
 // replay's and an offscreen picture's are those of a process without it.
 
 #include "BoardRasterizerThreads.h"
+
 #include "ChildProcess.h"
 #include "EGLDevices.h"
 
 #include <QImage>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
 #include <future>
+#include <gtest/gtest.h>
 #include <map>
 #include <optional>
 #include <string>
@@ -27,7 +28,8 @@ struct ProbeRun {
 
 ProbeRun runProbe(const QTemporaryDir& folder, const std::string& mode,
                   const ChildProcess::Environment& changes = {}) {
-    const std::string board = folder.filePath(QString::fromStdString(mode + "-board.png")).toStdString();
+    const std::string board =
+        folder.filePath(QString::fromStdString(mode + "-board.png")).toStdString();
     const std::string picture =
         folder.filePath(QString::fromStdString(mode + "-picture.png")).toStdString();
     ChildProcess probe(MURVALE_RASTERIZER_THREADS_PROBE, {mode, board, picture}, changes);
@@ -101,7 +103,8 @@ TEST_F(BoardDisplayThreads, LeavesTheEnvironmentAloneWhenItMayNotTouchIt) {
         const ProbeRun run = runProbe(folder, row.mode, {{"LP_NUM_THREADS", row.userCount}});
         EXPECT_EQ(run.said.at("applied"), "0");
         EXPECT_EQ(run.said.at("variable"), row.variableAfter);
-        const int expected = row.userCount ? std::stoi(*row.userCount) : number(run, "board-threads");
+        const int expected =
+            row.userCount ? std::stoi(*row.userCount) : number(run, "board-threads");
         EXPECT_EQ(number(run, "all-threads"), expected) << "one display for all";
         if (row.userCount) {
             EXPECT_EQ(number(run, "board-threads"), expected);

@@ -15,9 +15,9 @@
 #include "TouchStrokes.h"
 
 #include <QApplication>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <cmath>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
