@@ -2,13 +2,13 @@
 // mouse move and repaints only the dot's rectangle. It says when its first paint is shown (the
 // same marker line as murvale) and, at each release, how many moves it has received.
 
+#include "FirstFrameMarker.h"
+
 #include <QApplication>
 #include <QImage>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QTimer>
 #include <QWidget>
-#include <chrono>
 #include <cstdio>
 
 namespace {
@@ -46,14 +46,7 @@ protected:
         if (painted_)
             return;
         painted_ = true;
-        // The backing store is flushed after the paint event returns; the marker follows it.
-        QTimer::singleShot(0, this, [] {
-            const auto now = std::chrono::steady_clock::now().time_since_epoch();
-            std::fprintf(stderr, "first frame %lld\n",
-                         static_cast<long long>(
-                             std::chrono::duration_cast<std::chrono::nanoseconds>(now).count()));
-            std::fflush(stderr);
-        });
+        sayFirstFrameAfterThisPaint(this);
     }
 
 private:

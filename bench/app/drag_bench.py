@@ -30,7 +30,6 @@ import os
 import pathlib
 import plistlib
 import shutil
-import signal
 import statistics
 import subprocess
 import sys
@@ -39,6 +38,7 @@ import time
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
 from first_frame_bench import environment_for, start_x_server  # noqa: E402
+from start_bench import end, until_first_frame  # noqa: E402
 
 GOAL = 1.2
 # The launch picture fades and the panel's scroll hint plays during the first 2.5 s.
@@ -46,7 +46,6 @@ SETTLE_SECONDS = 3.0
 # murvale saves about a second after a stroke: the figure ends before that.
 QUIET_LIMIT_SECONDS = 0.8
 QUIET_STEP_SECONDS = 0.03
-TIMEOUT_SECONDS = 30
 PEER = "bare dot widget"
 CLOCK_TICKS = os.sysconf("SC_CLK_TCK")
 
@@ -161,30 +160,12 @@ def drag(program, xtest, points, rate):
     return until_quiet(program["process"].pid) - before
 
 
-def start(command, environment):
-    process = subprocess.Popen(command, env=environment, stdin=subprocess.DEVNULL,
-                               stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True)
-    for line in process.stderr:
-        if line.startswith("first frame "):
-            return process
-    sys.exit(f"{command[0]} ended without a first frame (status {process.wait()})")
-
-
-def end(process):
-    process.send_signal(signal.SIGTERM)
-    try:
-        process.wait(TIMEOUT_SECONDS)
-    except subprocess.TimeoutExpired:
-        process.kill()
-        process.wait()
-
-
 def run_once(name, command, environment, xtest, points, rate):
     """One drag of one program: (CPU seconds per received move, moves received, lit share)."""
     home = pathlib.Path(environment["HOME"])
     shutil.rmtree(home, ignore_errors=True)
     home.mkdir()
-    process = start(command, environment)
+    process = until_first_frame(command, environment)
     try:
         time.sleep(SETTLE_SECONDS)
         program = {"process": process, "window": visible_window(process.pid, environment)}
