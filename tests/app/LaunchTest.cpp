@@ -51,6 +51,16 @@ TEST_F(Launch, PutsTheViewsInPlaceWithTheLaunchViewOnTop) {
     EXPECT_EQ(shownBrightness(board->layer().image(), 160, 240), 0);
 }
 
+// Every read-back of the board waits for the GL; the launch erases the board three times, and
+// the first frame shows it once.
+TEST_F(Launch, ReadsTheBlankBoardBackOnceWithTheFirstPaint) {
+    EXPECT_TRUE(board->layer().isPresentPending());
+    controller->window()->grab();
+    EXPECT_FALSE(board->layer().isPresentPending());
+    EXPECT_EQ(board->layer().presentCount(), 1U);
+    EXPECT_EQ(shownBrightness(board->layer().image(), 160, 240), 0);
+}
+
 TEST_F(Launch, TimeLineFadesTheLaunchViewThenHintsThatThePanelScrolls) {
     runLoop.advanceBy(0.49);
     EXPECT_TRUE(isInContainer(*controller, controller->form().launchView));
