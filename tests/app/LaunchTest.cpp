@@ -51,10 +51,26 @@ TEST_F(Launch, PutsTheViewsInPlaceWithTheLaunchViewOnTop) {
     EXPECT_EQ(shownBrightness(board->layer().image(), 160, 240), 0);
 }
 
-// Every read-back of the board waits for the GL; the launch erases the board three times, and
-// the first frame shows it once.
-TEST_F(Launch, ReadsTheBlankBoardBackOnceWithTheFirstPaint) {
+// Every read-back of the board waits for the GL. The launch erases the board three times, and the
+// first frame shows only the launch picture, which covers the board and the panel: the board is
+// read back once, when it is first seen.
+TEST_F(Launch, TheFirstFrameShowsTheLaunchPictureAloneAndTheBoardIsReadBackOnce) {
     EXPECT_TRUE(board->layer().isPresentPending());
+    const QImage first = controller->window()->grab().toImage();
+    EXPECT_TRUE(board->layer().isPresentPending()) << "painted under the launch picture";
+    // The very pixels of a paint of everything under the picture.
+    controller->form().launchView->setAttribute(Qt::WA_OpaquePaintEvent, false);
+    const QImage everything = controller->window()->grab().toImage();
+    EXPECT_FALSE(board->layer().isPresentPending());
+    EXPECT_EQ(first, everything);
+    EXPECT_EQ(board->layer().presentCount(), 1U);
+    EXPECT_EQ(shownBrightness(board->layer().image(), 160, 240), 0);
+}
+
+TEST_F(Launch, TheBoardIsReadBackOnceWhenTheLaunchPictureHasFaded) {
+    controller->window()->grab();
+    EXPECT_TRUE(board->layer().isPresentPending());
+    settleLaunch();
     controller->window()->grab();
     EXPECT_FALSE(board->layer().isPresentPending());
     EXPECT_EQ(board->layer().presentCount(), 1U);
