@@ -1,12 +1,13 @@
 #include "SystemSoundService.h"
 
+#include "ModuleCandidates.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <algorithm>
 #include <array>
 #include <cstring>
 #include <dlfcn.h>
-#include <system_error>
 #include <utility>
 
 namespace {
@@ -119,13 +120,8 @@ SystemSoundService::SystemSoundService(std::vector<std::filesystem::path> module
 SystemSoundService::~SystemSoundService() = default;
 
 std::vector<std::filesystem::path> SystemSoundService::moduleCandidates() {
-    std::vector<std::filesystem::path> candidates;
-    std::error_code error;
-    const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
-    if (!error)
-        candidates.push_back(program.parent_path() / MURVALE_SOUND_MODULE_FROM_PROGRAM);
-    candidates.emplace_back(MURVALE_SOUND_MODULE_IN_BUILD_TREE);
-    return candidates;
+    return ::moduleCandidates(MURVALE_SOUND_MODULE_FROM_PROGRAM,
+                              MURVALE_SOUND_MODULE_IN_BUILD_TREE);
 }
 
 bool SystemSoundService::loadOutput(std::string& why) {
