@@ -1,4 +1,5 @@
 #include "AppFixture.h"
+#include "ImageCache.h"
 #include "PanelPicture.h"
 #include "ScrollIndicator.h"
 #include "ShownColor.h"
@@ -164,6 +165,27 @@ TEST_F(Launch, PanelPicturesAreDrawnFromTheTwinFromAPixelScaleOfOneAndAHalf) {
         EXPECT_LT(meanDifference(shown, scaled(row.drawn)),
                   meanDifference(shown, scaled(row.notDrawn)));
     }
+}
+
+// The double-size twins wait for the first paint that needs them: the start's first frame shows
+// the launch picture over the panel.
+TEST_F(Launch, PanelPicturesDecodeTheirTwinWhenItIsFirstDrawn) {
+    ImageCache images(parts.bundle());
+    PanelPicture picture;
+    picture.resize(40, 40);
+    picture.setImage(images, "undo.png");
+    EXPECT_TRUE(images.holdsImageForView("undo.png"));
+    EXPECT_FALSE(images.holdsImageForView("undo@2x.png"));
+    for (const double scale : {1.0, 1.5}) {
+        QImage shown(QSize(60, 60), QImage::Format_RGBA8888_Premultiplied);
+        QPainter painter(&shown);
+        painter.scale(scale, scale);
+        picture.render(&painter, {}, {}, QWidget::DrawChildren);
+        painter.end();
+        EXPECT_EQ(images.holdsImageForView("undo@2x.png"), scale >= 1.5) << scale;
+    }
+    controller->window()->grab();
+    EXPECT_FALSE(parts.images().holdsImageForView("undo@2x.png")) << "under the launch picture";
 }
 
 TEST_F(Launch, PanelSlidesByItsOwnWidthAndBack) {
