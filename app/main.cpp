@@ -1,6 +1,7 @@
 // Wires the application's services together, builds the controller and runs the event loop.
 
 #include "AppServicesBuilder.h"
+#include "BoardRasterizerThreads.h"
 #include "Bundle.h"
 #include "CommandLine.h"
 #include "DragFiles.h"
@@ -115,8 +116,11 @@ int main(int argc, char** argv) {
     // beside Qt's start-up and the building of the window, and the board's context waits for it.
     // Only a start sure to run loads it: a hand-over needs no GL.
     std::optional<EGLDisplayWarmUp> graphics;
-    if (running)
+    if (running) {
+        // Still the only thread: the board's display takes its own rasterizer count here.
+        BoardRasterizerThreads::apply();
         graphics.emplace();
+    }
     QApplication application(argc, argv);
     nameTheApplication();
     // Qt scales the board's picture on the shared pool's threads, one per processor; idle

@@ -25,7 +25,7 @@ Expected<std::unique_ptr<OffscreenRenderer>> OffscreenRenderer::create(QSize pix
                                                                        const Bundle& bundle) {
     if (pixels.width() < 1 || pixels.height() < 1)
         return Failure::because(Failure::Reason::NoPixels);
-    auto context = EAGLContext::createWithAPI(EAGLContext::kOpenGLES1);
+    auto context = EAGLContext::createWithAPI(EAGLContext::kOpenGLES1, EAGLContext::Use::Offscreen);
     if (!context)
         return Failure::because(Failure::Reason::NoGLContext);
     auto renderer = std::make_unique<OffscreenRenderer>(Key{}, pixels, bundle, std::move(context));

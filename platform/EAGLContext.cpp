@@ -1,9 +1,11 @@
 #include "EAGLContext.h"
 
 #include "EAGLLayer.h"
+#include "EGLDevices.h"
 #include "Log.h"
 
 #include <EGL/eglext.h>
+#include <atomic>
 #include <cstdio>
 #include <cstring>
 #include <mutex>
@@ -67,6 +69,26 @@ EGLDisplay openDisplay() {
     if (display == EGL_NO_DISPLAY)
         display = initializedDisplay(eglGetDisplay(EGL_DEFAULT_DISPLAY));
     return display;
+}
+
+// Set once at the start, before any offscreen context is made.
+std::atomic<bool> offscreenSeparate{false};
+
+EGLDisplay softwareDeviceDisplay() {
+    const EGLDeviceEXT device = EGLDevices::software();
+    if (device == EGL_NO_DEVICE_EXT)
+        return EGL_NO_DISPLAY;
+    return eglGetPlatformDisplay(EGL_PLATFORM_DEVICE_EXT, device, nullptr);
+}
+
+// The offscreen contexts' own display when there is one, else the board's.
+EGLDisplay displayFor(EAGLContext::Use use) {
+    if (use == EAGLContext::Use::Offscreen && offscreenSeparate.load()) {
+        const EGLDisplay display = initializedDisplay(softwareDeviceDisplay());
+        if (display != EGL_NO_DISPLAY)
+            return display;
+    }
+    return openDisplay();
 }
 
 EGLContext createES1Context(EGLDisplay display) {
@@ -133,11 +155,24 @@ bool EAGLContext::hasPreparedContext() {
     return prepared.context != EGL_NO_CONTEXT;
 }
 
-std::unique_ptr<EAGLContext> EAGLContext::createWithAPI(int api) {
+bool EAGLContext::separateOffscreenDisplay() {
+    const char* clientExtensions = eglQueryString(EGL_NO_DISPLAY, EGL_EXTENSIONS);
+    if (!hasExtension(clientExtensions, "EGL_MESA_platform_surfaceless") ||
+        !hasExtension(clientExtensions, "EGL_EXT_platform_device"))
+        return false;
+    const EGLDisplay offscreen = softwareDeviceDisplay();
+    const EGLDisplay board = openDisplay();
+    if (offscreen == EGL_NO_DISPLAY || board == EGL_NO_DISPLAY || offscreen == board)
+        return false;
+    offscreenSeparate = true;
+    return true;
+}
+
+std::unique_ptr<EAGLContext> EAGLContext::createWithAPI(int api, Use use) {
     if (api != kOpenGLES1)
         return {};
     // Without a display there is nothing to report here: the caller says what cannot be done.
-    EGLDisplay display = openDisplay();
+    EGLDisplay display = displayFor(use);
     if (display == EGL_NO_DISPLAY)
         return {};
     EGLContext context = takePreparedContext(display);

@@ -37,8 +37,17 @@ class EAGLContext {
 public:
     static constexpr int kOpenGLES1 = 1;
 
+    // What a context draws: the board, or a picture away from the screen (exports, replay
+    // videos, thumbnails). Both share one EGL display unless separateOffscreenDisplay() was called.
+    enum class Use { Board, Offscreen };
+
     // Empty when no EGL display or no context for that API can be had.
-    static std::unique_ptr<EAGLContext> createWithAPI(int api);
+    static std::unique_ptr<EAGLContext> createWithAPI(int api, Use use = Use::Board);
+    // Initialises the board's display now, so that the driver takes its settings from the
+    // environment as it is, and has offscreen contexts made from then on on a display of their
+    // own, Mesa's software device, which reads them when its first context is made. False, and
+    // nothing changed, when there is no such pair of displays.
+    static bool separateOffscreenDisplay();
     // Opens and initialises the display createWithAPI uses, which EGL then keeps for it, and makes
     // one ES 1 context ahead (the driver's first context costs the start several milliseconds);
     // the next createWithAPI takes it. False when there is no display. Safe on any thread
