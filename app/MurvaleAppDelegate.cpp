@@ -323,7 +323,8 @@ void MurvaleAppDelegate::applicationDidFinishLaunching() {
     addToContainer(GLContainerView_);
     _drawingView->setOpaque(false);
     _drawingView->setBoardColorWithIndex(boardColorIndex_);
-    _drawingView->erase();
+    // The launch's erases are read back once, with the first frame.
+    _drawingView->eraseAtNextFrame();
     loadUserSettings();
     _drawingView->setCanDraw(true);
     // The board holds the focus from the start and takes it back when pressed, so that Tab
@@ -344,7 +345,7 @@ void MurvaleAppDelegate::applicationDidFinishLaunching() {
     addToContainer(launchView_);
     window_->show();
     window_->activateWindow();
-    _drawingView->erase();
+    _drawingView->eraseAtNextFrame();
 
     services_.runLoop->performAfterDelay(this, 0.5, [this] { fadeOutLaunchView(); });
     services_.runLoop->performAfterDelay(this, 1.5, [this] { scrollToYOffset(98.0); });

@@ -31,6 +31,7 @@
 #include <cstdio>
 #include <memory>
 #include <optional>
+#include <string>
 
 namespace {
 
@@ -54,6 +55,16 @@ void addApplicationShortcuts(MurvaleAppDelegate& controller, QWidget* shown, Set
     auto* quit = new QShortcut(QKeySequence::Quit, window);
     quit->setContext(Qt::ApplicationShortcut);
     QObject::connect(quit, &QShortcut::activated, window, [shown] { shown->close(); });
+}
+
+// Qt Multimedia and the audio libraries come with the sound module, loaded once the first frame is
+// shown: the sounds registered and played before it wait for it.
+void startSounds(SystemSoundService& sounds) {
+    std::string why;
+    if (!sounds.loadOutput(why))
+        logLine("murvale: sounds are off: " + why);
+    else if (!sounds.isMuted() && !sounds.hasAudioOutput())
+        logLine("murvale: no audio device; sounds are off");
 }
 
 void nameTheApplication() {
@@ -170,9 +181,6 @@ int main(int argc, char** argv) {
                      "murvale: cannot draw: no EGL display with OpenGL ES 1 is available\n");
         return 1;
     }
-    // Told once the program is sure to run, so that a start that fails says only why.
-    if (!sounds.isMuted() && !SystemSoundService::hasAudioOutput())
-        logLine("murvale: no audio device; sounds are off");
     controller->setScreenCapture([&fitted] { return fitted->sceneImage(); });
     // The board draws at the pixels the scene is shown with, and follows every change of them.
     PaintingView* board = controller->drawingView();
@@ -196,6 +204,9 @@ int main(int argc, char** argv) {
         const auto icon = bundle.pathForResource("AppIcon.png");
         shown->setWindowIcon(QIcon::fromTheme(MURVALE_APP_ID, QIcon(icon.value_or(QString()))));
     });
+    // Told once the program is sure to run, so that a start that fails says only why.
+    QObject::connect(firstFrame, &FirstFrameWatcher::firstFrameShown, shown,
+                     [&sounds] { startSounds(sounds); });
     // A language whose letters no installed font has would show as empty boxes; a line says which
     // package brings them. Looking through the fonts waits too: the first frame draws no text.
     QObject::connect(firstFrame, &FirstFrameWatcher::firstFrameShown, shown, [&translations] {

@@ -54,10 +54,19 @@ void PaintingView::setBoardColorWithIndex(std::int32_t index) {
 }
 
 void PaintingView::erase() {
+    clearBoard();
+    swapBuffers();
+}
+
+void PaintingView::eraseAtNextFrame() {
+    clearBoard();
+    swapBuffersAtNextFrame();
+}
+
+void PaintingView::clearBoard() {
     painter_.clearToBlack();
     setWholeSurfaceChanged();
     boardWasRedrawn();
-    swapBuffers();
 }
 
 void PaintingView::startColorFantasyTimer() {

@@ -58,7 +58,8 @@ bool PaintingView::setUp() {
     loadPenBrush();
     setPen(kStartPen);
     clearColorIndex_ = 0;
-    erase();
+    // Shown with the first paint: nothing sees the blank board before it.
+    eraseAtNextFrame();
     isReplaying_ = false;
     resetnewPathArray();
     loadSounds();

@@ -83,7 +83,11 @@ public:
     void setGlow(std::int32_t pass);
     void storeUserPenIndex(std::int32_t pen) { storedPenIndex_ = pen; }
     void setBoardColorWithIndex(std::int32_t index);
+    // Clears the board to its colour and shows it at once.
     void erase();
+    // The same, shown with the widget's next paint (or the first read of its picture), so that
+    // erasing again before then reads the board back only once.
+    void eraseAtNextFrame();
 
     // Colour cycle.
     void startColorFantasyTimer();
@@ -167,6 +171,7 @@ public:
     Sound* pickEraserSound() const { return pickEraserSound_.get(); }
 
 private:
+    void clearBoard();
     bool setUp();
     void loadSounds();
     std::unique_ptr<Sound> loadSound(const char* name);

@@ -43,6 +43,8 @@ public:
 
     // The image for a view; null in the same cases as imageNamed.
     QImage imageForView(const QString& fileName);
+    // Whether the image for a view has been decoded and is kept.
+    bool holdsImageForView(const QString& fileName) const { return viewImages_.contains(fileName); }
 
 private:
     bool fitsLimit(int width, int height) const;

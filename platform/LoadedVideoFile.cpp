@@ -1,5 +1,7 @@
 #include "LoadedVideoFile.h"
 
+#include "ModuleCandidates.h"
+
 #include <dlfcn.h>
 #include <system_error>
 
@@ -56,13 +58,8 @@ auto LoadedVideoFile::Module::load(std::string& error) -> std::shared_ptr<const 
 }
 
 std::vector<std::filesystem::path> LoadedVideoFile::moduleCandidates() {
-    std::vector<std::filesystem::path> candidates;
-    std::error_code error;
-    const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
-    if (!error)
-        candidates.push_back(program.parent_path() / MURVALE_VIDEO_MODULE_FROM_PROGRAM);
-    candidates.emplace_back(MURVALE_VIDEO_MODULE_IN_BUILD_TREE);
-    return candidates;
+    return ::moduleCandidates(MURVALE_VIDEO_MODULE_FROM_PROGRAM,
+                              MURVALE_VIDEO_MODULE_IN_BUILD_TREE);
 }
 
 std::unique_ptr<LoadedVideoFile> LoadedVideoFile::open(const std::filesystem::path& output,

@@ -1,14 +1,14 @@
 #include "SystemSoundService.h"
 
-#include <QAudioDevice>
-#include <QCoreApplication>
+#include "ModuleCandidates.h"
+
 #include <QFile>
 #include <QFileInfo>
-#include <QMediaDevices>
-#include <QSoundEffect>
-#include <QUrl>
+#include <algorithm>
 #include <array>
 #include <cstring>
+#include <dlfcn.h>
+#include <utility>
 
 namespace {
 
@@ -96,70 +96,95 @@ std::int32_t checkWaveFile(const QString& path) {
     return checkChunks(file);
 }
 
-// Qt 6.4 leaks its loader's objects when a sound effect goes in the middle of a load, so one that
-// is still loading is handed to the application object and deleted once its load has ended.
-void releaseWhenLoaded(std::unique_ptr<QSoundEffect> effect) {
-    QCoreApplication* application = QCoreApplication::instance();
-    if (!application || effect->status() != QSoundEffect::Loading)
-        return;
-    QSoundEffect* loading = effect.release();
-    loading->setParent(application);
-    QObject::connect(loading, &QSoundEffect::statusChanged, loading, [loading] {
-        if (loading->status() != QSoundEffect::Loading)
-            loading->deleteLater();
-    });
+// The module's library stays mapped once loaded: what Qt Multimedia leaves behind at exit stays
+// readable to the leak checker.
+SoundOutputFactory loadFactory(const std::filesystem::path& module, std::string& why) {
+    void* library = ::dlopen(module.c_str(), RTLD_NOW | RTLD_LOCAL | RTLD_NODELETE);
+    if (!library) {
+        const char* reason = ::dlerror();
+        why = reason ? reason : module.string() + " cannot be loaded";
+        return nullptr;
+    }
+    auto factory = reinterpret_cast<SoundOutputFactory>(::dlsym(library, kSoundOutputEntry));
+    if (!factory)
+        why = module.string() + " lacks the sound entry point";
+    ::dlclose(library);
+    return factory;
 }
 
 } // namespace
 
-SystemSoundService::SystemSoundService() = default;
+SystemSoundService::SystemSoundService(std::vector<std::filesystem::path> modules)
+    : modules_(std::move(modules)) {}
 
-SystemSoundService::~SystemSoundService() {
-    for (auto& [id, effect] : sounds_)
-        releaseWhenLoaded(std::move(effect));
+SystemSoundService::~SystemSoundService() = default;
+
+std::vector<std::filesystem::path> SystemSoundService::moduleCandidates() {
+    return ::moduleCandidates(MURVALE_SOUND_MODULE_FROM_PROGRAM,
+                              MURVALE_SOUND_MODULE_IN_BUILD_TREE);
+}
+
+bool SystemSoundService::loadOutput(std::string& why) {
+    if (output_)
+        return true;
+    why = "no sound module was found";
+    for (const std::filesystem::path& module : modules_) {
+        if (const SoundOutputFactory factory = loadFactory(module, why)) {
+            output_.reset(factory());
+            break;
+        }
+    }
+    if (!output_)
+        return false;
+    for (const auto& [id, path] : sounds_)
+        output_->add(id, path);
+    for (const std::uint32_t id : std::exchange(waitingPlays_, {}))
+        output_->play(id);
+    return true;
 }
 
 std::int32_t SystemSoundService::createSystemSoundID(const QString& filePath,
                                                      std::uint32_t& outId) {
     if (const std::int32_t status = checkWaveFile(filePath))
         return status;
-    // The effect loads the samples on its own thread; play() before that ends is queued.
-    auto effect = std::make_unique<QSoundEffect>();
-    effect->setSource(QUrl::fromLocalFile(QFileInfo(filePath).absoluteFilePath()));
     const std::uint32_t id = nextFreeId();
-    sounds_.emplace(id, std::move(effect));
+    const QString path = QFileInfo(filePath).absoluteFilePath();
+    sounds_.emplace(id, path);
+    if (output_)
+        output_->add(id, path);
     outId = id;
     return kNoError;
 }
 
 void SystemSoundService::playSystemSound(std::uint32_t id) {
-    if (muted_)
+    if (muted_ || !sounds_.contains(id))
         return;
-    if (const auto sound = sounds_.find(id); sound != sounds_.end())
-        sound->second->play();
+    if (output_)
+        output_->play(id);
+    else
+        waitingPlays_.push_back(id);
 }
 
-bool SystemSoundService::hasAudioOutput() {
-    return !QMediaDevices::audioOutputs().isEmpty();
+bool SystemSoundService::hasAudioOutput() const {
+    return output_ && output_->hasAudioOutput();
 }
 
 SystemSoundService::LoadState SystemSoundService::loadState(std::uint32_t id) const {
-    const auto sound = sounds_.find(id);
-    if (sound == sounds_.end())
+    if (!sounds_.contains(id))
         return LoadState::Failed;
-    switch (sound->second->status()) {
-    case QSoundEffect::Loading:
-        return LoadState::Loading;
-    case QSoundEffect::Ready:
-        return LoadState::Ready;
-    default:
-        return LoadState::Failed;
-    }
+    return output_ ? output_->loadState(id) : LoadState::Loading;
+}
+
+std::uint64_t SystemSoundService::timesPlayed(std::uint32_t id) const {
+    return output_ ? output_->timesPlayed(id) : 0;
 }
 
 void SystemSoundService::disposeSystemSoundID(std::uint32_t id) {
-    if (auto sound = sounds_.extract(id))
-        releaseWhenLoaded(std::move(sound.mapped()));
+    if (sounds_.erase(id) == 0)
+        return;
+    std::erase(waitingPlays_, id);
+    if (output_)
+        output_->remove(id);
 }
 
 std::uint32_t SystemSoundService::nextFreeId() {

@@ -2,14 +2,20 @@
 
 // The system-sound service: registers short WAV files, checking each at once so that a file that
 // is no playable sound is refused with a status, and plays them without waiting (doing nothing
-// when there is no audio device). UI thread only, once the application object exists.
+// when there is no audio device). The playing is done by the sound module, loaded on request
+// (loadOutput) so that a start does not wait for Qt Multimedia and the audio libraries; sounds
+// registered and played before are handed to it then. UI thread only, once the application object
+// exists.
+
+#include "SoundOutput.h"
 
 #include <QString>
 #include <cstdint>
+#include <filesystem>
 #include <map>
 #include <memory>
-
-class QSoundEffect;
+#include <string>
+#include <vector>
 
 // A status made of four characters, as the sound services of other platforms report them.
 constexpr std::int32_t fourCharCode(const char (&code)[5]) {
@@ -37,7 +43,9 @@ public:
     // with a chunk that runs past its end.
     static constexpr std::int32_t kInvalidFileError = fourCharCode("dta?");
 
-    SystemSoundService();
+    // Loads the module from the first of modules that has it (the default: beside the installed
+    // program, then in the build tree).
+    explicit SystemSoundService(std::vector<std::filesystem::path> modules = moduleCandidates());
     ~SystemSoundService();
     SystemSoundService(const SystemSoundService&) = delete;
     SystemSoundService& operator=(const SystemSoundService&) = delete;
@@ -46,6 +54,7 @@ public:
     // outId is left as it was. Only the file's header chunks are read here.
     std::int32_t createSystemSoundID(const QString& filePath, std::uint32_t& outId);
     // Starts the sound and returns at once; nothing for an unknown identifier or while muted.
+    // Before the module is loaded the sound waits for it.
     void playSystemSound(std::uint32_t id);
     // Releases the registration; an unknown identifier is ignored. A sound still loading is kept
     // by the application object until its load has ended, as are those left when the service
@@ -54,12 +63,25 @@ public:
     bool isRegistered(std::uint32_t id) const { return sounds_.contains(id); }
 
     // The samples are read on a thread of Qt's after registration; the state follows once the UI
-    // thread has processed the events that report it. Failed also for an unknown identifier.
-    enum class LoadState { Loading, Ready, Failed };
+    // thread has processed the events that report it. Loading while the module is not loaded,
+    // Failed for an unknown identifier.
+    using LoadState = SoundOutput::LoadState;
     LoadState loadState(std::uint32_t id) const;
+    // How many times the sound was started on the output; plays waiting for it are not counted.
+    std::uint64_t timesPlayed(std::uint32_t id) const;
+    // Plays asked for before the module was loaded, waiting for it.
+    std::size_t playsWaiting() const { return waitingPlays_.size(); }
 
-    // Whether the machine has an audio output to play on; without one, sounds stay silent.
-    static bool hasAudioOutput();
+    // Loads the sound module, once; true when it is (or already was) loaded. Otherwise why says
+    // what was missing, and the sounds stay silent.
+    bool loadOutput(std::string& why);
+    bool hasOutput() const { return output_ != nullptr; }
+    // Whether the machine has an audio output to play on; without one, sounds stay silent. False
+    // without the module.
+    bool hasAudioOutput() const;
+
+    // Where the module is looked for: beside the installed program, then in the build tree.
+    static std::vector<std::filesystem::path> moduleCandidates();
 
     void setMuted(bool muted) { muted_ = muted; }
     bool isMuted() const { return muted_; }
@@ -67,7 +89,11 @@ public:
 private:
     std::uint32_t nextFreeId();
 
-    std::map<std::uint32_t, std::unique_ptr<QSoundEffect>> sounds_;
+    std::vector<std::filesystem::path> modules_;
+    // The files registered, by identifier.
+    std::map<std::uint32_t, QString> sounds_;
+    std::vector<std::uint32_t> waitingPlays_;
+    std::unique_ptr<SoundOutput> output_;
     std::uint32_t lastId_ = 0;
     bool muted_ = false;
 };

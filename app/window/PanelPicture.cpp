@@ -12,20 +12,31 @@ PanelPicture::PanelPicture(QWidget* parent) : QLabel(parent) {
 
 void PanelPicture::setImage(ImageCache& images, const QString& name) {
     single_ = images.imageForView(name);
-    twin_ =
-        single_.isNull() ? QImage() : images.imageForView(QString(name).replace(".png", "@2x.png"));
+    twinSource_ = single_.isNull() ? nullptr : &images;
+    twinName_ = QString(name).replace(".png", "@2x.png");
+    twin_ = QImage();
+    twinLooked_ = false;
     // The label holds the 1× picture too, so that it tells its picture and size as any label.
     setPixmap(single_.isNull() ? QPixmap() : QPixmap::fromImage(single_));
 }
 
 void PanelPicture::clearImage() {
     single_ = QImage();
+    twinSource_ = nullptr;
     twin_ = QImage();
+    twinLooked_ = false;
     setPixmap(QPixmap());
 }
 
+const QImage& PanelPicture::twin() const {
+    if (!twinLooked_ && twinSource_)
+        twin_ = twinSource_->imageForView(twinName_);
+    twinLooked_ = true;
+    return twin_;
+}
+
 const QImage& PanelPicture::imageForScale(double pixelScale) const {
-    return pixelScale >= kTwinFromScale && !twin_.isNull() ? twin_ : single_;
+    return pixelScale >= kTwinFromScale && !twin().isNull() ? twin() : single_;
 }
 
 // The painter's device transform carries the window's factor (the scene is painted through it)

@@ -19,7 +19,9 @@ public:
 
     explicit PanelPicture(QWidget* parent = nullptr);
 
-    // name is the 1× image's file, "NAME.png"; a missing image leaves the picture empty.
+    // name is the 1× image's file, "NAME.png"; a missing image leaves the picture empty. The twin
+    // is decoded when it is first drawn (the start's first frame shows no panel, and at smaller
+    // scales it is never needed), so images must outlive the picture.
     void setImage(ImageCache& images, const QString& name);
     void clearImage();
     // The image drawn at that pixel scale: the twin when there is one from kTwinFromScale.
@@ -29,6 +31,12 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    const QImage& twin() const;
+
     QImage single_;
-    QImage twin_;
+    // Where the twin comes from, until it has been looked for.
+    ImageCache* twinSource_ = nullptr;
+    QString twinName_;
+    mutable QImage twin_;
+    mutable bool twinLooked_ = false;
 };

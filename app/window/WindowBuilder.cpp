@@ -39,8 +39,13 @@ void WindowBuilder::setButtonPictures(Ui::MurvaleWindow& ui, ImageCache& images)
 
 void WindowBuilder::setLaunchPicture(Ui::MurvaleWindow& ui, ImageCache& images) {
     const QImage launch = images.imageForView("launch.png");
-    if (!launch.isNull())
-        ui.launchView->setPixmap(QPixmap::fromImage(launch));
+    if (launch.isNull())
+        return;
+    const QPixmap picture = QPixmap::fromImage(launch);
+    ui.launchView->setPixmap(picture);
+    // Scaled to the whole view, an opaque picture hides the board and the panel under it: the
+    // first frame paints neither, and the board is read back once the picture fades.
+    ui.launchView->setAttribute(Qt::WA_OpaquePaintEvent, !picture.hasAlphaChannel());
 }
 
 void WindowBuilder::namePens(Ui::MurvaleWindow& ui) {

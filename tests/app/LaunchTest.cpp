@@ -1,4 +1,5 @@
 #include "AppFixture.h"
+#include "ImageCache.h"
 #include "PanelPicture.h"
 #include "ScrollIndicator.h"
 #include "ShownColor.h"
@@ -48,6 +49,32 @@ TEST_F(Launch, PutsTheViewsInPlaceWithTheLaunchViewOnTop) {
     EXPECT_EQ(scrollIndicator()->rightInset(), 10);
     EXPECT_TRUE(controller->window()->isVisible());
     EXPECT_FALSE(isInContainer(*controller, controller->form().progressView));
+    EXPECT_EQ(shownBrightness(board->layer().image(), 160, 240), 0);
+}
+
+// Every read-back of the board waits for the GL. The launch erases the board three times, and the
+// first frame shows only the launch picture, which covers the board and the panel: the board is
+// read back once, when it is first seen.
+TEST_F(Launch, TheFirstFrameShowsTheLaunchPictureAloneAndTheBoardIsReadBackOnce) {
+    EXPECT_TRUE(board->layer().isPresentPending());
+    const QImage first = controller->window()->grab().toImage();
+    EXPECT_TRUE(board->layer().isPresentPending()) << "painted under the launch picture";
+    // The very pixels of a paint of everything under the picture.
+    controller->form().launchView->setAttribute(Qt::WA_OpaquePaintEvent, false);
+    const QImage everything = controller->window()->grab().toImage();
+    EXPECT_FALSE(board->layer().isPresentPending());
+    EXPECT_EQ(first, everything);
+    EXPECT_EQ(board->layer().presentCount(), 1U);
+    EXPECT_EQ(shownBrightness(board->layer().image(), 160, 240), 0);
+}
+
+TEST_F(Launch, TheBoardIsReadBackOnceWhenTheLaunchPictureHasFaded) {
+    controller->window()->grab();
+    EXPECT_TRUE(board->layer().isPresentPending());
+    settleLaunch();
+    controller->window()->grab();
+    EXPECT_FALSE(board->layer().isPresentPending());
+    EXPECT_EQ(board->layer().presentCount(), 1U);
     EXPECT_EQ(shownBrightness(board->layer().image(), 160, 240), 0);
 }
 
@@ -138,6 +165,27 @@ TEST_F(Launch, PanelPicturesAreDrawnFromTheTwinFromAPixelScaleOfOneAndAHalf) {
         EXPECT_LT(meanDifference(shown, scaled(row.drawn)),
                   meanDifference(shown, scaled(row.notDrawn)));
     }
+}
+
+// The double-size twins wait for the first paint that needs them: the start's first frame shows
+// the launch picture over the panel.
+TEST_F(Launch, PanelPicturesDecodeTheirTwinWhenItIsFirstDrawn) {
+    ImageCache images(parts.bundle());
+    PanelPicture picture;
+    picture.resize(40, 40);
+    picture.setImage(images, "undo.png");
+    EXPECT_TRUE(images.holdsImageForView("undo.png"));
+    EXPECT_FALSE(images.holdsImageForView("undo@2x.png"));
+    for (const double scale : {1.0, 1.5}) {
+        QImage shown(QSize(60, 60), QImage::Format_RGBA8888_Premultiplied);
+        QPainter painter(&shown);
+        painter.scale(scale, scale);
+        picture.render(&painter, {}, {}, QWidget::DrawChildren);
+        painter.end();
+        EXPECT_EQ(images.holdsImageForView("undo@2x.png"), scale >= 1.5) << scale;
+    }
+    controller->window()->grab();
+    EXPECT_FALSE(parts.images().holdsImageForView("undo@2x.png")) << "under the launch picture";
 }
 
 TEST_F(Launch, PanelSlidesByItsOwnWidthAndBack) {

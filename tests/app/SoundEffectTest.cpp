@@ -39,7 +39,11 @@ QByteArray silentWave() {
 
 class SoundEffectTest : public testing::Test {
 protected:
-    void SetUp() override { ASSERT_TRUE(folder_.isValid()); }
+    void SetUp() override {
+        ASSERT_TRUE(folder_.isValid());
+        std::string why;
+        ASSERT_TRUE(service_.loadOutput(why)) << why;
+    }
 
     // Qt's loader thread must be done with a file before the temporary folder goes, or it leaks.
     void waitWhileLoading(const SoundEffect& sound) const {

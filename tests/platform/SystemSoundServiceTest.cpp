@@ -7,8 +7,10 @@
 #include <QTemporaryDir>
 #include <QThread>
 #include <cstdint>
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <set>
+#include <string>
 #include <vector>
 
 namespace {
@@ -111,7 +113,11 @@ void waitForRetiredSounds() {
 
 class SystemSoundServiceTest : public testing::Test {
 protected:
-    void SetUp() override { ASSERT_TRUE(folder_.isValid()); }
+    void SetUp() override {
+        ASSERT_TRUE(folder_.isValid());
+        std::string why;
+        ASSERT_TRUE(service_.loadOutput(why)) << why;
+    }
 
     void TearDown() override {
         for (const std::uint32_t id : registered_)
@@ -279,14 +285,18 @@ TEST_F(SystemSoundServiceTest, MutedServicePlaysNothingButKeepsItsSounds) {
     EXPECT_TRUE(service_.isMuted());
     service_.playSystemSound(id);
     EXPECT_TRUE(service_.isRegistered(id));
+    EXPECT_EQ(service_.timesPlayed(id), 0U);
     service_.setMuted(false);
     EXPECT_FALSE(service_.isMuted());
     service_.playSystemSound(id);
+    EXPECT_EQ(service_.timesPlayed(id), 1U);
 }
 
 // Sounds disposed of in the middle of a load live on, owned by the application, until it ends.
 TEST_F(SystemSoundServiceTest, SoundsStillLoadingAreReleasedOnceLoaded) {
     auto service = std::make_unique<SystemSoundService>();
+    std::string why;
+    ASSERT_TRUE(service->loadOutput(why)) << why;
     std::uint32_t disposed = 0;
     std::uint32_t leftBehind = 0;
     ASSERT_EQ(service->createSystemSoundID(write("a.wav", waveBytes({})), disposed), 0);
@@ -298,6 +308,68 @@ TEST_F(SystemSoundServiceTest, SoundsStillLoadingAreReleasedOnceLoaded) {
     EXPECT_EQ(retiredSounds(), 2);
     waitForRetiredSounds();
     EXPECT_EQ(retiredSounds(), 0);
+}
+
+// The start does not wait for the sound module: what is registered and played before it loads
+// is handed to it then, each play once; a muted or disposed sound's play is not kept.
+TEST_F(SystemSoundServiceTest, PlaysBeforeTheModuleLoadsAreMadeOnceItHas) {
+    SystemSoundService later;
+    std::uint32_t tick = 0;
+    std::uint32_t dropped = 0;
+    ASSERT_EQ(later.createSystemSoundID(write("tick.wav", waveBytes({})), tick), 0);
+    ASSERT_EQ(later.createSystemSoundID(write("dropped.wav", waveBytes({})), dropped), 0);
+    later.playSystemSound(tick);
+    later.playSystemSound(tick);
+    later.playSystemSound(dropped);
+    later.setMuted(true);
+    later.playSystemSound(tick);
+    later.setMuted(false);
+    later.disposeSystemSoundID(dropped);
+    EXPECT_FALSE(later.hasOutput());
+    EXPECT_EQ(later.playsWaiting(), 2U);
+    EXPECT_EQ(later.loadState(tick), SystemSoundService::LoadState::Loading);
+    EXPECT_EQ(later.timesPlayed(tick), 0U);
+
+    std::string why;
+    ASSERT_TRUE(later.loadOutput(why)) << why;
+    EXPECT_TRUE(later.hasOutput());
+    EXPECT_EQ(later.playsWaiting(), 0U);
+    EXPECT_EQ(later.timesPlayed(tick), 2U);
+    EXPECT_EQ(later.loadState(dropped), SystemSoundService::LoadState::Failed);
+    EXPECT_NE(waitWhileLoading(later, tick), SystemSoundService::LoadState::Loading);
+    later.playSystemSound(tick);
+    EXPECT_EQ(later.timesPlayed(tick), 3U);
+    EXPECT_TRUE(later.loadOutput(why)) << "loaded once, then already there";
+}
+
+// Without the module the sounds stay silent, and the reason names what was missing.
+TEST_F(SystemSoundServiceTest, AMissingModuleIsNamedAndLeavesTheSoundsSilent) {
+    const QString notALibrary = write("libnot.so", "words, not a library\n");
+    const struct {
+        const char* name;
+        std::vector<std::filesystem::path> modules;
+        std::string named;
+    } rows[] = {
+        {"none looked for", {}, "no sound module was found"},
+        {"no file", {folder_.filePath("missing.so").toStdString()}, "missing.so"},
+        {"not a library", {notALibrary.toStdString()}, "libnot.so"},
+        {"a library without the entry point", {"libz.so.1"}, "lacks the sound entry point"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        SystemSoundService silent(row.modules);
+        std::uint32_t id = 0;
+        ASSERT_EQ(silent.createSystemSoundID(write("tick.wav", waveBytes({})), id), 0);
+        silent.playSystemSound(id);
+        std::string why;
+        EXPECT_FALSE(silent.loadOutput(why));
+        EXPECT_NE(why.find(row.named), std::string::npos) << why;
+        EXPECT_FALSE(silent.hasOutput());
+        EXPECT_FALSE(silent.hasAudioOutput());
+        silent.playSystemSound(id);
+        EXPECT_EQ(silent.timesPlayed(id), 0U);
+        EXPECT_TRUE(silent.isRegistered(id));
+    }
 }
 
 TEST_F(SystemSoundServiceTest, UnknownIdentifiersHaveFailedToLoad) {
