@@ -72,8 +72,9 @@ TEST_F(BoardDisplayThreads, GivesTheBoardItsCountAndTheOffscreenPicturesTheDefau
 
     const int boardThreads = std::stoi(BoardRasterizerThreads::kBoardThreads);
     EXPECT_EQ(number(split, "board-threads"), boardThreads);
+    // llvmpipe's own count follows the processors this process may run on, so on a two-core
+    // machine it is the board's count too.
     const int defaultThreads = number(shared, "board-threads");
-    EXPECT_GT(defaultThreads, boardThreads) << "this machine has more processors than that";
     EXPECT_EQ(number(split, "all-threads"), boardThreads + defaultThreads)
         << "the offscreen picture on a display of its own, with the driver's default";
     EXPECT_EQ(number(shared, "all-threads"), defaultThreads) << "one display for all";
