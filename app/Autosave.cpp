@@ -85,7 +85,7 @@ std::uint64_t Autosave::beginSave() {
 }
 
 DrawingSaver::Outcome Autosave::finishSave(std::uint64_t generation) {
-    const DrawingSaver::Outcome outcome = saver_.waitFor(generation);
+    DrawingSaver::Outcome outcome = saver_.waitFor(generation);
     handle(outcome);
     return outcome;
 }
